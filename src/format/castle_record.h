@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "format/saved_game.h"
+
+namespace oskelin {
+
+// The fields of a 100-byte castle record that the castle editor reads and writes, relative to
+// the record start S. The owner (+2) and the name (+88) are read by the directory scan only.
+namespace castle_layout {
+inline constexpr FileOffset kType = 4;             // byte: CastleTypeTable code
+inline constexpr FileOffset kGarrisonCodes = 9;    // 5 bytes: creature code of slot n (0 to 4) at +9 + n
+inline constexpr FileOffset kGarrisonCounts = 14;  // 5 words: count of slot n at +14 + 2 * n
+inline constexpr FileOffset kBuildingFlags = 25;   // word, one bit per building
+inline constexpr FileOffset kDwellingFlags = 27;   // word, one bit per dwelling and upgrade
+inline constexpr FileOffset kMageGuildLevel = 29;  // byte, meaningful while building bit 0 is set
+
+inline constexpr FileOffset kRecordSize = 100;
+}  // namespace castle_layout
+
+inline constexpr int kGarrisonSlots = 5;
+
+struct GarrisonSlot {
+    std::optional<std::uint8_t> CreatureCode;  // none: the stored code is neither read nor written
+    std::int16_t Count = 0;
+
+    bool operator==(const GarrisonSlot&) const = default;
+};
+using Garrison = std::array<GarrisonSlot, kGarrisonSlots>;
+
+// The two flag words are 16-bit patterns; bit 15 makes the stored word negative.
+struct CastleBuildings {
+    std::uint16_t BuildingFlags = 0;
+    std::uint16_t DwellingFlags = 0;
+    std::optional<std::uint8_t> MageGuildLevel;  // present only while BuildingFlags bit 0 is set
+
+    bool operator==(const CastleBuildings&) const = default;
+};
+
+// Whether the whole castle record lies inside the file.
+bool CastleRecordFits(const SavedGame& game, FileOffset castleRecord);
+
+void WriteCastleTypeCode(SavedGame& game, FileOffset castleRecord, std::uint8_t code);
+
+// A slot whose count is 0 is empty: its creature byte is not read.
+Garrison ReadCastleGarrison(const SavedGame& game, FileOffset castleRecord);
+// Writes a slot's creature byte only when the slot supplies one; always writes its count.
+void WriteCastleGarrison(SavedGame& game, FileOffset castleRecord, const Garrison& slots);
+
+CastleBuildings ReadCastleBuildings(const SavedGame& game, FileOffset castleRecord);
+// Writes the mage guild level (only while bit 0 is set), then the building and dwelling words.
+void WriteCastleBuildings(SavedGame& game, FileOffset castleRecord, const CastleBuildings& buildings);
+
+}  // namespace oskelin

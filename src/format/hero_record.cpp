@@ -1,0 +1,179 @@
+#include "format/hero_record.h"
+
+#include <algorithm>
+
+namespace oskelin {
+
+namespace {
+
+namespace L = hero_layout;
+
+FileOffset TroopCode(int slot) { return L::kTroopCodes + (slot - 1); }
+FileOffset TroopCount(int slot) { return L::kTroopCounts + 2 * (slot - 1); }
+FileOffset SkillLevel(int code) { return L::kSkillLevels + (code - 1); }
+FileOffset SkillSlot(int code) { return L::kSkillSlots + (code - 1); }
+FileOffset ArtifactSlot(int slot) { return L::kArtifacts + (slot - 1); }
+
+// Attribute raises per artifact code, in the order attack, defense, spell power, knowledge.
+struct ArtifactBonus {
+    std::uint8_t Code;
+    std::uint8_t Attack, Defense, SpellPower, Knowledge;
+};
+
+constexpr std::array<ArtifactBonus, 27> kArtifactBonuses = {{
+    {0, 0, 0, 0, 12},  // Ultimate Book of Knowledge
+    {1, 12, 0, 0, 0},  // Ultimate Sword of Dominion
+    {2, 0, 12, 0, 0},  // Ultimate Cloak of Protection
+    {3, 0, 0, 12, 0},  // Ultimate Wand of Magic
+    {4, 0, 6, 0, 0},   // Ultimate Shield: the game raises defense only
+    {5, 0, 0, 0, 6},   // Ultimate Staff: the game raises knowledge only
+    {6, 4, 4, 4, 4},   // Ultimate Crown
+    {8, 0, 0, 4, 0},   // Arcane Necklace of Magic
+    {9, 0, 0, 2, 0},   // Casters Bracelet of Magic
+    {10, 0, 0, 2, 0},  // Mages Ring of Power
+    {11, 0, 0, 3, 0},  // Witches Broach of Magic
+    {17, 1, 0, 0, 0},  // Thunder Mace of Dominion
+    {18, 0, 1, 0, 0},  // Armored Gauntlet of Protection
+    {19, 0, 1, 0, 0},  // Defender Helm of Protection
+    {20, 1, 0, 0, 0},  // Giant Flail of Dominion
+    {22, 0, 2, 0, 0},  // Stealth Shield of Protection
+    {23, 3, 0, 0, 0},  // Dragon Sword of Dominion
+    {24, 2, 0, 0, 0},  // Power Axe of Dominion
+    {25, 0, 3, 0, 0},  // Divine Breastplate of Protection
+    {26, 0, 0, 0, 2},  // Minor Scroll of Knowledge
+    {27, 0, 0, 0, 3},  // Major Scroll of Knowledge
+    {28, 0, 0, 0, 4},  // Superior Scroll of Knowledge
+    {29, 0, 0, 0, 5},  // Foremost Scroll of Knowledge
+    {77, 1, 1, 0, 0},  // Spiked Helm
+    {78, 2, 2, 0, 0},  // Spiked Shield
+    {79, 0, 0, 1, 1},  // White Pearl
+    {80, 0, 0, 2, 2},  // Black Pearl
+}};
+
+void RaiseAttribute(SavedGame& game, FileOffset at, std::uint8_t bonus) {
+    if (bonus == 0) {
+        return;
+    }
+    const int raised = std::min(255, game.ReadByte(at) + bonus);
+    game.WriteByte(at, static_cast<std::uint8_t>(raised));
+}
+
+}  // namespace
+
+bool HeroRecordFits(const SavedGame& game, FileOffset heroRecord) {
+    return game.Contains(heroRecord + L::kFirstByte, L::kEndByte - L::kFirstByte);
+}
+
+HeroAttributes ReadHeroAttributes(const SavedGame& game, FileOffset h) {
+    HeroAttributes values;
+    values.Attack = game.ReadByte(h + L::kAttack);
+    values.Defense = game.ReadByte(h + L::kDefense);
+    values.SpellPower = game.ReadByte(h + L::kSpellPower);
+    values.Knowledge = game.ReadByte(h + L::kKnowledge);
+    values.Experience = game.ReadDword(h + L::kExperience);
+    values.SpellPoints = game.ReadWord(h + L::kSpellPoints);
+    return values;
+}
+
+void WriteHeroAttributes(SavedGame& game, FileOffset h, const HeroAttributes& values) {
+    game.WriteByte(h + L::kAttack, values.Attack);
+    game.WriteByte(h + L::kDefense, values.Defense);
+    game.WriteByte(h + L::kSpellPower, values.SpellPower);
+    game.WriteByte(h + L::kKnowledge, values.Knowledge);
+    game.WriteDword(h + L::kExperience, values.Experience);
+    game.WriteWord(h + L::kSpellPoints, values.SpellPoints);
+}
+
+HeroSkills ReadHeroSkills(const SavedGame& game, FileOffset h) {
+    HeroSkills slots{};
+    for (int code = 1; code <= kSkillCodes; ++code) {
+        const int slot = game.ReadByte(h + SkillSlot(code));
+        if (slot < 1 || slot > kHeroSkillSlots) {
+            continue;  // 0: the hero lacks the skill; above 8: no such slot
+        }
+        // When two codes name the same slot, the later code wins.
+        slots[static_cast<std::size_t>(slot - 1)] = HeroSkillSlot{code, game.ReadByte(h + SkillLevel(code))};
+    }
+    return slots;
+}
+
+void WriteHeroSkills(SavedGame& game, FileOffset h, const HeroSkills& slots) {
+    for (FileOffset at = L::kSkillLevels; at <= L::kSkillCount; ++at) {
+        game.WriteByte(h + at, 0);
+    }
+    std::uint8_t count = 0;
+    for (int i = 1; i <= kHeroSkillSlots; ++i) {
+        const HeroSkillSlot& slot = slots[static_cast<std::size_t>(i - 1)];
+        if (!slot.SkillCode || *slot.SkillCode < 1 || *slot.SkillCode > kSkillCodes) {
+            continue;
+        }
+        game.WriteByte(h + SkillSlot(*slot.SkillCode), static_cast<std::uint8_t>(i));
+        game.WriteByte(h + SkillLevel(*slot.SkillCode), slot.Level);
+        ++count;
+    }
+    game.WriteByte(h + L::kSkillCount, count);
+}
+
+HeroTroops ReadHeroTroops(const SavedGame& game, FileOffset h) {
+    HeroTroops slots{};
+    for (int n = 1; n <= kHeroTroopSlots; ++n) {
+        HeroTroopSlot& slot = slots[static_cast<std::size_t>(n - 1)];
+        slot.Count = game.ReadWord(h + TroopCount(n));
+        slot.CreatureCode = game.ReadByte(h + TroopCode(n));
+    }
+    return slots;
+}
+
+void WriteHeroTroops(SavedGame& game, FileOffset h, const HeroTroops& slots) {
+    for (int n = 1; n <= kHeroTroopSlots; ++n) {
+        const HeroTroopSlot& slot = slots[static_cast<std::size_t>(n - 1)];
+        if (slot.CreatureCode) {
+            game.WriteByte(h + TroopCode(n), *slot.CreatureCode);
+        }
+        game.WriteWord(h + TroopCount(n), slot.Count);
+    }
+}
+
+HeroArtifacts ReadHeroArtifacts(const SavedGame& game, FileOffset h) {
+    HeroArtifacts codes{};
+    const std::vector<std::uint8_t> bytes = game.ReadBytes(h + L::kArtifacts, kHeroArtifactSlots);
+    std::copy(bytes.begin(), bytes.end(), codes.begin());
+    return codes;
+}
+
+void WriteHeroArtifact(SavedGame& game, FileOffset h, int slot, std::uint8_t code) {
+    game.WriteByte(h + ArtifactSlot(slot), code);
+    ApplyArtifactBonus(game, h, code);
+}
+
+void ApplyArtifactBonus(SavedGame& game, FileOffset h, std::uint8_t code) {
+    const auto bonus = std::find_if(kArtifactBonuses.begin(), kArtifactBonuses.end(),
+                                    [code](const ArtifactBonus& b) { return b.Code == code; });
+    if (bonus == kArtifactBonuses.end()) {
+        return;
+    }
+    RaiseAttribute(game, h + L::kAttack, bonus->Attack);
+    RaiseAttribute(game, h + L::kDefense, bonus->Defense);
+    RaiseAttribute(game, h + L::kSpellPower, bonus->SpellPower);
+    RaiseAttribute(game, h + L::kKnowledge, bonus->Knowledge);
+}
+
+HeroSpells ReadHeroSpells(const SavedGame& game, FileOffset h) {
+    HeroSpells spells;
+    const std::vector<std::uint8_t> nonCombat = game.ReadBytes(h + L::kNonCombatSpells, kNonCombatSpells);
+    const std::vector<std::uint8_t> combat = game.ReadBytes(h + L::kCombatSpells, kCombatSpells);
+    std::copy(nonCombat.begin(), nonCombat.end(), spells.NonCombatSpells.begin());
+    std::copy(combat.begin(), combat.end(), spells.CombatSpells.begin());
+    return spells;
+}
+
+void WriteHeroSpells(SavedGame& game, FileOffset h, const HeroSpells& spells) {
+    for (int s = 0; s < kNonCombatSpells; ++s) {
+        game.WriteByte(h + L::kNonCombatSpells + s, spells.NonCombatSpells[static_cast<std::size_t>(s)]);
+    }
+    for (int s = 0; s < kCombatSpells; ++s) {
+        game.WriteByte(h + L::kCombatSpells + s, spells.CombatSpells[static_cast<std::size_t>(s)]);
+    }
+}
+
+}  // namespace oskelin

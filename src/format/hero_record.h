@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "format/saved_game.h"
+
+namespace oskelin {
+
+// The fields of a hero record that the editor reads and writes, relative to the record start H.
+// Records are 236 bytes apart; bytes not listed here are never read or written.
+namespace hero_layout {
+inline constexpr FileOffset kSpellPoints = -10;      // word; lies before the record start
+inline constexpr FileOffset kClass = 13;             // byte: CastleTypeTable code
+inline constexpr FileOffset kExperience = 47;        // dword, +47 to +50
+inline constexpr FileOffset kAttack = 53;            // byte
+inline constexpr FileOffset kDefense = 54;           // byte
+inline constexpr FileOffset kSpellPower = 55;        // byte
+inline constexpr FileOffset kKnowledge = 56;         // byte
+inline constexpr FileOffset kTroopCodes = 91;        // 5 bytes: creature code of troop slot n at +90 + n
+inline constexpr FileOffset kTroopCounts = 96;       // 5 words: count of troop slot n at +96 + 2 * (n - 1)
+inline constexpr FileOffset kSkillLevels = 106;      // 14 bytes: level of skill code c at +105 + c
+inline constexpr FileOffset kSkillSlots = 120;       // 14 bytes: slot (1 to 8) of skill code c at +119 + c
+inline constexpr FileOffset kSkillCount = 134;       // byte: number of skills written by the last save
+inline constexpr FileOffset kCombatSpells = 138;     // 48 flag bytes by combat spell code
+inline constexpr FileOffset kNonCombatSpells = 186;  // 17 flag bytes by non-combat spell code
+inline constexpr FileOffset kArtifacts = 203;        // 14 bytes: artifact slot n at +202 + n, 255 empty
+
+// The span the editor touches, from the spell points to the last artifact slot.
+inline constexpr FileOffset kFirstByte = kSpellPoints;
+inline constexpr FileOffset kEndByte = kArtifacts + 14;
+}  // namespace hero_layout
+
+inline constexpr int kHeroSkillSlots = 8;
+inline constexpr int kSkillCodes = 14;  // codes 1 to 14
+inline constexpr int kHeroTroopSlots = 5;
+inline constexpr int kHeroArtifactSlots = 14;
+inline constexpr int kCombatSpells = 48;
+inline constexpr int kNonCombatSpells = 17;
+inline constexpr std::uint8_t kEmptyArtifactSlot = 255;
+
+struct HeroAttributes {
+    std::uint8_t Attack = 0;
+    std::uint8_t Defense = 0;
+    std::uint8_t SpellPower = 0;
+    std::uint8_t Knowledge = 0;
+    std::int32_t Experience = 0;
+    std::int16_t SpellPoints = 0;
+
+    bool operator==(const HeroAttributes&) const = default;
+};
+
+struct HeroSkillSlot {
+    std::optional<int> SkillCode;  // 1 to 14, or none for an empty slot
+    std::uint8_t Level = 0;
+
+    bool operator==(const HeroSkillSlot&) const = default;
+};
+using HeroSkills = std::array<HeroSkillSlot, kHeroSkillSlots>;  // slot 1 first
+
+struct HeroTroopSlot {
+    std::optional<std::uint8_t> CreatureCode;  // none: the stored code is left as it is
+    std::int16_t Count = 0;
+
+    bool operator==(const HeroTroopSlot&) const = default;
+};
+using HeroTroops = std::array<HeroTroopSlot, kHeroTroopSlots>;  // slot 1 first
+
+using HeroArtifacts = std::array<std::uint8_t, kHeroArtifactSlots>;  // slot 1 first
+
+// Spell flags as stored: 1 known, 0 not known; other values are kept as the file holds them.
+struct HeroSpells {
+    std::array<std::uint8_t, kCombatSpells> CombatSpells{};
+    std::array<std::uint8_t, kNonCombatSpells> NonCombatSpells{};
+
+    bool operator==(const HeroSpells&) const = default;
+};
+
+// Whether every byte the hero editor may touch lies inside the file.
+bool HeroRecordFits(const SavedGame& game, FileOffset heroRecord);
+
+HeroAttributes ReadHeroAttributes(const SavedGame& game, FileOffset heroRecord);
+void WriteHeroAttributes(SavedGame& game, FileOffset heroRecord, const HeroAttributes& values);
+
+// Skills are stored by skill code; a slot-number byte above 8 names no slot and is not shown.
+HeroSkills ReadHeroSkills(const SavedGame& game, FileOffset heroRecord);
+void WriteHeroSkills(SavedGame& game, FileOffset heroRecord, const HeroSkills& slots);
+
+HeroTroops ReadHeroTroops(const SavedGame& game, FileOffset heroRecord);
+void WriteHeroTroops(SavedGame& game, FileOffset heroRecord, const HeroTroops& slots);
+
+HeroArtifacts ReadHeroArtifacts(const SavedGame& game, FileOffset heroRecord);
+// Writes the code (0 to 81) into slot n (1 to 14), then adds the artifact's attribute bonus.
+void WriteHeroArtifact(SavedGame& game, FileOffset heroRecord, int slot, std::uint8_t code);
+// Raises the attribute bytes in the file for the artifacts that carry a bonus; a byte stops at 255.
+void ApplyArtifactBonus(SavedGame& game, FileOffset heroRecord, std::uint8_t code);
+
+HeroSpells ReadHeroSpells(const SavedGame& game, FileOffset heroRecord);
+void WriteHeroSpells(SavedGame& game, FileOffset heroRecord, const HeroSpells& spells);
+
+}  // namespace oskelin

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "format/saved_game.h"
+
+namespace oskelin {
+
+// A player's 28-byte resource block, relative to its start B. The six resources lie 4 bytes
+// apart but only their low word is used; bytes +2..3, +6..7, ... +22..23 are never touched.
+namespace resource_layout {
+inline constexpr FileOffset kFirstBlock = 848;  // regular save, player 1; 207 bytes per player
+inline constexpr FileOffset kBlockStep = 207;
+inline constexpr FileOffset kLumber = 0;    // word
+inline constexpr FileOffset kMercury = 4;   // word
+inline constexpr FileOffset kOre = 8;       // word
+inline constexpr FileOffset kSulfur = 12;   // word
+inline constexpr FileOffset kCrystal = 16;  // word
+inline constexpr FileOffset kGems = 20;     // word
+inline constexpr FileOffset kGold = 24;     // dword, +24 to +27
+inline constexpr FileOffset kBlockSize = 28;
+}  // namespace resource_layout
+
+struct KingdomResources {
+    std::int16_t Lumber = 0;
+    std::int16_t Mercury = 0;
+    std::int16_t Ore = 0;
+    std::int16_t Sulfur = 0;
+    std::int16_t Crystal = 0;
+    std::int16_t Gems = 0;
+    std::int32_t Gold = 0;
+
+    bool operator==(const KingdomResources&) const = default;
+};
+
+FileOffset ResourceBlockOffset(int playerNumber, FileKind kind);
+// Whether the player's whole block lies inside the file.
+bool ResourceBlockFits(const SavedGame& game, int playerNumber);
+
+KingdomResources ReadKingdomResources(const SavedGame& game, int playerNumber);
+void WriteKingdomResources(SavedGame& game, int playerNumber, const KingdomResources& values);
+
+}  // namespace oskelin

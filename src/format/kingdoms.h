@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "format/saved_game.h"
+
+namespace oskelin {
+
+// Where the directory scans read, for a regular save. Everything but the player names lies
+// kCampaignShift bytes later in a campaign save.
+namespace kingdom_layout {
+inline constexpr FileOffset kPlayerNames = 500;  // name of player p at 500 + 21 * (p - 1)
+inline constexpr FileOffset kPlayerNameStep = 21;
+inline constexpr std::size_t kPlayerNameMaxBytes = 22;  // read over 22 bytes, one more than the step
+inline constexpr FileOffset kKingdomEntries = 706;      // entry of player p at 706 + 207 * (p - 1)
+inline constexpr FileOffset kKingdomEntryStep = 207;
+inline constexpr FileOffset kEntryHeroCount = 0;  // byte: number of heroes
+inline constexpr FileOffset kEntryHeroIds = 3;    // one byte per hero id
+inline constexpr FileOffset kHeroRecords = 1958;  // record of hero h at 1958 + 236 * h
+inline constexpr FileOffset kHeroRecordStep = 236;
+inline constexpr FileOffset kHeroClass = 13;         // byte in the hero record: class code
+inline constexpr FileOffset kCastleRecords = 14745;  // record of castle c at 14745 + 100 * c
+inline constexpr FileOffset kCastleRecordStep = 100;
+inline constexpr FileOffset kCastleOwner = 2;  // byte: player number - 1, 255 for none
+inline constexpr FileOffset kCastleType = 4;   // byte: castle type code
+inline constexpr FileOffset kCastleName = 88;  // up to 12 bytes, ends at a 0 byte
+inline constexpr std::size_t kCastleNameMaxBytes = 12;
+}  // namespace kingdom_layout
+
+inline constexpr int kMaxPlayers = 6;
+inline constexpr int kHeroCellsPerKingdom = 8;
+inline constexpr int kCastleCellsPerKingdom = 37;
+inline constexpr int kHeroCount = 54;
+inline constexpr int kCastleCount = 36;
+inline constexpr std::uint8_t kNoOwner = 255;
+
+// The six names that serve as castle types (castle record +4) and hero classes (hero +13).
+class CastleTypeTable {
+public:
+    static constexpr int kSize = 6;
+    // The name of a code; a code outside the table gives a placeholder such as "Unknown (code 9)".
+    static std::string NameOf(int code);
+};
+
+struct KingdomRow {
+    std::string KingdomName;     // single-byte text, kept as the file's bytes
+    std::vector<int> HeroIds;    // at most 8, as stored (an id above 53 has no record)
+    std::vector<int> CastleIds;  // ascending
+};
+
+struct KingdomTable {
+    int PlayerCount = 0;
+    std::array<KingdomRow, kMaxPlayers> Rows;  // row of player p is Rows[p - 1]
+
+    const KingdomRow& Player(int p) const { return Rows.at(static_cast<std::size_t>(p - 1)); }
+};
+
+struct HeroDirectory {
+    std::array<FileOffset, kHeroCount> Offsets{};
+    // The record start of a hero id, or nothing for an id that has no record (above 53).
+    std::optional<FileOffset> OffsetOf(int heroId) const;
+};
+
+struct CastleDirectoryEntry {
+    FileOffset Offset = 0;
+    std::string Name;
+};
+
+struct CastleDirectory {
+    std::array<CastleDirectoryEntry, kCastleCount> Entries;
+    int CastleCount = 0;
+};
+
+FileOffset KingdomOffset(int playerNumber, FileKind kind);
+FileOffset HeroRecordOffset(int heroId, FileKind kind);
+FileOffset CastleRecordOffset(int castleId, FileKind kind);
+
+void BuildHeroDirectory(const SavedGame& game, HeroDirectory& directory);
+void BuildCastleDirectory(const SavedGame& game, CastleDirectory& directory);
+
+void ScanKingdoms(const SavedGame& game, KingdomTable& kingdoms);
+void ReadCastleNames(const SavedGame& game, CastleDirectory& directory);
+void AssignCastlesToKingdoms(const SavedGame& game, const CastleDirectory& directory, KingdomTable& kingdoms);
+
+std::uint8_t ReadCastleOwner(const SavedGame& game, const CastleDirectory& directory, int castleId);
+std::uint8_t ReadCastleTypeCode(const SavedGame& game, FileOffset castleRecord);
+std::string CastleTypeNameOf(const SavedGame& game, FileOffset castleRecord);
+std::string HeroClassNameOf(const SavedGame& game, const HeroDirectory& directory, int heroId);
+
+}  // namespace oskelin

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace oskelin {
+
+// A 0-based byte position in the saved-game file. Record starts and absolute field
+// positions are both offsets; a record-relative field is added to its record's start.
+using FileOffset = std::int64_t;
+
+// The layout variant of a save. In a campaign save every kingdom entry, hero record,
+// castle record and resource block lies 327 bytes later than in a regular one.
+enum class FileKind { Regular, Campaign };
+
+inline constexpr FileOffset kCampaignShift = 327;
+
+// Any failure to open, read or write the save. The message names the file and the reason.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct FileNameParts {
+    std::string Stem;
+    FileKind Kind = FileKind::Campaign;
+};
+
+// Splits a file name (without its directory) into the stem, the text before the first dot,
+// and the kind: Regular when the (at most) three characters after that dot are "GM1" in any
+// case, Campaign otherwise. A name without a dot is all stem and opens as Campaign.
+FileNameParts SplitFileName(const std::string& fileName);
+
+// The one open saved game. Every read and write is a positioned access to the file: nothing
+// of its contents is kept in memory, and each write reaches the operating system at once.
+//
+// Reads that reach past the end of the file give 0 for each missing byte, so the scans end
+// cleanly on a short file. Writes never change the file's size: a write that would reach past
+// the end is refused with a FileError and writes nothing. I/O errors throw FileError.
+class SavedGame {
+public:
+    SavedGame() = default;
+    ~SavedGame();
+    SavedGame(const SavedGame&) = delete;
+    SavedGame& operator=(const SavedGame&) = delete;
+
+    // Closes the file that is open, then opens the path for reading and writing. On failure
+    // throws FileError with the system's reason, and no file is open.
+    void Open(const std::string& path);
+    void Close();
+
+    bool IsOpen() const { return fd_ >= 0; }
+    const std::string& Path() const { return path_; }
+    const std::string& FileStem() const { return stem_; }
+    FileKind Kind() const { return kind_; }
+
+    // The file's current size in bytes (0 when no file is open).
+    FileOffset Size() const;
+    // Whether the bytes [first, first + length) all lie inside the file, so that an editor
+    // can refuse an update before its first write.
+    bool Contains(FileOffset first, FileOffset length) const;
+
+    std::uint8_t ReadByte(FileOffset offset) const;
+    void WriteByte(FileOffset offset, std::uint8_t value);
+    // A signed 16-bit little-endian value.
+    std::int16_t ReadWord(FileOffset offset) const;
+    void WriteWord(FileOffset offset, std::int16_t value);
+    // A signed 32-bit little-endian value, all four bytes read and written.
+    std::int32_t ReadDword(FileOffset offset) const;
+    void WriteDword(FileOffset offset, std::int32_t value);
+    // Up to `length` bytes from the offset; bytes past the end of the file read as 0.
+    std::vector<std::uint8_t> ReadBytes(FileOffset offset, std::size_t length) const;
+
+    // How many positioned reads and writes reached the operating system since the last Open.
+    std::uint64_t AccessCount() const { return accesses_; }
+
+private:
+    void ReadInto(FileOffset offset, std::uint8_t* out, std::size_t length) const;
+    void WriteFrom(FileOffset offset, const std::uint8_t* bytes, std::size_t length);
+    [[noreturn]] void Fail(const std::string& what, int error) const;
+
+    int fd_ = -1;
+    std::string path_;
+    std::string stem_;
+    FileKind kind_ = FileKind::Regular;
+    mutable std::uint64_t accesses_ = 0;
+};
+
+}  // namespace oskelin

@@ -1,0 +1,12 @@
+#include <QApplication>
+
+#include "app/main_window.h"
+#include "app/program_state.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    oskelin::ProgramState state;
+    oskelin::MainForm mainForm(state);
+    mainForm.show();
+    return QApplication::exec();
+}

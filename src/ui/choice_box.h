@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace oskelin {
+
+// An editable drop-down list whose entries are a vocabulary table in code order. The user may
+// pick an entry or type any text. A box counts as chosen when the user has picked an entry, or
+// typed an entry's exact name, since the program last set its text.
+class ChoiceBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ChoiceBox(QWidget* parent = nullptr);
+
+    void SetEntries(const std::vector<std::string>& names);
+    // Shows a text; `chosen` tells whether the entry of that name counts as picked.
+    void ShowText(const QString& text, bool chosen);
+    // The list position of the chosen entry, or -1 when the box is not chosen.
+    int ChosenIndex() const;
+
+signals:
+    void FocusChanged();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool chosen_ = false;
+};
+
+}  // namespace oskelin

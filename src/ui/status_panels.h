@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QStatusBar>
+#include <vector>
+
+class QLabel;
+class QTimer;
+
+namespace oskelin {
+
+// A status bar of fixed-width panels. Date and time panels keep themselves current; text
+// panels show what the window sets. Panels are numbered from 1, left to right, and are named
+// "Panel1", "Panel2", ... so that tests can find them.
+class StatusPanels : public QStatusBar {
+    Q_OBJECT
+public:
+    enum class Kind { Date, Time, Text, CentredText };
+    struct Panel {
+        Kind kind;
+        int widthTwips;
+    };
+
+    StatusPanels(const std::vector<Panel>& panels, int heightTwips, QWidget* parent = nullptr);
+
+    void SetText(int panel, const QString& text);
+    QString Text(int panel) const;
+
+private:
+    void Tick();
+
+    std::vector<Kind> kinds_;
+    std::vector<QLabel*> labels_;
+    QTimer* timer_;
+};
+
+}  // namespace oskelin

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "vocabulary/name_table.h"
+
+namespace oskelin {
+
+// The 82 artifacts by code, 0 to 81, each with a note of its effect; 255 marks an empty
+// slot and is no entry.
+class ArtifactTable : public NameTable {
+public:
+    static constexpr int kSize = 82;
+    ArtifactTable() : NameTable(0) {}
+    void Fill();
+};
+
+}  // namespace oskelin

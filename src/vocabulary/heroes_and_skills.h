@@ -1,0 +1,23 @@
+#pragma once
+
+#include "vocabulary/name_table.h"
+
+namespace oskelin {
+
+// The 54 hero names by hero id, 0 to 53; the id also places the hero's record.
+class HeroNameTable : public NameTable {
+public:
+    static constexpr int kSize = 54;
+    HeroNameTable() : NameTable(0) {}
+    void Fill();
+};
+
+// The 14 secondary skills by code, 1 to 14.
+class SkillTable : public NameTable {
+public:
+    static constexpr int kSize = 14;
+    SkillTable() : NameTable(1) {}
+    void Fill();
+};
+
+}  // namespace oskelin

@@ -1,0 +1,80 @@
+#include "support/gui_driver.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace oskelin::testing {
+
+MessageCatcher::MessageCatcher() {
+    connect(&timer_, &QTimer::timeout, this, &MessageCatcher::Poll);
+    timer_.start(5);
+}
+
+void MessageCatcher::Poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) {
+        return;
+    }
+    messages_.append(box->text());
+    captions_.append(box->windowTitle());
+    if (box->icon() != QMessageBox::NoIcon || box->buttons().size() != 1) {
+        allPlain_ = false;
+    }
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    if (ok != nullptr) {
+        ok->click();
+    } else {
+        box->reject();
+    }
+}
+
+FileDialogAnswer::FileDialogAnswer(QString path) : path_(std::move(path)) {
+    connect(&timer_, &QTimer::timeout, this, &FileDialogAnswer::Poll);
+    timer_.start(5);
+}
+
+void FileDialogAnswer::Poll() {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible() || answered_) {
+        return;
+    }
+    answered_ = true;
+    timer_.stop();
+    title_ = dialog->windowTitle();
+    filters_ = dialog->nameFilters();
+    if (path_.isEmpty()) {
+        dialog->reject();
+        return;
+    }
+    auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (nameBox == nullptr) {
+        dialog->selectFile(path_);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        return;
+    }
+    nameBox->setFocus();
+    nameBox->selectAll();
+    QTest::keyClicks(nameBox, path_);
+    QTest::keyClick(nameBox, Qt::Key_Return);
+}
+
+void TypeInto(QWidget* box, const QString& text) {
+    QWidget* target = box;
+    if (auto* combo = qobject_cast<QComboBox*>(box); combo != nullptr && combo->lineEdit() != nullptr) {
+        target = combo->lineEdit();
+    }
+    target->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(target)) {
+        edit->selectAll();
+    }
+    if (text.isEmpty()) {
+        QTest::keyClick(target, Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(target, text);
+    }
+}
+
+}  // namespace oskelin::testing

@@ -1,0 +1,134 @@
+#include "support/save_builder.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <stdexcept>
+
+#include "format/kingdoms.h"
+
+namespace oskelin::testing {
+
+namespace L = kingdom_layout;
+
+SaveBuilder::SaveBuilder(FileKind kind, std::size_t size, std::uint32_t seed) : kind_(kind), bytes_(size) {
+    std::mt19937 random(seed);
+    for (auto& b : bytes_) {
+        b = static_cast<std::uint8_t>(random() & 0xFF);
+    }
+}
+
+SaveBuilder& SaveBuilder::Player(const std::string& name, const std::vector<std::uint8_t>& heroIds) {
+    players_.emplace_back(name, heroIds);
+    return *this;
+}
+
+SaveBuilder& SaveBuilder::Castle(const std::string& name, std::uint8_t owner, std::uint8_t type) {
+    const auto id = static_cast<int>(castles_.size());
+    castles_.push_back(name);
+    const FileOffset record = CastleRecordOffset(id, kind_);
+    Byte(record + L::kCastleOwner, owner);
+    Byte(record + L::kCastleType, type);
+    return *this;
+}
+
+SaveBuilder& SaveBuilder::Byte(FileOffset offset, std::uint8_t value) {
+    bytes_.at(static_cast<std::size_t>(offset)) = value;
+    return *this;
+}
+
+SaveBuilder& SaveBuilder::Word(FileOffset offset, std::int16_t value) {
+    const auto bits = static_cast<std::uint16_t>(value);
+    Byte(offset, static_cast<std::uint8_t>(bits & 0xFF));
+    return Byte(offset + 1, static_cast<std::uint8_t>(bits >> 8));
+}
+
+SaveBuilder& SaveBuilder::Dword(FileOffset offset, std::int32_t value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i) {
+        Byte(offset + i, static_cast<std::uint8_t>((bits >> (8 * i)) & 0xFF));
+    }
+    return *this;
+}
+
+std::vector<std::uint8_t> SaveBuilder::Bytes() const {
+    SaveBuilder copy = *this;
+    // Player names and kingdom entries; the place after the last player starts with a 0 byte.
+    for (std::size_t i = 0; i <= players_.size() && i < kMaxPlayers; ++i) {
+        const FileOffset place = L::kPlayerNames + L::kPlayerNameStep * static_cast<FileOffset>(i);
+        if (i == players_.size()) {
+            copy.Byte(place, 0);
+            break;
+        }
+        const auto& [name, heroes] = players_[i];
+        for (std::size_t k = 0; k < name.size(); ++k) {
+            copy.Byte(place + static_cast<FileOffset>(k), static_cast<std::uint8_t>(name[k]));
+        }
+        if (name.size() < L::kPlayerNameMaxBytes - 1) {
+            copy.Byte(place + static_cast<FileOffset>(name.size()), 0);
+        }
+        const FileOffset entry = KingdomOffset(static_cast<int>(i) + 1, kind_);
+        copy.Byte(entry + L::kEntryHeroCount, static_cast<std::uint8_t>(heroes.size()));
+        for (std::size_t k = 0; k < heroes.size(); ++k) {
+            copy.Byte(entry + L::kEntryHeroIds + static_cast<FileOffset>(k), heroes[k]);
+        }
+    }
+    // Castle names; the castle after the last one has an empty name.
+    for (std::size_t c = 0; c <= castles_.size() && c < kCastleCount; ++c) {
+        const FileOffset name = CastleRecordOffset(static_cast<int>(c), kind_) + L::kCastleName;
+        if (c == castles_.size()) {
+            copy.Byte(name, 0);
+            break;
+        }
+        const std::string& text = castles_[c];
+        for (std::size_t k = 0; k < text.size(); ++k) {
+            copy.Byte(name + static_cast<FileOffset>(k), static_cast<std::uint8_t>(text[k]));
+        }
+        if (text.size() < L::kCastleNameMaxBytes) {
+            copy.Byte(name + static_cast<FileOffset>(text.size()), 0);
+        }
+    }
+    return copy.bytes_;
+}
+
+TempSave::TempSave(const std::vector<std::uint8_t>& bytes, const std::string& fileName) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "oskelin-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot make a temporary folder");
+    }
+    folder_ = pattern;
+    path_ = (folder_ / fileName).string();
+    std::ofstream out(path_, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        throw std::runtime_error("cannot write " + path_);
+    }
+}
+
+TempSave::~TempSave() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+std::vector<std::uint8_t> TempSave::Read() const {
+    std::ifstream in(path_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<FileOffset> ChangedOffsets(const std::vector<std::uint8_t>& before,
+                                       const std::vector<std::uint8_t>& after) {
+    std::vector<FileOffset> changed;
+    const std::size_t common = std::min(before.size(), after.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (before[i] != after[i]) {
+            changed.push_back(static_cast<FileOffset>(i));
+        }
+    }
+    for (std::size_t i = common; i < std::max(before.size(), after.size()); ++i) {
+        changed.push_back(static_cast<FileOffset>(i));
+    }
+    return changed;
+}
+
+}  // namespace oskelin::testing

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "format/saved_game.h"
+
+namespace oskelin::testing {
+
+// Builds a synthetic saved game with the documented layout: random bytes everywhere (so that a
+// stray write shows), then the player names, kingdom entries and castle names, owners and types
+// that a test asks for. Every place the directory scan reads is set, so the file holds exactly
+// the players and castles named, for either kind.
+class SaveBuilder {
+public:
+    static constexpr std::size_t kDefaultSize = 20000;
+
+    explicit SaveBuilder(FileKind kind, std::size_t size = kDefaultSize, std::uint32_t seed = 7);
+
+    // Adds the next player (1, 2, ... in call order) with its name and hero ids.
+    SaveBuilder& Player(const std::string& name, const std::vector<std::uint8_t>& heroIds = {});
+    // Adds the next castle (id 0, 1, ... in call order); owner 255 is no owner.
+    SaveBuilder& Castle(const std::string& name, std::uint8_t owner, std::uint8_t type);
+
+    SaveBuilder& Byte(FileOffset offset, std::uint8_t value);
+    SaveBuilder& Word(FileOffset offset, std::int16_t value);
+    SaveBuilder& Dword(FileOffset offset, std::int32_t value);
+
+    FileKind Kind() const { return kind_; }
+    // The finished bytes: the players and castles added so far, each list ended by an empty name.
+    std::vector<std::uint8_t> Bytes() const;
+
+private:
+    FileKind kind_;
+    std::vector<std::uint8_t> bytes_;
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> players_;
+    std::vector<std::string> castles_;
+};
+
+// A saved game written to a fresh temporary folder, deleted with the object.
+class TempSave {
+public:
+    // `fileName` decides the kind the program sees ("SAVE1.GM1", "SAVE1.GMC").
+    TempSave(const std::vector<std::uint8_t>& bytes, const std::string& fileName);
+    ~TempSave();
+    TempSave(const TempSave&) = delete;
+    TempSave& operator=(const TempSave&) = delete;
+
+    const std::string& Path() const { return path_; }
+    std::vector<std::uint8_t> Read() const;
+
+private:
+    std::filesystem::path folder_;
+    std::string path_;
+};
+
+// Lists the offsets at which two byte strings differ (and a size change as a difference).
+std::vector<FileOffset> ChangedOffsets(const std::vector<std::uint8_t>& before, const std::vector<std::uint8_t>& after);
+
+}  // namespace oskelin::testing
