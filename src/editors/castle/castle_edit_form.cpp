@@ -1,0 +1,391 @@
+#include "editors/castle/castle_edit_form.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <exception>
+
+#include "ui/choice_box.h"
+#include "ui/message_box.h"
+#include "ui/number_text.h"
+#include "ui/spin_button.h"
+#include "ui/status_panels.h"
+#include "ui/twips.h"
+
+namespace oskelin {
+
+namespace {
+
+constexpr int kWidthTwips = 9300;
+constexpr int kHeightTwips = 6168;
+constexpr int kStatusHeightTwips = 408;
+constexpr double kAmountLimit = 32000;
+const QString kMaxAmountText = QStringLiteral("32000");
+
+QString Indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
+
+std::size_t At(int index) { return static_cast<std::size_t>(index); }
+
+struct Place {
+    int Left;
+    int Top;
+    int Width;
+    int Height;
+};
+
+// Garrison rows 0 to 4: the label, the combo box, the amount box; the spin button and the
+// "Max" button share a top.
+constexpr std::array<int, kGarrisonSlots> kSlotLabelLefts = {240, 240, 240, 252, 240};
+constexpr std::array<int, kGarrisonSlots> kSlotLabelTops = {525, 852, 1296, 1728, 2172};
+constexpr std::array<int, kGarrisonSlots> kSlotLefts = {1416, 1404, 1392, 1392, 1392};
+constexpr std::array<int, kGarrisonSlots> kSlotTops = {432, 852, 1296, 1728, 2172};
+constexpr std::array<int, kGarrisonSlots> kAmountTops = {444, 888, 1308, 1728, 2148};
+constexpr std::array<int, kGarrisonSlots> kSpinTops = {444, 900, 1320, 1728, 2148};
+
+struct TypeOption {
+    const char* Caption;
+    int Left;
+    int Width;
+};
+constexpr std::array<TypeOption, 6> kTypeOptions = {{
+    {"Knight", 1812, 840},
+    {"Barbarian", 2844, 1140},
+    {"Sorceress", 4128, 1188},
+    {"Warlock", 5424, 984},
+    {"Wizard", 6600, 912},
+    {"Necromancer", 7716, 1452},
+}};
+
+struct BoxLook {
+    const char* Caption;
+    int Left;
+    int Top;
+    int Width;
+};
+constexpr int kBoxHeight = 252;
+// Bld(12) and Bld(13) start with the captions they show before any castle type is applied.
+constexpr std::array<BoxLook, kBuildingBoxCount> kBoxes = {{
+    {"Mage", 0, 3540, 732},
+    {"TGuild", 840, 3540, 852},
+    {"Tavern", 1800, 3540, 852},
+    {"Shipyard", 2760, 3540, 972},
+    {"Well", 3840, 3540, 732},
+    {"Town", 4560, 3540, 732},
+    {"Castle", 5400, 3540, 852},
+    {"Statue", 6408, 3540, 852},
+    {"MktPlace", 7452, 3540, 948},
+    {"LTurret", 1788, 3900, 852},
+    {"RTurret", 2748, 3900, 852},
+    {"Moat", 3840, 3900, 672},
+    {"Garbage Heap", 4560, 3900, 1512},
+    {"Fortifications", 6408, 3900, 1344},
+    {"Captain", 7944, 3900, 960},
+    {"Troop 1", 36, 4608, 960},
+    {"Troop 2", 1140, 4608, 960},
+    {"Troop 3", 2184, 4632, 960},
+    {"Troop 4", 3216, 4608, 960},
+    {"Troop 5", 4200, 4596, 960},
+    {"Troop 6", 5232, 4608, 960},
+    {"Upgrade", 1140, 4935, 960},
+    {"Upgrade", 2184, 4935, 960},
+    {"Upgrade", 3216, 4935, 960},
+    {"Upgrade", 4200, 4935, 960},
+    {"Upgrade", 5232, 4935, 960},
+    {"Upgrade 2", 6360, 4935, 1164},
+}};
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, Place place, const QFont& font, bool blue) {
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    if (blue) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::blue);
+        label->setPalette(palette);
+    }
+    PlaceTwips(label, place.Left, place.Top, place.Width, place.Height);
+    return label;
+}
+
+}  // namespace
+
+CastleEditForm::CastleEditForm(ProgramState& state, QWidget* mainWindow) : EditorWindow(mainWindow), state_(state) {
+    setObjectName(QStringLiteral("CastleEditForm"));
+    setWindowTitle(QStringLiteral("Players Castle         Oskelin Ver 3.2"));
+    // No minimise or maximise box and no close box: Update and Cancel are the ways out.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
+    UseGreyBackground(this);
+    setFont(SansSerif(7.8, true));
+
+    BuildGarrisonRows();
+    BuildCastleTypes();
+    BuildBuildingPanel();
+    BuildButtonsAndStatus();
+}
+
+void CastleEditForm::BuildGarrisonRows() {
+    const QFont heading = SansSerif(12, true, true);
+    MakeLabel(this, "Label7", "Type", {1800, 45, 735, 375}, heading, true);
+    MakeLabel(this, "Label8", "Amount", {5040, 45, 975, 375}, heading, true);
+
+    const QFont rowFont = SansSerif(9.6, true);
+    const std::vector<std::string>& creatures = state_.Tables.Creatures.Names();
+    for (int n = 0; n < kGarrisonSlots; ++n) {
+        const std::size_t i = At(n);
+        const QByteArray labelName = QStringLiteral("Label%1").arg(n + 2).toLatin1();
+        const QByteArray labelText = QStringLiteral("Slot %1").arg(n + 1).toLatin1();
+        MakeLabel(this, labelName.constData(), labelText.constData(),
+                  {kSlotLabelLefts[i], kSlotLabelTops[i], 1100, 300}, rowFont, false);
+
+        auto* slot = new ChoiceBox(this);
+        slot->setObjectName(Indexed("Slot", n));
+        slot->setFont(rowFont);
+        slot->SetEntries(creatures);
+        PlaceTwips(slot, kSlotLefts[i], kSlotTops[i], 2532, 336);
+        // The castle type's rules run again whenever a garrison box changes or gains or loses
+        // the focus; they only ever reassert the selected type's state.
+        connect(slot, &QComboBox::editTextChanged, this, &CastleEditForm::ApplySelectedCastleTypeRules);
+        connect(slot, &ChoiceBox::FocusChanged, this, &CastleEditForm::ApplySelectedCastleTypeRules);
+        slots_[i] = slot;
+
+        auto* amount = new QLineEdit(this);
+        amount->setObjectName(Indexed("SlotAmt", n));
+        amount->setFont(rowFont);
+        PlaceTwips(amount, 4150, kAmountTops[i], 1812, 372);
+        amounts_[i] = amount;
+
+        auto* spin = new SpinButton(this);
+        spin->setObjectName(Indexed("Spin", n));
+        PlaceTwips(spin, 5964, kSpinTops[i], 492, 372);
+        connect(spin, &SpinButton::UpClicked, this, [amount] {
+            if (const std::optional<QString> text = StepUp(amount->text(), kAmountLimit)) {
+                amount->setText(*text);
+            }
+        });
+        connect(spin, &SpinButton::DownClicked, this, [amount] {
+            if (const std::optional<QString> text = StepDown(amount->text())) {
+                amount->setText(*text);
+            }
+        });
+        spins_[i] = spin;
+
+        auto* max = new QPushButton(QStringLiteral("Max"), this);
+        max->setObjectName(Indexed("MaxButton", n));
+        PlaceTwips(max, 6456, kSpinTops[i], 492, 372);
+        connect(max, &QPushButton::clicked, this, [amount] { amount->setText(kMaxAmountText); });
+        maxButtons_[i] = max;
+    }
+}
+
+void CastleEditForm::BuildCastleTypes() {
+    MakeLabel(this, "Label1", "Castle Type:", {120, 2700, 1608, 372}, SansSerif(12, true), true);
+    typeGroup_ = new QButtonGroup(this);
+    typeGroup_->setExclusive(true);
+    for (int k = 0; k < static_cast<int>(kTypeOptions.size()); ++k) {
+        const TypeOption& option = kTypeOptions[At(k)];
+        auto* button = new QRadioButton(QString::fromLatin1(option.Caption), this);
+        button->setObjectName(Indexed("CastleType", k));
+        PlaceTwips(button, option.Left, 2760, option.Width, 216);
+        typeGroup_->addButton(button, k);
+        types_[At(k)] = button;
+    }
+    connect(typeGroup_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) {
+            ApplyCastleTypeRules(id);
+        }
+    });
+}
+
+void CastleEditForm::BuildBuildingPanel() {
+    const QFont heading = SansSerif(12, true, true);
+    MakeLabel(this, "Label10", "Castle Buildings:", {132, 3180, 2184, 372}, heading, true);
+    MakeLabel(this, "Label9", "Troop Buildings:", {0, 4248, 2184, 372}, heading, true);
+
+    for (int b = 0; b < kBuildingBoxCount; ++b) {
+        const BoxLook& look = kBoxes[At(b)];
+        auto* box = new QCheckBox(QString::fromLatin1(look.Caption), this);
+        box->setObjectName(Indexed("Bld", b));
+        PlaceTwips(box, look.Left, look.Top, look.Width, kBoxHeight);
+        boxes_[At(b)] = box;
+        if (b == building_box::kMage) {
+            // The level box and its label sit below "Mage", in the second row of buildings.
+            mageLevel_ = new QLineEdit(this);
+            mageLevel_->setObjectName(QStringLiteral("MageLevelTextBox"));
+            PlaceTwips(mageLevel_, 24, 3864, 264, 288);
+            MakeLabel(this, "Label11", "Mage Level", {312, 3888, 1092, 252}, font(), true);
+        }
+    }
+}
+
+void CastleEditForm::BuildButtonsAndStatus() {
+    auto* update = new QPushButton(QStringLiteral("Update"), this);
+    update->setObjectName(QStringLiteral("UpdateButtonT"));
+    PlaceTwips(update, 636, 5256, 1572, 444);
+    connect(update, &QPushButton::clicked, this, &CastleEditForm::Update);
+
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("CancelButtonT"));
+    PlaceTwips(cancel, 5508, 5232, 1572, 468);
+    connect(cancel, &QPushButton::clicked, this, &CastleEditForm::Cancel);
+
+    using Kind = StatusPanels::Kind;
+    status_ = new StatusPanels({{Kind::Date, 1000},
+                                {Kind::Time, 1000},
+                                {Kind::CentredText, 2200},
+                                {Kind::CentredText, 2200},
+                                {Kind::Text, 2500}},
+                               kStatusHeightTwips, this);
+    PlaceTwips(status_, 0, kHeightTwips - kStatusHeightTwips, kWidthTwips, kStatusHeightTwips);
+}
+
+void CastleEditForm::Activate() { FillFromFile(); }
+
+void CastleEditForm::FillFromFile() {
+    const EditContext& edit = state_.Edit;
+    record_ = edit.CastleRecordOffset;
+
+    // 1. The status bar: owner, file and castle.
+    const bool knownPlayer = edit.PlayerNumber >= 1 && edit.PlayerNumber <= kMaxPlayers;
+    const std::string kingdom = knownPlayer ? state_.Kingdoms.Player(edit.PlayerNumber).KingdomName : std::string();
+    status_->SetText(
+        3, QStringLiteral("Current Player: ") + QString::fromLatin1(kingdom.data(), qsizetype(kingdom.size())));
+    status_->SetText(4, QStringLiteral("Current File: ") + QString::fromStdString(state_.Game.FileStem()));
+    status_->SetText(5, QStringLiteral("Current Castle: ") +
+                            QString::fromLatin1(edit.CastleName.data(), qsizetype(edit.CastleName.size())));
+
+    // 2. The garrison: the amount first, then the creature, whose entry is selected when it
+    // names one; "None" selects nothing.
+    const Garrison garrison = ReadCastleGarrison(state_.Game, record_);
+    for (int n = 0; n < kGarrisonSlots; ++n) {
+        const ShownSlot shown = ShowGarrisonSlot(garrison[At(n)], state_.Tables.Creatures);
+        amounts_[At(n)]->setText(shown.AmountText);
+        slots_[At(n)]->ShowText(shown.TypeText, shown.Chosen);
+    }
+
+    // 3. The buildings, kept so that bits without a box are written back as read.
+    read_ = ReadCastleBuildings(state_.Game, record_);
+    ShowBuildingView(ShowCastleBuildings(read_));
+
+    // 4. The castle type; a code without an option leaves every option clear.
+    const int type = ReadCastleTypeCode(state_.Game, record_);
+    if (type < static_cast<int>(types_.size())) {
+        types_[At(type)]->setChecked(true);
+    } else {
+        typeGroup_->setExclusive(false);
+        for (QRadioButton* option : types_) {
+            option->setChecked(false);
+        }
+        typeGroup_->setExclusive(true);
+    }
+
+    // 5 and 6. Focus to the first row, then the type's rules over the values just shown.
+    slots_[0]->setFocus();
+    ApplySelectedCastleTypeRules();
+}
+
+std::optional<CastleEditForm::Values> CastleEditForm::CheckValues() {
+    GarrisonRows rows;
+    for (int n = 0; n < kGarrisonSlots; ++n) {
+        rows[At(n)] = {slots_[At(n)]->currentText(), slots_[At(n)]->ChosenIndex(), amounts_[At(n)]->text()};
+    }
+    const auto storedCode = [this](int row) {
+        return state_.Game.ReadByte(record_ + castle_layout::kGarrisonCodes + row);
+    };
+    const CheckedGarrison garrison = CheckGarrison(rows, state_.Tables.Creatures, storedCode);
+    if (!garrison.Failure.isEmpty()) {
+        ShowMessage(this, garrison.Failure);
+        return std::nullopt;
+    }
+
+    const CollectedBuildings buildings = CollectCastleBuildings(CurrentBuildingView(), read_);
+    if (!buildings.Failure.isEmpty()) {
+        ShowMessage(this, buildings.Failure);
+        mageLevel_->setFocus();
+        return std::nullopt;
+    }
+
+    Values values{std::nullopt, garrison.Slots, buildings.Buildings};
+    if (const std::optional<int> type = SelectedCastleType()) {
+        values.TypeCode = static_cast<std::uint8_t>(*type);
+    }
+    return values;
+}
+
+void CastleEditForm::WriteToFile(const Values& values) {
+    if (values.TypeCode) {
+        WriteCastleTypeCode(state_.Game, record_, *values.TypeCode);
+    }
+    WriteCastleGarrison(state_.Game, record_, values.Slots);
+    WriteCastleBuildings(state_.Game, record_, values.Buildings);
+}
+
+void CastleEditForm::Update() {
+    // A refused value or a file that fails keeps the editor open with every control as it was.
+    try {
+        const std::optional<Values> values = CheckValues();
+        if (!values) {
+            return;
+        }
+        if (!CastleRecordFits(state_.Game, record_)) {
+            ShowMessage(this,
+                        QStringLiteral("The castle's record lies beyond the end of the file. Nothing was written."));
+            return;
+        }
+        WriteToFile(*values);
+    } catch (const std::exception& error) {
+        ShowMessage(this, QString::fromLocal8Bit(error.what()));
+        return;
+    }
+    ReturnToMainWindow();
+}
+
+void CastleEditForm::Cancel() { ReturnToMainWindow(); }
+
+std::optional<int> CastleEditForm::SelectedCastleType() const {
+    const int id = typeGroup_->checkedId();
+    if (id < 0) {
+        return std::nullopt;
+    }
+    return id;
+}
+
+void CastleEditForm::ApplyCastleTypeRules(std::optional<int> typeCode) {
+    const std::optional<CastleTypeRule> rule = typeCode ? CastleTypeRuleOf(*typeCode) : std::nullopt;
+    if (!rule) {
+        return;
+    }
+    const auto caption = [](std::string_view text) {
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    };
+    boxes_[At(building_box::kFirstOwnBuilding)]->setText(caption(rule->FirstOwnBuilding));
+    boxes_[At(building_box::kSecondOwnBuilding)]->setText(caption(rule->SecondOwnBuilding));
+    for (std::size_t i = 0; i < kTypeRuledBoxes.size(); ++i) {
+        QCheckBox* box = boxes_[At(kTypeRuledBoxes[i])];
+        box->setEnabled(rule->Allowed[i]);
+        if (!rule->Allowed[i]) {
+            box->setChecked(false);
+        }
+    }
+}
+
+void CastleEditForm::ShowBuildingView(const BuildingView& view) {
+    for (std::size_t b = 0; b < boxes_.size(); ++b) {
+        boxes_[b]->setChecked(view.Checked[b]);
+    }
+    mageLevel_->setText(view.MageLevelText);
+}
+
+BuildingView CastleEditForm::CurrentBuildingView() const {
+    BuildingView view;
+    for (std::size_t b = 0; b < boxes_.size(); ++b) {
+        view.Checked[b] = boxes_[b]->isChecked();
+    }
+    view.MageLevelText = mageLevel_->text();
+    return view;
+}
+
+}  // namespace oskelin
