@@ -1,9 +1,351 @@
 #include "app/main_window.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
 #include "app/program_state.h"
+#if __has_include("editors/castle/castle_edit_form.h")
+#include "editors/castle/castle_edit_form.h"
+#define OSKELIN_HAS_CASTLE 1
+#endif
+#if __has_include("editors/hero/hero_tab_form.h")
+#include "editors/hero/hero_tab_form.h"
+#define OSKELIN_HAS_HERO 1
+#endif
+#include "editors/resources/hres_form.h"
+#include "ui/message_box.h"
+#include "ui/status_panels.h"
+#include "ui/twips.h"
 
 namespace oskelin {
 
-MainForm::MainForm(ProgramState& state) : state_(state) { setObjectName(QStringLiteral("MainForm")); }
+namespace {
+
+// Layout of the window, in twips. The client area below the menu bar holds the toolbar, the
+// controls and the status bar along its bottom edge.
+constexpr int kWidth = 9300;
+constexpr int kHeight = 5880;
+constexpr int kLeft = 1116;
+constexpr int kTop = 2100;
+constexpr int kToolbarHeight = 504;
+constexpr int kStatusHeight = 405;
+
+const QString kCaption = QStringLiteral("            Oskelin - Ver 3.2    Main Screen");
+const QString kHint1 = QStringLiteral("Use Plus and Minus signs to Expand and Contract List");
+const QString kHint2 = QStringLiteral("Double Click on Hero, Castle or Resource to Edit");
+
+QColor Blue() { return {0, 0, 0xFF}; }
+
+QLabel* MakeTitleLabel(QWidget* parent, const QString& name, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(SansSerif(12, true));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Blue());
+    label->setPalette(palette);
+    return label;
+}
+
+QPlainTextEdit* MakeHelpText(QWidget* parent, const QString& name) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setFrameShape(QFrame::NoFrame);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setFont(SansSerif(12, true));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+    palette.setColor(QPalette::Text, Blue());
+    box->setPalette(palette);
+    return box;
+}
+
+}  // namespace
+
+MainForm::MainForm(ProgramState& state) : state_(state) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(kCaption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    InstallFontSubstitutes();
+    setFont(SansSerif(7.8, true));
+    UseGreyBackground(this);
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight - kStatusHeight));
+    setCentralWidget(client);
+    BuildMenus();
+    BuildToolbar(client);
+    BuildControls(client);
+
+    statusBar_ = new StatusPanels({{StatusPanels::Kind::Date, 1000},
+                                   {StatusPanels::Kind::Time, 1000},
+                                   {StatusPanels::Kind::CentredText, 4700},
+                                   {StatusPanels::Kind::Text, 2200}},
+                                  kStatusHeight, this);
+    statusBar_->SetText(3, QStringLiteral("Tarnwell"));
+    setStatusBar(statusBar_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(TwipsToPixels(kLeft), TwipsToPixels(kTop));
+
+    // Start-up: the fixed tables, in the program's order. No file is open yet.
+    state_.Tables.FillAtStartUp();
+}
+
+MainForm::~MainForm() {
+    delete resourceEditor_;
+#ifdef OSKELIN_HAS_CASTLE
+    delete castleEditor_;
+#endif
+#ifdef OSKELIN_HAS_HERO
+    delete heroEditor_;
+#endif
+    delete helpWindow_;
+}
+
+void MainForm::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("MenuFileMain"));
+    QAction* open = file->addAction(QStringLiteral("&Open"), this, &MainForm::OpenFile);
+    open->setObjectName(QStringLiteral("MenuFileOpen"));
+    menuFileClose_ = file->addAction(QStringLiteral("C&lose"), this, &MainForm::CloseFile);
+    menuFileClose_->setObjectName(QStringLiteral("MenuFileClose"));
+    menuFileClose_->setEnabled(false);
+    file->addSeparator()->setObjectName(QStringLiteral("sep1"));
+    QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &MainForm::EndProgram);
+    exit->setObjectName(QStringLiteral("MenuFileExit"));
+    QAction* help = menuBar()->addAction(QStringLiteral("Help"), this, &MainForm::ShowHelp);
+    help->setObjectName(QStringLiteral("MenuHelp"));
+}
+
+void MainForm::BuildToolbar(QWidget* client) {
+    auto* toolbar = new QToolBar(client);
+    toolbar->setObjectName(QStringLiteral("MainToolbar"));
+    toolbar->setMovable(false);
+    toolbar->setGeometry(0, 0, TwipsToPixels(kWidth), TwipsToPixels(kToolbarHeight));
+    toolbar->setIconSize(QSize(TwipsToPixels(300), TwipsToPixels(300)));
+
+    struct Button {
+        int index;
+        const char* tip;
+        const char* themeIcon;
+        QStyle::StandardPixmap fallback;
+        void (MainForm::*command)();
+    };
+    const Button buttons[] = {
+        {2, "Open File", "document-open", QStyle::SP_DialogOpenButton, &MainForm::OpenFile},
+        {3, "Close File", "document-close", QStyle::SP_DialogCloseButton, &MainForm::CloseFile},
+        {5, "Help", "help-contents", QStyle::SP_DialogHelpButton, &MainForm::ShowHelp},
+        {7, "Exit Program", "application-exit", QStyle::SP_BrowserStop, nullptr},
+    };
+    // Button 1 is a placeholder of no width; 4 and 6 are narrow gaps.
+    for (const Button& b : buttons) {
+        if (b.index == 5 || b.index == 7) {
+            toolbar->addSeparator()->setObjectName(QStringLiteral("MainToolbarButton(%1)").arg(b.index - 1));
+        }
+        const QIcon icon = QIcon::fromTheme(QString::fromLatin1(b.themeIcon), style()->standardIcon(b.fallback));
+        QAction* action = toolbar->addAction(icon, QString());
+        action->setToolTip(QString::fromLatin1(b.tip));
+        action->setObjectName(QStringLiteral("MainToolbarButton(%1)").arg(b.index));
+        if (b.command != nullptr) {
+            connect(action, &QAction::triggered, this, b.command);
+        } else {
+            connect(action, &QAction::triggered, this, [this] {
+                CloseFile();
+                EndProgram();
+            });
+        }
+    }
+}
+
+void MainForm::BuildControls(QWidget* client) {
+    QLabel* title = MakeTitleLabel(client, QStringLiteral("Title"),
+                                   QStringLiteral("Heroes of Might And Magic II Saved Game Editor"));
+    title->setAlignment(Qt::AlignCenter);
+    PlaceTwips(title, 840, 720, 6975, 375);
+    QLabel* label1 = MakeTitleLabel(client, QStringLiteral("Label1"), QStringLiteral("List of All Players"));
+    PlaceTwips(label1, 3444, 1932, 2172, 312);
+
+    outline_ = new QTreeWidget(client);
+    outline_->setObjectName(QStringLiteral("Outline1"));
+    outline_->setHeaderHidden(true);
+    outline_->setColumnCount(1);
+    outline_->setFont(SansSerif(7.8, true));
+    PlaceTwips(outline_, 2172, 2280, 4800, 3180);
+    // Opening or closing a line makes it the selected line, so that a double click that
+    // follows acts on it.
+    const auto select = [this](QTreeWidgetItem* item) { outline_->setCurrentItem(item); };
+    connect(outline_, &QTreeWidget::itemExpanded, this, select);
+    connect(outline_, &QTreeWidget::itemCollapsed, this, select);
+    connect(outline_, &QTreeWidget::itemDoubleClicked, this, &MainForm::EditSelectedLine);
+    outline_->installEventFilter(this);
+
+    helpText1_ = MakeHelpText(client, QStringLiteral("HelpText1"));
+    PlaceTwips(helpText1_, 15, 2355, 2100, 3030);
+    helpText2_ = MakeHelpText(client, QStringLiteral("HelpText2"));
+    PlaceTwips(helpText2_, 7140, 2325, 2055, 3030);
+
+    fileOpenDialog_ = new QFileDialog(this);
+    fileOpenDialog_->setObjectName(QStringLiteral("FileOpenDlog"));
+    fileOpenDialog_->setOption(QFileDialog::DontUseNativeDialog);
+    fileOpenDialog_->setAcceptMode(QFileDialog::AcceptOpen);
+    fileOpenDialog_->setFileMode(QFileDialog::AnyFile);
+}
+
+bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+    // Enter on the selected line does what a double click does, for keyboard users.
+    if (watched == outline_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            EditSelectedLine();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainForm::OpenFile() {
+    fileOpenDialog_->setNameFilters({QStringLiteral("Regular (*.GM1)"), QStringLiteral("CAMPAIGN (*.GMC)")});
+    fileOpenDialog_->selectNameFilter(QStringLiteral("Regular (*.GM1)"));
+    fileOpenDialog_->setWindowTitle(QStringLiteral("Open Saved Game For Editing"));
+    if (fileOpenDialog_->exec() != QDialog::Accepted || fileOpenDialog_->selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString path = fileOpenDialog_->selectedFiles().constFirst();
+    if (path.trimmed().isEmpty()) {
+        return;
+    }
+    try {
+        OpenChosenPath(path);
+    } catch (const FileError& error) {
+        // The save could not be opened or read: say why, and leave no file open.
+        state_.Game.Close();
+        ShowNoFileState();
+        ShowMessage(this, QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void MainForm::OpenChosenPath(const QString& path) {
+    const std::string nativePath = QFile::encodeName(path).toStdString();
+    const FileNameParts parts = SplitFileName(QFile::encodeName(QFileInfo(path).fileName()).toStdString());
+    statusBar_->SetText(4, QStringLiteral("Current File: ") + QFile::decodeName(parts.Stem.c_str()));
+    state_.Game.Open(nativePath);
+    state_.Edit.HeroName.clear();
+    state_.Edit.CastleName.clear();
+    menuFileClose_->setEnabled(true);
+    helpText1_->setPlainText(kHint1);
+    helpText2_->setPlainText(kHint2);
+    state_.Tables.HeroNames.Fill();
+    BuildHeroDirectory(state_.Game, state_.Heroes);
+    BuildCastleDirectory(state_.Game, state_.Castles);
+    BuildOutline(state_, *outline_, tags_);
+}
+
+void MainForm::CloseFile() {
+    state_.Game.Close();
+    ShowNoFileState();
+}
+
+void MainForm::ShowNoFileState() {
+    statusBar_->SetText(4, QStringLiteral("Current File: None"));
+    menuFileClose_->setEnabled(false);
+    helpText1_->clear();
+    helpText2_->clear();
+    ClearOutline(*outline_, tags_);
+}
+
+void MainForm::ShowHelp() {
+    if (helpWindow_ == nullptr) {
+        helpWindow_ = new QTextBrowser();
+        helpWindow_->setObjectName(QStringLiteral("HelpWindow"));
+        helpWindow_->setWindowTitle(QStringLiteral("Oskelin Help"));
+        helpWindow_->setOpenLinks(true);
+        helpWindow_->setOpenExternalLinks(false);
+        helpWindow_->setSource(QUrl(QStringLiteral("qrc:/help/help.html")));
+        helpWindow_->resize(TwipsToPixels(9000), TwipsToPixels(8000));
+    }
+    helpWindow_->show();
+    helpWindow_->raise();
+}
+
+void MainForm::EndProgram() {
+    close();
+}
+
+void MainForm::closeEvent(QCloseEvent* event) {
+    // However the program ends, the save is closed; nothing is asked and nothing written.
+    state_.Game.Close();
+    if (helpWindow_ != nullptr) {
+        helpWindow_->close();
+    }
+    event->accept();
+}
+
+void MainForm::EditSelectedLine() {
+    const int index = OutlineLineIndex(outline_->currentItem());
+    if (index <= 0 || index >= static_cast<int>(tags_.size())) {
+        return;
+    }
+    const OutlineTag& tag = tags_[static_cast<std::size_t>(index)];
+    EditContext& edit = state_.Edit;
+    QWidget* editor = nullptr;
+    switch (tag.Tag) {
+        case OutlineTag::Kind::Hero:
+            edit.HeroName = state_.Tables.HeroNames.NameOf(tag.ItemId);
+            edit.HeroRecordOffset = state_.Heroes.OffsetOf(tag.ItemId).value_or(0);
+            edit.PlayerNumber = tag.OwnerPlayer;
+#ifdef OSKELIN_HAS_HERO
+            if (heroEditor_ == nullptr) {
+                heroEditor_ = new HeroTabForm(state_, this);
+            }
+            editor = heroEditor_;
+#else
+            return;
+#endif
+            break;
+        case OutlineTag::Kind::Castle: {
+            const CastleDirectoryEntry& entry = state_.Castles.Entries.at(static_cast<std::size_t>(tag.ItemId));
+            edit.CastleRecordOffset = entry.Offset;
+            edit.CastleName = entry.Name;
+            edit.PlayerNumber = tag.OwnerPlayer;
+#ifdef OSKELIN_HAS_CASTLE
+            if (castleEditor_ == nullptr) {
+                castleEditor_ = new CastleEditForm(state_, this);
+            }
+            editor = castleEditor_;
+#else
+            return;
+#endif
+            break;
+        }
+        case OutlineTag::Kind::Resources:
+            edit.PlayerNumber = tag.ItemId;
+            if (resourceEditor_ == nullptr) {
+                resourceEditor_ = new HResForm(state_, this);
+            }
+            editor = resourceEditor_;
+            break;
+        case OutlineTag::Kind::None:
+            return;
+    }
+    // The main window goes first, so that an editor that cannot read its values and returns at
+    // once leaves the main window showing.
+    hide();
+    editor->show();
+}
 
 }  // namespace oskelin

@@ -2,17 +2,64 @@
 
 #include <QMainWindow>
 
+#include "app/outline.h"
+
+class QAction;
+class QFileDialog;
+class QLabel;
+class QPlainTextEdit;
+class QTextBrowser;
+class QToolBar;
+class QTreeWidget;
+
 namespace oskelin {
 
 struct ProgramState;
+class StatusPanels;
+class HResForm;
+class CastleEditForm;
+class HeroTabForm;
 
+// The window shown at start: opens and closes the save, shows its players in the outline and
+// hands the line the user double-clicks to the matching editor.
 class MainForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainForm(ProgramState& state);
+    ~MainForm() override;
+
+    void OpenFile();
+    void CloseFile();
+    void ShowHelp();
+    void EndProgram();
+    void EditSelectedLine();
+
+    const OutlineTags& Tags() const { return tags_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BuildMenus();
+    void BuildToolbar(QWidget* client);
+    void BuildControls(QWidget* client);
+    // Runs the open steps after the user chose a path; throws FileError.
+    void OpenChosenPath(const QString& path);
+    void ShowNoFileState();
+
     ProgramState& state_;
+    OutlineTags tags_;
+    QAction* menuFileClose_ = nullptr;
+    QTreeWidget* outline_ = nullptr;
+    QPlainTextEdit* helpText1_ = nullptr;
+    QPlainTextEdit* helpText2_ = nullptr;
+    StatusPanels* statusBar_ = nullptr;
+    QFileDialog* fileOpenDialog_ = nullptr;
+    QTextBrowser* helpWindow_ = nullptr;
+    HResForm* resourceEditor_ = nullptr;
+    CastleEditForm* castleEditor_ = nullptr;
+    HeroTabForm* heroEditor_ = nullptr;
 };
 
 }  // namespace oskelin

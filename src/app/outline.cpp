@@ -1,1 +1,74 @@
+#include "app/outline.h"
 
+#include <QTreeWidget>
+
+#include "app/program_state.h"
+
+namespace oskelin {
+
+namespace {
+
+constexpr int kLineIndexRole = Qt::UserRole;
+
+}  // namespace
+
+std::vector<OutlineLine> OutlineLinesFor(const ProgramState& state) {
+    std::vector<OutlineLine> lines;
+    for (int p = 1; p <= state.Kingdoms.PlayerCount; ++p) {
+        const KingdomRow& row = state.Kingdoms.Player(p);
+        // Two spaces between "Player" and the number, as the game's own lists show it.
+        lines.push_back({"Player  " + std::to_string(p) + " - " + row.KingdomName, 1, {}});
+        lines.push_back({"Heroes", 2, {}});
+        for (const int hero : row.HeroIds) {
+            OutlineLine line{state.Tables.HeroNames.NameOf(hero) + " - " +
+                                 HeroClassNameOf(state.Game, state.Heroes, hero),
+                             3,
+                             {}};
+            // A damaged id with no hero record is listed but opens nothing.
+            if (state.Heroes.OffsetOf(hero)) {
+                line.Tag = {OutlineTag::Kind::Hero, hero, p};
+            }
+            lines.push_back(std::move(line));
+        }
+        lines.push_back({"Castles", 2, {}});
+        for (const int castle : row.CastleIds) {
+            const CastleDirectoryEntry& entry = state.Castles.Entries.at(static_cast<std::size_t>(castle));
+            lines.push_back({entry.Name + " - " + CastleTypeNameOf(state.Game, entry.Offset),
+                             3,
+                             {OutlineTag::Kind::Castle, castle, p}});
+        }
+        lines.push_back({"Resources", 2, {OutlineTag::Kind::Resources, p, 0}});
+    }
+    return lines;
+}
+
+void ClearOutline(QTreeWidget& outline, OutlineTags& tags) {
+    while (outline.topLevelItemCount() > 0) {
+        delete outline.takeTopLevelItem(0);
+    }
+    tags.clear();
+}
+
+void BuildOutline(ProgramState& state, QTreeWidget& outline, OutlineTags& tags) {
+    ScanKingdoms(state.Game, state.Kingdoms);
+    ReadCastleNames(state.Game, state.Castles);
+    AssignCastlesToKingdoms(state.Game, state.Castles, state.Kingdoms);
+    const std::vector<OutlineLine> lines = OutlineLinesFor(state);
+
+    ClearOutline(outline, tags);
+    QTreeWidgetItem* parents[3] = {nullptr, nullptr, nullptr};
+    for (const OutlineLine& line : lines) {
+        const int depth = line.Level - 1;
+        auto* item = depth == 0 ? new QTreeWidgetItem(&outline) : new QTreeWidgetItem(parents[depth - 1]);
+        item->setText(0, QString::fromLatin1(line.Text.data(), static_cast<qsizetype>(line.Text.size())));
+        item->setData(0, kLineIndexRole, static_cast<int>(tags.size()));
+        parents[depth] = item;
+        tags.push_back(line.Tag);
+    }
+}
+
+int OutlineLineIndex(const QTreeWidgetItem* item) {
+    return item == nullptr ? -1 : item->data(0, kLineIndexRole).toInt();
+}
+
+}  // namespace oskelin

@@ -78,7 +78,10 @@ std::vector<std::uint8_t> SaveBuilder::Bytes() const {
     for (std::size_t c = 0; c <= castles_.size() && c < kCastleCount; ++c) {
         const FileOffset name = CastleRecordOffset(static_cast<int>(c), kind_) + L::kCastleName;
         if (c == castles_.size()) {
-            copy.Byte(name, 0);
+            // A short file ends the castle list by itself: bytes past its end read as 0.
+            if (name < static_cast<FileOffset>(copy.bytes_.size())) {
+                copy.Byte(name, 0);
+            }
             break;
         }
         const std::string& text = castles_[c];

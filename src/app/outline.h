@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace oskelin {
+
+struct ProgramState;
+
+// What an outline line stands for. Hero and castle lines carry the item's id and owner, the
+// resources line the player number; every other line carries no tag and opens nothing.
+struct OutlineTag {
+    enum class Kind { None, Hero, Castle, Resources };
+    Kind Tag = Kind::None;
+    int ItemId = 0;       // hero id, castle id, or player number for resources
+    int OwnerPlayer = 0;  // for hero and castle lines
+
+    bool operator==(const OutlineTag&) const = default;
+};
+
+struct OutlineLine {
+    std::string Text;  // single-byte text as the file holds it
+    int Level = 1;     // 1 player, 2 heading, 3 hero or castle
+    OutlineTag Tag;
+};
+
+// One tag per outline line, by the line's index in the order of adding.
+using OutlineTags = std::vector<OutlineTag>;
+
+// The lines for the players that the kingdom table holds, in order: per player its line,
+// "Heroes" and the heroes, "Castles" and the castles, then "Resources". Reads the hero classes
+// and castle types from the file; runs no scan.
+std::vector<OutlineLine> OutlineLinesFor(const ProgramState& state);
+
+// Runs the kingdom and castle scans, then replaces every line of the outline and its tags.
+void BuildOutline(ProgramState& state, QTreeWidget& outline, OutlineTags& tags);
+// Removes every line and tag.
+void ClearOutline(QTreeWidget& outline, OutlineTags& tags);
+
+// The index (order of adding) of a line of the outline.
+int OutlineLineIndex(const QTreeWidgetItem* item);
+
+}  // namespace oskelin

@@ -1,0 +1,161 @@
+#include "editors/resources/hres_form.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/program_state.h"
+#include "format/kingdom_resources.h"
+#include "ui/message_box.h"
+#include "ui/number_text.h"
+#include "ui/spin_button.h"
+#include "ui/status_panels.h"
+#include "ui/twips.h"
+
+namespace oskelin {
+
+namespace {
+
+// One row of the window: names of its controls and their places, in twips.
+struct RowLayout {
+    const char* caption;
+    const char* label;
+    const char* box;
+    const char* spin;
+    const char* max;
+    int labelLeft, boxLeft, boxWidth, spinLeft, maxLeft, top, boxHeight;
+};
+
+constexpr std::array<RowLayout, kResourceCount> kRows = {{
+    {"Lumber:", "Label2", "LText", "Spin4", "Command3D3", 180, 1860, 1215, 3060, 3540, 1275, 360},
+    {"Mercury:", "Label3", "MText", "Spin5", "Command3D4", 180, 1860, 1215, 3060, 3540, 1875, 375},
+    {"Ore:", "Label4", "Otext", "Spin6", "Command3D5", 180, 1860, 1215, 3060, 3540, 2595, 375},
+    {"Sulfur:", "Label5", "SText", "Spin1", "KMaxButton", 5580, 6540, 1695, 8220, 8700, 1275, 375},
+    {"Crystal:", "Label6", "CText", "Spin2", "Command3D1", 5460, 6540, 1695, 8220, 8700, 1875, 375},
+    {"Gems:", "Label7", "GemText", "Spin3", "Command3D2", 5580, 6540, 1695, 8220, 8700, 2475, 375},
+    {"Gold:", "Label8", "GoldText", "Spin7", "Command3D6", 2820, 3780, 1695, 5460, 5940, 3315, 375},
+}};
+
+constexpr int kButtonWidth = 495;
+constexpr int kButtonHeight = 375;
+
+}  // namespace
+
+HResForm::HResForm(ProgramState& state, QWidget* mainWindow) : EditorWindow(mainWindow), state_(state) {
+    setObjectName(QStringLiteral("HResForm"));
+    setWindowTitle(QStringLiteral("Players Resources               Oskelin Ver 3.2"));
+    // No minimise or maximise box and no control box: Update and Cancel are the ways out.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(TwipsToPixels(9300), TwipsToPixels(6168));
+    move(TwipsToPixels(1116), TwipsToPixels(1812));
+    UseGreyBackground(this);
+    setFont(SansSerif(9.6, true));
+
+    QList<QWidget*> maxButtons;
+    QList<SpinButton*> spins;
+    for (std::size_t i = 0; i < kResourceCount; ++i) {
+        const RowLayout& row = kRows[i];
+        const QString maxText = FormatNumber(ResourceLimit(static_cast<Resource>(i)));
+
+        auto* label = new QLabel(QString::fromLatin1(row.caption), this);
+        label->setObjectName(QString::fromLatin1(row.label));
+        PlaceTwips(label, row.labelLeft, row.top, row.boxLeft - row.labelLeft, row.boxHeight);
+
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QString::fromLatin1(row.box));
+        box->setAlignment(Qt::AlignRight);
+        PlaceTwips(box, row.boxLeft, row.top, row.boxWidth, row.boxHeight);
+        boxes_[i] = box;
+
+        auto* spin = new SpinButton(this);
+        spin->setObjectName(QString::fromLatin1(row.spin));
+        PlaceTwips(spin, row.spinLeft, row.top, kButtonWidth, kButtonHeight);
+        const double limit = ResourceLimit(static_cast<Resource>(i));
+        connect(spin, &SpinButton::UpClicked, this, [box, limit] {
+            if (const auto text = StepUp(box->text(), limit)) {
+                box->setText(*text);
+            }
+        });
+        connect(spin, &SpinButton::DownClicked, this, [box] {
+            if (const auto text = StepDown(box->text())) {
+                box->setText(*text);
+            }
+        });
+        spins.prepend(spin);
+
+        auto* max = new QPushButton(QStringLiteral("Max"), this);
+        max->setObjectName(QString::fromLatin1(row.max));
+        PlaceTwips(max, row.maxLeft, row.top, kButtonWidth, kButtonHeight);
+        connect(max, &QPushButton::clicked, this, [box, maxText] { box->setText(maxText); });
+        maxButtons.append(max);
+    }
+
+    auto* update = new QPushButton(QStringLiteral("Update"), this);
+    update->setObjectName(QStringLiteral("UpdateButtonR"));
+    PlaceTwips(update, 420, 4020, 1575, 495);
+    connect(update, &QPushButton::clicked, this, &HResForm::Update);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("CancelButtonR"));
+    PlaceTwips(cancel, 7020, 4035, 1695, 495);
+    connect(cancel, &QPushButton::clicked, this, &HResForm::ReturnToMainWindow);
+
+    // Tab order: the boxes, Update, Cancel, then the "Max" buttons from the sulfur row's on.
+    QList<QWidget*> order(boxes_.begin(), boxes_.end());
+    order << update << cancel;
+    std::rotate(maxButtons.begin(), maxButtons.begin() + 3, maxButtons.end());
+    order << maxButtons;
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+
+    statusBar_ = new StatusPanels({{StatusPanels::Kind::Date, 1000},
+                                   {StatusPanels::Kind::Time, 1000},
+                                   {StatusPanels::Kind::CentredText, 2500},
+                                   {StatusPanels::Kind::Text, 2200},
+                                   {StatusPanels::Kind::Text, 2000}},
+                                  408, this);
+    statusBar_->setGeometry(0, height() - statusBar_->height(), width(), statusBar_->height());
+}
+
+void HResForm::Activate() {
+    const int player = state_.Edit.PlayerNumber;
+    const std::string& kingdom = state_.Kingdoms.Player(player).KingdomName;
+    statusBar_->SetText(3, QStringLiteral("Current Player: ") + QString::fromLatin1(kingdom.c_str()));
+    statusBar_->SetText(4, QStringLiteral("Current File: ") + QString::fromLocal8Bit(state_.Game.FileStem().c_str()));
+    statusBar_->SetText(5, QStringLiteral(" "));
+    const ResourceTexts texts = TextsFromResources(ReadKingdomResources(state_.Game, player));
+    for (std::size_t i = 0; i < kResourceCount; ++i) {
+        boxes_[i]->setText(texts[i]);
+    }
+    boxes_[0]->setFocus();
+}
+
+ResourceTexts HResForm::Texts() const {
+    ResourceTexts texts;
+    for (std::size_t i = 0; i < kResourceCount; ++i) {
+        texts[i] = boxes_[i]->text();
+    }
+    return texts;
+}
+
+void HResForm::Update() {
+    const ResourceTexts texts = Texts();
+    if (const std::optional<QString> failure = CheckResourceRanges(texts)) {
+        ShowMessage(this, *failure);
+        return;
+    }
+    const int player = state_.Edit.PlayerNumber;
+    if (!ResourceBlockFits(state_.Game, player)) {
+        ShowMessage(this, QStringLiteral("This player's resources lie beyond the end of the file. Nothing was written."));
+        return;
+    }
+    try {
+        WriteKingdomResources(state_.Game, player, ResourcesFromTexts(texts));
+    } catch (const FileError& error) {
+        ShowMessage(this, QString::fromLocal8Bit(error.what()));
+        return;
+    }
+    ReturnToMainWindow();
+}
+
+}  // namespace oskelin

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+#include "format/kingdom_resources.h"
+
+namespace oskelin {
+
+// The seven resources in the editor's order, which is also the order of checking and writing.
+enum class Resource { Lumber, Mercury, Ore, Sulfur, Crystal, Gems, Gold };
+inline constexpr std::size_t kResourceCount = 7;
+
+using ResourceTexts = std::array<QString, kResourceCount>;
+
+// The upper limit a box may hold on Update, and the text its "Max" button and up arrow reach.
+double ResourceLimit(Resource resource);
+
+// Checks the boxes in order; the first box that holds no number or lies outside 0 to its limit
+// gives its message. Nothing when all seven pass.
+std::optional<QString> CheckResourceRanges(const ResourceTexts& texts);
+
+// The values to write, each box rounded half to even. Only for texts that passed the check.
+KingdomResources ResourcesFromTexts(const ResourceTexts& texts);
+ResourceTexts TextsFromResources(const KingdomResources& values);
+
+}  // namespace oskelin

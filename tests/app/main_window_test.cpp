@@ -1,0 +1,277 @@
+#include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/program_state.h"
+#include "support/app_driver.h"
+#include "support/gui_driver.h"
+#include "support/save_builder.h"
+#include "ui/status_panels.h"
+
+namespace oskelin::testing {
+namespace {
+
+QWidget* TopLevel(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+bool Visible(const QString& name) {
+    const QWidget* w = TopLevel(name);
+    return w != nullptr && w->isVisible();
+}
+
+// Two players: the first with heroes 0 and 5 and castles 2 and 9, the second with nothing.
+std::vector<std::uint8_t> TwoPlayerSave(FileKind kind) {
+    SaveBuilder builder(kind);
+    builder.Player("Ann", {0, 5}).Player("Bob");
+    for (int c = 0; c < 10; ++c) {
+        builder.Castle("Castle" + std::to_string(c), c == 2 || c == 9 ? 0 : 255, 0);
+    }
+    builder.Byte(HeroRecordOffset(0, kind) + 13, 0).Byte(HeroRecordOffset(5, kind) + 13, 1);
+    return builder.Bytes();
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramState> state_;
+    std::unique_ptr<MainForm> form_;
+
+    QTreeWidget* Outline() { return Child<QTreeWidget>(form_.get(), QStringLiteral("Outline1")); }
+    StatusPanels* Status() { return Child<StatusPanels>(form_.get(), QStringLiteral("StatusBar1")); }
+    QAction* Action(const char* name) { return Child<QAction>(form_.get(), QString::fromLatin1(name)); }
+    QString HelpText(const char* name) {
+        return Child<QPlainTextEdit>(form_.get(), QString::fromLatin1(name))->toPlainText();
+    }
+    void ExpectNoFileState() {
+        QVERIFY(!state_->Game.IsOpen());
+        QCOMPARE(Status()->Text(4), QStringLiteral("Current File: None"));
+        QVERIFY(!Action("MenuFileClose")->isEnabled());
+        QCOMPARE(Outline()->topLevelItemCount(), 0);
+        QVERIFY(form_->Tags().empty());
+        QCOMPARE(HelpText("HelpText1"), QString());
+        QCOMPARE(HelpText("HelpText2"), QString());
+    }
+
+private slots:
+    void init() {
+        state_ = std::make_unique<ProgramState>();
+        form_ = std::make_unique<MainForm>(*state_);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    void cleanup() {
+        form_.reset();
+        state_.reset();
+    }
+
+    void startsWithNoFileAndTheToolbarCloseSaysNone() {
+        QCOMPARE(form_->windowTitle(), QStringLiteral("            Oskelin - Ver 3.2    Main Screen"));
+        QVERIFY(!Action("MenuFileClose")->isEnabled());
+        QCOMPARE(Status()->Text(3), QStringLiteral("Tarnwell"));
+        QCOMPARE(Status()->Text(4), QString());
+        QCOMPARE(Outline()->topLevelItemCount(), 0);
+        QCOMPARE(state_->Tables.Creatures.Size(), 66);  // filled at start-up
+        QCOMPARE(state_->Tables.Artifacts.Size(), 82);
+        QCOMPARE(state_->Tables.Skills.Size(), 14);
+
+        auto* toolbar = Child<QToolBar>(form_.get(), QStringLiteral("MainToolbar"));
+        QStringList tips;
+        for (QAction* action : toolbar->actions()) {
+            if (!action->isSeparator()) {
+                tips << action->toolTip();
+            }
+        }
+        QCOMPARE(tips, (QStringList{"Open File", "Close File", "Help", "Exit Program"}));
+        Action("MainToolbarButton(3)")->trigger();
+        QCOMPARE(Status()->Text(4), QStringLiteral("Current File: None"));
+        QVERIFY(form_->isVisible());
+    }
+
+    void opensThroughTheDialogAndListsPlayers_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("stem");
+        QTest::newRow("regular") << static_cast<int>(FileKind::Regular) << "SAVE1.GM1" << "SAVE1";
+        QTest::newRow("regular, lower case") << static_cast<int>(FileKind::Regular) << "save1.gm1" << "save1";
+        QTest::newRow("campaign") << static_cast<int>(FileKind::Campaign) << "SAVE1.GMC" << "SAVE1";
+    }
+    void opensThroughTheDialogAndListsPlayers() {
+        QFETCH(int, kind);
+        QFETCH(QString, fileName);
+        QFETCH(QString, stem);
+        const TempSave save(TwoPlayerSave(static_cast<FileKind>(kind)), fileName.toStdString());
+
+        const DialogSeen seen = OpenThroughMenu(*form_, QString::fromStdString(save.Path()));
+        QCOMPARE(seen.Title, QStringLiteral("Open Saved Game For Editing"));
+        QCOMPARE(seen.Filters, (QStringList{"Regular (*.GM1)", "CAMPAIGN (*.GMC)"}));
+
+        QVERIFY(state_->Game.IsOpen());
+        QCOMPARE(static_cast<int>(state_->Game.Kind()), kind);
+        QCOMPARE(Status()->Text(4), QStringLiteral("Current File: ") + stem);
+        QVERIFY(Action("MenuFileClose")->isEnabled());
+        QCOMPARE(HelpText("HelpText1"), QStringLiteral("Use Plus and Minus signs to Expand and Contract List"));
+        QCOMPARE(HelpText("HelpText2"), QStringLiteral("Double Click on Hero, Castle or Resource to Edit"));
+        QCOMPARE(OutlineLines(*Outline()),
+                 (QStringList{"1:Player  1 - Ann", "2:Heroes", "3:Lord Kilburn - Knight", "3:Ambrose - Barbarian",
+                              "2:Castles", "3:Castle2 - Knight", "3:Castle9 - Knight", "2:Resources",
+                              "1:Player  2 - Bob", "2:Heroes", "2:Castles", "2:Resources"}));
+        // Only the player lines show at first.
+        QVERIFY(!Outline()->topLevelItem(0)->isExpanded());
+        QCOMPARE(form_->Tags().at(7).Tag, OutlineTag::Kind::Resources);
+        QCOMPARE(form_->Tags().at(11).ItemId, 2);
+    }
+
+    void secondOpenRebuildsTheOutlineAndClearsOldTags() {
+        const TempSave first(TwoPlayerSave(FileKind::Regular), "FIRST.GM1");
+        OpenThroughMenu(*form_, QString::fromStdString(first.Path()));
+        OpenEditorFor(*Outline(), 1, QString(), QStringLiteral("Resources"));
+        QTRY_VERIFY(Visible(QStringLiteral("HResForm")));
+        Child<QWidget>(TopLevel(QStringLiteral("HResForm")), QStringLiteral("CancelButtonR"))->setFocus();
+        QTest::mouseClick(Child<QWidget>(TopLevel(QStringLiteral("HResForm")), QStringLiteral("CancelButtonR")),
+                          Qt::LeftButton);
+        QTRY_VERIFY(form_->isVisible());
+        state_->Edit.HeroName = "Someone";
+        state_->Edit.CastleName = "Somewhere";
+
+        // The second save has one player without heroes: line 2 is now "Castles", where the
+        // first save had a hero line.
+        SaveBuilder builder(FileKind::Regular, SaveBuilder::kDefaultSize, 99);
+        builder.Player("Cyd");
+        const TempSave second(builder.Bytes(), "SECOND.GM1");
+        OpenThroughMenu(*form_, QString::fromStdString(second.Path()));
+
+        QCOMPARE(Status()->Text(4), QStringLiteral("Current File: SECOND"));
+        QCOMPARE(state_->Game.Path(), second.Path());
+        QCOMPARE(state_->Edit.HeroName, std::string());
+        QCOMPARE(state_->Edit.CastleName, std::string());
+        QCOMPARE(OutlineLines(*Outline()), (QStringList{"1:Player  1 - Cyd", "2:Heroes", "2:Castles", "2:Resources"}));
+        QCOMPARE(form_->Tags().size(), std::size_t{4});
+        QCOMPARE(form_->Tags().at(2).Tag, OutlineTag::Kind::None);
+
+        ExpandLine(*Outline(), Outline()->topLevelItem(0));
+        DoubleClickLine(*Outline(), OutlineLine(*Outline(), 2));
+        QTest::qWait(50);
+        QVERIFY(form_->isVisible());
+        QVERIFY(!Visible(QStringLiteral("HResForm")));
+    }
+
+    void failedOpenNamesTheFileAndLeavesNoFileOpen() {
+        const TempSave save(TwoPlayerSave(FileKind::Regular), "GOOD.GM1");
+        OpenThroughMenu(*form_, QString::fromStdString(save.Path()));
+        QVERIFY(state_->Game.IsOpen());
+
+        const QString missing = QString::fromStdString(save.Path()) + QStringLiteral(".missing.GM1");
+        MessageCatcher messages;
+        OpenThroughMenu(*form_, missing);
+        QTRY_COMPARE(messages.Messages().size(), 1);
+        QVERIFY2(messages.Messages().constFirst().contains(missing), qPrintable(messages.Messages().constFirst()));
+        QVERIFY(messages.Messages().constFirst().contains(QStringLiteral("No such file or directory")));
+        QCOMPARE(messages.Captions().constFirst(), QStringLiteral("Oskelin"));
+        QVERIFY(messages.AllPlain());
+        ExpectNoFileState();
+    }
+
+    void cancelledOpenKeepsTheOpenFile() {
+        const TempSave save(TwoPlayerSave(FileKind::Regular), "KEEP.GM1");
+        OpenThroughMenu(*form_, QString::fromStdString(save.Path()));
+        OpenThroughMenu(*form_, QString());  // the user cancels the dialog
+        QVERIFY(state_->Game.IsOpen());
+        QCOMPARE(Status()->Text(4), QStringLiteral("Current File: KEEP"));
+        QCOMPARE(Outline()->topLevelItemCount(), 2);
+    }
+
+    void closeFromTheMenuEmptiesEverything() {
+        const TempSave save(TwoPlayerSave(FileKind::Regular), "SAVE1.GM1");
+        OpenThroughMenu(*form_, QString::fromStdString(save.Path()));
+        Action("MenuFileClose")->trigger();
+        ExpectNoFileState();
+    }
+
+    void exitClosesTheFileAndTheWindow_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("menu Exit") << "MenuFileExit";
+        QTest::newRow("toolbar Exit Program") << "MainToolbarButton(7)";
+        QTest::newRow("close box") << QString();
+    }
+    void exitClosesTheFileAndTheWindow() {
+        QFETCH(QString, command);
+        const TempSave save(TwoPlayerSave(FileKind::Regular), "SAVE1.GM1");
+        OpenThroughMenu(*form_, QString::fromStdString(save.Path()));
+        if (command.isEmpty()) {
+            form_->close();
+        } else {
+            Action(command.toLatin1().constData())->trigger();
+        }
+        QVERIFY(!state_->Game.IsOpen());
+        QVERIFY(!form_->isVisible());
+        QCOMPARE(save.Read(), TwoPlayerSave(FileKind::Regular));  // nothing written
+    }
+
+    void headingsOpenNothingAndOpeningALineSelectsIt() {
+        const TempSave save(TwoPlayerSave(FileKind::Regular), "SAVE1.GM1");
+        OpenThroughMenu(*form_, QString::fromStdString(save.Path()));
+        QTreeWidget* outline = Outline();
+        QTreeWidgetItem* player2 = outline->topLevelItem(1);
+        outline->setCurrentItem(outline->topLevelItem(0));
+        // Opening a line with its plus sign makes it the selected line.
+        const QRect row = outline->visualItemRect(player2);
+        QTest::mouseClick(outline->viewport(), Qt::LeftButton, {}, QPoint(row.left() - 8, row.center().y()));
+        QTRY_VERIFY(player2->isExpanded());
+        QCOMPARE(outline->currentItem(), player2);
+
+        for (const int index : {8, 9, 10}) {  // player line, "Heroes", "Castles"
+            DoubleClickLine(*outline, OutlineLine(*outline, index));
+            QTest::qWait(20);
+            QVERIFY2(form_->isVisible(), qPrintable(QString::number(index)));
+        }
+        QCOMPARE(save.Read(), TwoPlayerSave(FileKind::Regular));
+    }
+
+    void enterOnTheSelectedLineOpensItsEditor() {
+        const TempSave save(TwoPlayerSave(FileKind::Regular), "SAVE1.GM1");
+        OpenThroughMenu(*form_, QString::fromStdString(save.Path()));
+        QTreeWidget* outline = Outline();
+        ExpandLine(*outline, outline->topLevelItem(1));
+        outline->setFocus();
+        QTest::keyClick(outline, Qt::Key_End);
+        QCOMPARE(OutlineLineIndex(outline->currentItem()), 11);
+        QTest::keyClick(outline, Qt::Key_Return);
+        QTRY_VERIFY(Visible(QStringLiteral("HResForm")));
+        QVERIFY(!form_->isVisible());
+        QCOMPARE(state_->Edit.PlayerNumber, 2);
+    }
+
+    void helpOpensBesideTheMainWindow() {
+        Action("MenuHelp")->trigger();
+        auto* help = qobject_cast<QTextBrowser*>(TopLevel(QStringLiteral("HelpWindow")));
+        QVERIFY(help != nullptr);
+        QVERIFY(help->isVisible());
+        QVERIFY(form_->isVisible());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(help->toPlainText().contains(QStringLiteral("backup copy")));
+        help->close();
+        Action("MainToolbarButton(5)")->trigger();
+        QVERIFY(help->isVisible());
+    }
+};
+
+}  // namespace oskelin::testing
+
+QTEST_MAIN(oskelin::testing::MainWindowTest)
+#include "main_window_test.moc"

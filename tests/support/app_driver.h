@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace oskelin {
+class MainForm;
+}
+
+namespace oskelin::testing {
+
+// Drives the main window as a user: File, Open through the dialog with the given path.
+// Returns the dialog's title and filters as the user saw them.
+struct DialogSeen {
+    QString Title;
+    QStringList Filters;
+};
+DialogSeen OpenThroughMenu(MainForm& form, const QString& path);
+
+// The outline's lines in the order of adding (depth first), as "level:text".
+QStringList OutlineLines(const QTreeWidget& outline);
+// The line with the given index (order of adding), or nullptr.
+QTreeWidgetItem* OutlineLine(const QTreeWidget& outline, int index);
+// Clicks a line and opens it with the "+" key, as a user does.
+void ExpandLine(QTreeWidget& outline, QTreeWidgetItem* line);
+// Double-clicks a line with the mouse; the line's parents must be expanded.
+void DoubleClickLine(QTreeWidget& outline, QTreeWidgetItem* line);
+// Expands the player line, the heading and double-clicks the line whose text starts with `text`
+// below that heading ("Resources" lies directly under the player).
+void OpenEditorFor(QTreeWidget& outline, int player, const QString& heading, const QString& text);
+
+}  // namespace oskelin::testing
