@@ -31,6 +31,10 @@
 #include "ui/status_panels.h"
 #include "ui/twips.h"
 
+// The help page is compiled into this library; a static library's resources are registered
+// by hand.
+static void RegisterHelpResource() { Q_INIT_RESOURCE(help); }
+
 namespace oskelin {
 
 namespace {
@@ -78,6 +82,7 @@ QPlainTextEdit* MakeHelpText(QWidget* parent, const QString& name) {
 }  // namespace
 
 MainForm::MainForm(ProgramState& state) : state_(state) {
+    RegisterHelpResource();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(kCaption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -198,12 +203,6 @@ void MainForm::BuildControls(QWidget* client) {
     PlaceTwips(helpText1_, 15, 2355, 2100, 3030);
     helpText2_ = MakeHelpText(client, QStringLiteral("HelpText2"));
     PlaceTwips(helpText2_, 7140, 2325, 2055, 3030);
-
-    fileOpenDialog_ = new QFileDialog(this);
-    fileOpenDialog_->setObjectName(QStringLiteral("FileOpenDlog"));
-    fileOpenDialog_->setOption(QFileDialog::DontUseNativeDialog);
-    fileOpenDialog_->setAcceptMode(QFileDialog::AcceptOpen);
-    fileOpenDialog_->setFileMode(QFileDialog::AnyFile);
 }
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -219,13 +218,21 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainForm::OpenFile() {
-    fileOpenDialog_->setNameFilters({QStringLiteral("Regular (*.GM1)"), QStringLiteral("CAMPAIGN (*.GMC)")});
-    fileOpenDialog_->selectNameFilter(QStringLiteral("Regular (*.GM1)"));
-    fileOpenDialog_->setWindowTitle(QStringLiteral("Open Saved Game For Editing"));
-    if (fileOpenDialog_->exec() != QDialog::Accepted || fileOpenDialog_->selectedFiles().isEmpty()) {
+    // A new dialog each time: a dialog kept from the last open would still have the last file
+    // selected in its list, and that selection can win over the name the user types.
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("FileOpenDlog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // The user may type a name; one that names no file is reported when it fails to open.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({QStringLiteral("Regular (*.GM1)"), QStringLiteral("CAMPAIGN (*.GMC)")});
+    dialog.selectNameFilter(QStringLiteral("Regular (*.GM1)"));
+    dialog.setWindowTitle(QStringLiteral("Open Saved Game For Editing"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
-    const QString path = fileOpenDialog_->selectedFiles().constFirst();
+    const QString path = dialog.selectedFiles().constFirst();
     if (path.trimmed().isEmpty()) {
         return;
     }
@@ -282,9 +289,7 @@ void MainForm::ShowHelp() {
     helpWindow_->raise();
 }
 
-void MainForm::EndProgram() {
-    close();
-}
+void MainForm::EndProgram() { close(); }
 
 void MainForm::closeEvent(QCloseEvent* event) {
     // However the program ends, the save is closed; nothing is asked and nothing written.

@@ -5,7 +5,6 @@
 #include "app/outline.h"
 
 class QAction;
-class QFileDialog;
 class QLabel;
 class QPlainTextEdit;
 class QTextBrowser;
@@ -55,7 +54,6 @@ private:
     QPlainTextEdit* helpText1_ = nullptr;
     QPlainTextEdit* helpText2_ = nullptr;
     StatusPanels* statusBar_ = nullptr;
-    QFileDialog* fileOpenDialog_ = nullptr;
     QTextBrowser* helpWindow_ = nullptr;
     HResForm* resourceEditor_ = nullptr;
     CastleEditForm* castleEditor_ = nullptr;

@@ -20,10 +20,8 @@ std::vector<OutlineLine> OutlineLinesFor(const ProgramState& state) {
         lines.push_back({"Player  " + std::to_string(p) + " - " + row.KingdomName, 1, {}});
         lines.push_back({"Heroes", 2, {}});
         for (const int hero : row.HeroIds) {
-            OutlineLine line{state.Tables.HeroNames.NameOf(hero) + " - " +
-                                 HeroClassNameOf(state.Game, state.Heroes, hero),
-                             3,
-                             {}};
+            OutlineLine line{
+                state.Tables.HeroNames.NameOf(hero) + " - " + HeroClassNameOf(state.Game, state.Heroes, hero), 3, {}};
             // A damaged id with no hero record is listed but opens nothing.
             if (state.Heroes.OffsetOf(hero)) {
                 line.Tag = {OutlineTag::Kind::Hero, hero, p};

@@ -1,14 +1,15 @@
+#include "app/main_window.h"
+
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QTreeWidget>
-
 #include <memory>
 
-#include "app/main_window.h"
 #include "app/program_state.h"
 #include "support/app_driver.h"
 #include "support/gui_driver.h"
@@ -107,9 +108,12 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("stem");
-        QTest::newRow("regular") << static_cast<int>(FileKind::Regular) << "SAVE1.GM1" << "SAVE1";
-        QTest::newRow("regular, lower case") << static_cast<int>(FileKind::Regular) << "save1.gm1" << "save1";
-        QTest::newRow("campaign") << static_cast<int>(FileKind::Campaign) << "SAVE1.GMC" << "SAVE1";
+        QTest::newRow("regular") << static_cast<int>(FileKind::Regular) << "SAVE1.GM1"
+                                 << "SAVE1";
+        QTest::newRow("regular, lower case") << static_cast<int>(FileKind::Regular) << "save1.gm1"
+                                             << "save1";
+        QTest::newRow("campaign") << static_cast<int>(FileKind::Campaign) << "SAVE1.GMC"
+                                  << "SAVE1";
     }
     void opensThroughTheDialogAndListsPlayers() {
         QFETCH(int, kind);
@@ -176,7 +180,8 @@ private slots:
         OpenThroughMenu(*form_, QString::fromStdString(save.Path()));
         QVERIFY(state_->Game.IsOpen());
 
-        const QString missing = QString::fromStdString(save.Path()) + QStringLiteral(".missing.GM1");
+        const QString missing =
+            QFileInfo(QString::fromStdString(save.Path())).absolutePath() + QStringLiteral("/ABSENT.GM1");
         MessageCatcher messages;
         OpenThroughMenu(*form_, missing);
         QTRY_COMPARE(messages.Messages().size(), 1);

@@ -52,9 +52,18 @@ TEST_P(OutlineLinesTest, ListsEachPlayerWithHeroesCastlesAndResources) {
                                                       "3:Town9 - Warlock", "2:Resources", "1:Player  2 - Blue",
                                                       "2:Heroes", "2:Castles", "2:Resources"}));
     using K = OutlineTag::Kind;
-    const std::vector<OutlineTag> expected = {{},         {},         {K::Hero, 0, 1},      {K::Hero, 5, 1},
-                                              {},         {K::Castle, 2, 1}, {K::Castle, 9, 1}, {K::Resources, 1, 0},
-                                              {},         {},         {},                   {K::Resources, 2, 0}};
+    const std::vector<OutlineTag> expected = {{},
+                                              {},
+                                              {K::Hero, 0, 1},
+                                              {K::Hero, 5, 1},
+                                              {},
+                                              {K::Castle, 2, 1},
+                                              {K::Castle, 9, 1},
+                                              {K::Resources, 1, 0},
+                                              {},
+                                              {},
+                                              {},
+                                              {K::Resources, 2, 0}};
     ASSERT_EQ(lines.size(), expected.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].Tag, expected[i]) << "line " << i;

@@ -5,7 +5,6 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTreeWidget>
-
 #include <stdexcept>
 
 #include "app/main_window.h"

@@ -1,10 +1,14 @@
 #include "support/gui_driver.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace oskelin::testing {
 
@@ -38,27 +42,45 @@ FileDialogAnswer::FileDialogAnswer(QString path) : path_(std::move(path)) {
 
 void FileDialogAnswer::Poll() {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || !dialog->isVisible() || answered_) {
+    if (dialog == nullptr || !dialog->isVisible()) {
+        return;
+    }
+    if (answered_) {
+        // The dialog is still open well after the user clicked "Open" (its completer can take
+        // the click): choose the file directly rather than hang the test.
+        if (++waits_ > 40) {
+            dialog->selectFile(path_);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            waits_ = 0;
+        }
         return;
     }
     answered_ = true;
-    timer_.stop();
     title_ = dialog->windowTitle();
     filters_ = dialog->nameFilters();
     if (path_.isEmpty()) {
+        timer_.stop();
         dialog->reject();
         return;
     }
     auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (nameBox == nullptr) {
-        dialog->selectFile(path_);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-        return;
+        return;  // the next polls choose the file directly
     }
     nameBox->setFocus();
     nameBox->selectAll();
     QTest::keyClicks(nameBox, path_);
-    QTest::keyClick(nameBox, Qt::Key_Return);
+    // The name box's completer may have opened its list while typing; the user clicks "Open".
+    if (nameBox->completer() != nullptr && nameBox->completer()->popup() != nullptr) {
+        nameBox->completer()->popup()->hide();
+    }
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    QAbstractButton* open = buttons != nullptr ? buttons->button(QDialogButtonBox::Open) : nullptr;
+    if (open != nullptr && open->isEnabled()) {
+        QTest::mouseClick(open, Qt::LeftButton);
+    } else {
+        QTest::keyClick(nameBox, Qt::Key_Return);
+    }
 }
 
 void TypeInto(QWidget* box, const QString& text) {

@@ -56,6 +56,7 @@ private:
     QTimer timer_;
     QString path_;
     bool answered_ = false;
+    int waits_ = 0;
     QString title_;
     QStringList filters_;
 };

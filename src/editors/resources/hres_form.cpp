@@ -146,7 +146,8 @@ void HResForm::Update() {
     }
     const int player = state_.Edit.PlayerNumber;
     if (!ResourceBlockFits(state_.Game, player)) {
-        ShowMessage(this, QStringLiteral("This player's resources lie beyond the end of the file. Nothing was written."));
+        ShowMessage(this,
+                    QStringLiteral("This player's resources lie beyond the end of the file. Nothing was written."));
         return;
     }
     try {

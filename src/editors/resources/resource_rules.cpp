@@ -62,8 +62,8 @@ KingdomResources ResourcesFromTexts(const ResourceTexts& texts) {
 }
 
 ResourceTexts TextsFromResources(const KingdomResources& values) {
-    return {QString::number(values.Lumber),  QString::number(values.Mercury), QString::number(values.Ore),
-            QString::number(values.Sulfur),  QString::number(values.Crystal), QString::number(values.Gems),
+    return {QString::number(values.Lumber), QString::number(values.Mercury), QString::number(values.Ore),
+            QString::number(values.Sulfur), QString::number(values.Crystal), QString::number(values.Gems),
             QString::number(values.Gold)};
 }
 
