@@ -58,6 +58,14 @@ void Apply(CastleSession& session, const RowEdits& edits) {
     }
 }
 
+// For a look at the layout: OSKELIN_CASTLE_SCREENSHOTS names a folder that gets a picture of
+// the window for each castle type.
+void SaveScreenshot(QWidget& form, const QString& tag) {
+    if (qEnvironmentVariableIsSet("OSKELIN_CASTLE_SCREENSHOTS")) {
+        form.grab().save(qEnvironmentVariable("OSKELIN_CASTLE_SCREENSHOTS") + "/castle-" + tag + ".png");
+    }
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(RowEdits)
@@ -67,6 +75,7 @@ class CastleEditFormTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { InstallFontSubstitutes(); }  // as the program does at start-up
     void opensWindowAsDescribed();
     void showsGarrisonAndStatusFromFile_data();
     void showsGarrisonAndStatusFromFile();
@@ -151,9 +160,7 @@ void CastleEditFormTest::opensWindowAsDescribed() {
     QCOMPARE(status->geometry().bottom(), form.height() - 1);
     Child<QLabel>(status, "Panel5");
 
-    if (qEnvironmentVariableIsSet("OSKELIN_CASTLE_SCREENSHOT")) {
-        form.grab().save(qEnvironmentVariable("OSKELIN_CASTLE_SCREENSHOT"));
-    }
+    SaveScreenshot(form, QStringLiteral("plain"));
 }
 
 void CastleEditFormTest::showsGarrisonAndStatusFromFile_data() {
@@ -394,6 +401,7 @@ void CastleEditFormTest::castleTypeRulesOnActivation() {
     Click(session.Button("CancelButtonT"));
     session.Open(1);
 
+    SaveScreenshot(session.Form(), first);
     QCOMPARE(session.Box(12)->text(), first);
     QCOMPARE(session.Box(13)->text(), second);
     for (int b = 0; b < 27; ++b) {
