@@ -822,11 +822,12 @@ void CastleEditFormTest::updateTouchesOnlyTheEditedFields() {
         QCOMPARE(session.ByteAt(s + CodeAt(n)), codes[n]);
         QCOMPARE(session.WordAt(s + CountAt(n)), counts[n]);
     }
-    // All buildings but the tavern-free ... every box was clicked on, bit 14 kept.
+    // Every building box was clicked on ("Mage" was on already); bit 14 is kept as read.
     QCOMPARE(session.WordAt(s + kBuildings), std::uint16_t{0xFFFF});
     QCOMPARE(session.ByteAt(s + kLevel), std::uint8_t{200});
-    // Warlock: dwelling 1, 2 and 3 plain (no upgrades), 4 and 5 by the upgrade of 4 and the
-    // base of 5, 6 twice; bits 0 and 15 kept.
+    // A Warlock castle allows only the upgrade of dwelling 4 and both of dwelling 6: dwellings
+    // 1, 2, 3 and 5 by their own bits, 4 by its upgrade, 6 by the second upgrade; bits 0 and
+    // 15 kept as read.
     QCOMPARE(session.WordAt(s + kDwellings),
              std::uint16_t{0x8001 | 0x0008 | 0x0010 | 0x0020 | 0x0800 | 0x0080 | 0x4000});
 }
