@@ -353,7 +353,7 @@ void CastleEditForm::Update() {
 void CastleEditForm::Cancel() { ReturnToMainWindow(); }
 
 std::optional<int> CastleEditForm::SelectedCastleType() const {
-    const int id = typeGroup_->checkedId();
+    const int id = typeGroup_ != nullptr ? typeGroup_->checkedId() : -1;
     if (id < 0) {
         return std::nullopt;
     }
