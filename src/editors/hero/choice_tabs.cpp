@@ -21,6 +21,13 @@ QLabel* Heading(const QString& text, QWidget* parent) {
     return label;
 }
 
+// Shows a text from the file with its beginning in view, as a long entry would otherwise be
+// scrolled to its end.
+void ShowFromFile(ChoiceBox* box, const QString& text) {
+    box->ShowText(text, false);
+    box->lineEdit()->setCursorPosition(0);
+}
+
 QLabel* SlotLabel(int number, QWidget* parent) { return new QLabel(QStringLiteral("Slot %1").arg(number), parent); }
 
 }  // namespace
@@ -85,10 +92,10 @@ void SkillsTab::Show(const HeroSkills& held, const SkillTable& skills) {
         const HeroSkillSlot& slot = held[i];
         remembered_[i] = slot.SkillCode;
         if (slot.SkillCode) {
-            boxes_[i]->ShowText(QString::fromStdString(skills.NameOf(*slot.SkillCode)), false);
+            ShowFromFile(boxes_[i], QString::fromStdString(skills.NameOf(*slot.SkillCode)));
             levels_[i]->setText(QString::number(slot.Level));
         } else {
-            boxes_[i]->ShowText(kNone, false);
+            ShowFromFile(boxes_[i], kNone);
             levels_[i]->clear();
         }
     }
@@ -166,7 +173,7 @@ void TroopsTab::Show(const HeroTroops& held, const CreatureTable& creatures) {
         const TroopDisplay shown = ShowTroop(held[r], creatures);
         storedCodes_[r] = held[r].CreatureCode.value_or(0);
         amounts_[r]->setText(shown.Amount);
-        types_[r]->ShowText(shown.Type, false);
+        ShowFromFile(types_[r], shown.Type);
     }
 }
 
@@ -200,6 +207,7 @@ ArtifactsTab::ArtifactsTab(QWidget* parent) : QWidget(parent) {
 
         auto* box = new ChoiceBox(this);
         box->setObjectName(QStringLiteral("Slot(%1)").arg(i));
+        box->setFont(SansSerif(7, false));  // small enough for the longest entry to fit the box
         PlaceTwips(box, left + kArtifactLabelWidth, top, kArtifactWidth, kArtifactHeight);
         boxes_[static_cast<std::size_t>(i)] = box;
     }
@@ -213,7 +221,7 @@ void ArtifactsTab::FillLists(const ArtifactTable& artifacts) {
 
 void ArtifactsTab::Show(const HeroArtifacts& codes, const ArtifactTable& artifacts) {
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        boxes_[i]->ShowText(ShowArtifact(codes[i], artifacts), false);
+        ShowFromFile(boxes_[i], ShowArtifact(codes[i], artifacts));
     }
 }
 

@@ -69,6 +69,9 @@ HeroTabForm::HeroTabForm(ProgramState& state, QWidget* mainWindow)
     tabs_->addTab(nonCombatSpells_, QStringLiteral("Non-Combat Spells"));
     tabs_->addTab(combatSpells_, QStringLiteral("Combat Spells"));
     tabs_->addTab(skills_, QStringLiteral("Skills"));
+    for (int i = 0; i < tabs_->count(); ++i) {
+        UseGreyBackground(tabs_->widget(i));
+    }
     // Skills is in front the first time; afterwards the tab the user chose last stays in front.
     tabs_->setCurrentWidget(skills_);
     PlaceTwips(tabs_, 0, 0, kWindowWidth, kTabsHeight);
