@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTabWidget>
+#include <algorithm>
 #include <exception>
 
 #include "editors/hero/hero_tabs.h"
