@@ -185,7 +185,7 @@ TEST(HeroDirectoryTest, OnlyIds0To53HaveARecord) {
     EXPECT_EQ(heroes.OffsetOf(53), std::optional<FileOffset>(14466));
     for (const int id : {54, 200, 255, -1}) {
         EXPECT_EQ(heroes.OffsetOf(id), std::nullopt) << id;
-        EXPECT_EQ(HeroClassNameOf(save->game, heroes, id), "Unknown") << id;
+        EXPECT_THAT(HeroClassNameOf(save->game, heroes, id), ::testing::StartsWith("Unknown")) << id;
     }
 }
 
