@@ -12,7 +12,6 @@ namespace oskelin::testing {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using ::testing::IsSubsetOf;
 
@@ -162,13 +161,13 @@ TEST(HeroSkillsTest, WriteAllEightSlotsAndNone) {
     EXPECT_EQ(save->game.ReadBytes(h + 106, 29), Bytes(29, 0));
 }
 
-// A code outside 1 to 14 names no bytes of the record and is not written (code 15 would land on
-// the count byte, code 0 on the last level byte).
+// A code outside 1 to 14 has no bytes of its own and is not written: code 15 would put its slot
+// number on the count byte, code 0 its level on a troop count byte at +105.
 TEST(HeroSkillsTest, WriteSkipsCodesOutsideTheTable) {
     auto save = OpenRandomSave(FileKind::Regular);
     WriteHeroSkills(save->game, 1958, Skills({{1, {0, 9}}, {2, {15, 9}}, {3, {4, 1}}}));
     EXPECT_EQ(save->game.ReadByte(1958 + 134), 1);
-    EXPECT_EQ(save->game.ReadByte(1958 + 105), At(save->before, 1958 + 105));
+    EXPECT_THAT(save->Changes(), IsSubsetOf(Span(1958 + 106, 29)));
     EXPECT_EQ(ReadHeroSkills(save->game, 1958), Skills({{3, {4, 1}}}));
 }
 
