@@ -119,6 +119,13 @@ CastleEditForm::CastleEditForm(ProgramState& state, QWidget* mainWindow) : Edito
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
     UseGreyBackground(this);
+    // A box that the castle type rules out is greyed, but its caption must stay readable on
+    // the grey background.
+    QPalette palette = this->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+    }
+    setPalette(palette);
     setFont(SansSerif(7.8, true));
 
     BuildGarrisonRows();
@@ -346,7 +353,7 @@ void CastleEditForm::Update() {
 void CastleEditForm::Cancel() { ReturnToMainWindow(); }
 
 std::optional<int> CastleEditForm::SelectedCastleType() const {
-    const int id = typeGroup_->checkedId();
+    const int id = typeGroup_ != nullptr ? typeGroup_->checkedId() : -1;
     if (id < 0) {
         return std::nullopt;
     }

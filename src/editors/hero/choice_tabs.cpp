@@ -1,0 +1,236 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "editors/hero/hero_tabs.h"
+#include "ui/choice_box.h"
+#include "ui/spin_button.h"
+#include "ui/twips.h"
+
+namespace oskelin::hero {
+
+namespace {
+
+QLabel* Heading(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(SansSerif(9.6, true, true));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::blue);
+    label->setPalette(palette);
+    return label;
+}
+
+// Shows a text from the file with its beginning in view, as a long entry would otherwise be
+// scrolled to its end.
+void ShowFromFile(ChoiceBox* box, const QString& text) {
+    box->ShowText(text, false);
+    box->lineEdit()->setCursorPosition(0);
+}
+
+QLabel* SlotLabel(int number, QWidget* parent) { return new QLabel(QStringLiteral("Slot %1").arg(number), parent); }
+
+}  // namespace
+
+// ---- Skills -------------------------------------------------------------------------------
+
+namespace {
+constexpr int kSkillTop = 480;
+constexpr int kSkillStep = 480;
+constexpr int kSkillHeight = 360;
+constexpr int kSkillLabelLeft = 360;
+constexpr int kSkillBoxLeft = 1200;
+constexpr int kSkillBoxWidth = 2700;
+constexpr int kLevelLeft = 4080;
+constexpr int kLevelWidth = 700;
+}  // namespace
+
+SkillsTab::SkillsTab(QWidget* parent) : QWidget(parent), legend_(new QPlainTextEdit(this)) {
+    QLabel* level = Heading(QStringLiteral("Level"), this);
+    PlaceTwips(level, kLevelLeft, kSkillTop - 400, kLevelWidth + 300, 330);
+
+    for (int i = 0; i < kHeroSkillSlots; ++i) {
+        const int top = kSkillTop + kSkillStep * i;
+        PlaceTwips(SlotLabel(i + 1, this), kSkillLabelLeft, top, 800, kSkillHeight);
+
+        auto* box = new ChoiceBox(this);
+        box->setObjectName(QStringLiteral("Skills(%1)").arg(i));
+        PlaceTwips(box, kSkillBoxLeft, top, kSkillBoxWidth, kSkillHeight);
+        boxes_[static_cast<std::size_t>(i)] = box;
+
+        auto* levelBox = new QLineEdit(this);
+        levelBox->setObjectName(QStringLiteral("SkillLvl(%1)").arg(i));
+        levelBox->setFont(SansSerif(7.8, true));
+        levelBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        PlaceTwips(levelBox, kLevelLeft, top, kLevelWidth, kSkillHeight);
+        levels_[static_cast<std::size_t>(i)] = levelBox;
+    }
+
+    // The legend of the level numbers: borderless, on the window's grey, in blue.
+    legend_->setObjectName(QStringLiteral("HelpText1"));
+    legend_->setFrameShape(QFrame::NoFrame);
+    legend_->setFont(SansSerif(12, true));
+    legend_->setReadOnly(true);
+    legend_->setFocusPolicy(Qt::NoFocus);
+    legend_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    legend_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = legend_->palette();
+    palette.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+    palette.setColor(QPalette::Text, Qt::blue);
+    legend_->setPalette(palette);
+    PlaceTwips(legend_, 5400, 1200, 3000, 1500);
+}
+
+void SkillsTab::FillLists(const SkillTable& skills) {
+    for (ChoiceBox* box : boxes_) {
+        box->SetEntries(skills.Names());
+    }
+}
+
+void SkillsTab::Show(const HeroSkills& held, const SkillTable& skills) {
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        const HeroSkillSlot& slot = held[i];
+        remembered_[i] = slot.SkillCode;
+        if (slot.SkillCode) {
+            ShowFromFile(boxes_[i], QString::fromStdString(skills.NameOf(*slot.SkillCode)));
+            levels_[i]->setText(QString::number(slot.Level));
+        } else {
+            ShowFromFile(boxes_[i], kNone);
+            levels_[i]->clear();
+        }
+    }
+}
+
+void SkillsTab::ShowLegend() { legend_->setPlainText(QStringLiteral("1 = Basic\n2 = Advanced\n3 = Expert")); }
+
+std::array<SkillRowInput, kHeroSkillSlots> SkillsTab::Inputs() const {
+    std::array<SkillRowInput, kHeroSkillSlots> rows;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i] = SkillRowInput{boxes_[i]->currentText(), boxes_[i]->ChosenIndex(), remembered_[i], levels_[i]->text()};
+    }
+    return rows;
+}
+
+// ---- Troops -------------------------------------------------------------------------------
+
+namespace {
+constexpr int kTroopTop = 840;
+constexpr int kTroopStep = 690;
+constexpr int kTroopHeight = 480;
+constexpr int kTroopLabelLeft = 360;
+constexpr int kTypeLeft = 1300;
+constexpr int kTypeWidth = 3300;
+constexpr int kAmountLeft = 4800;
+constexpr int kAmountWidth = 1500;
+constexpr int kTroopSpinLeft = 6330;
+constexpr int kTroopSpinWidth = 285;
+constexpr int kTroopMaxLeft = 6800;
+constexpr int kTroopMaxWidth = 900;
+}  // namespace
+
+TroopsTab::TroopsTab(QWidget* parent) : QWidget(parent) {
+    PlaceTwips(Heading(QStringLiteral("Type"), this), kTypeLeft, kTroopTop - 480, 1500, 360);
+    PlaceTwips(Heading(QStringLiteral("Amount"), this), kAmountLeft, kTroopTop - 480, 1500, 360);
+
+    for (int row = 0; row < kHeroTroopSlots; ++row) {
+        const std::size_t r = static_cast<std::size_t>(row);
+        const int index = kFirstIndex + row;
+        const int top = kTroopTop + kTroopStep * row;
+        PlaceTwips(SlotLabel(row + 1, this), kTroopLabelLeft, top, 900, kTroopHeight);
+
+        auto* type = new ChoiceBox(this);
+        type->setObjectName(QStringLiteral("Slot(%1)").arg(index));
+        type->setFont(SansSerif(12, true));
+        PlaceTwips(type, kTypeLeft, top, kTypeWidth, kTroopHeight);
+        types_[r] = type;
+
+        auto* amount = new QLineEdit(this);
+        amount->setObjectName(QStringLiteral("SlotAmt(%1)").arg(index));
+        amount->setFont(SansSerif(12, true));
+        PlaceTwips(amount, kAmountLeft, top, kAmountWidth, kTroopHeight);
+        amounts_[r] = amount;
+
+        auto* spin = new SpinButton(this);
+        spin->setObjectName(QStringLiteral("SpinButton(%1)").arg(index));
+        PlaceTwips(spin, kTroopSpinLeft, top, kTroopSpinWidth, kTroopHeight);
+        spins_[r] = spin;
+
+        auto* max = new QPushButton(QStringLiteral("MAX"), this);
+        max->setObjectName(QStringLiteral("MaxButton(%1)").arg(index));
+        PlaceTwips(max, kTroopMaxLeft, top, kTroopMaxWidth, kTroopHeight);
+        maxButtons_[r] = max;
+    }
+}
+
+void TroopsTab::FillLists(const CreatureTable& creatures) {
+    for (ChoiceBox* box : types_) {
+        box->SetEntries(creatures.Names());
+    }
+}
+
+void TroopsTab::Show(const HeroTroops& held, const CreatureTable& creatures) {
+    for (std::size_t r = 0; r < types_.size(); ++r) {
+        const TroopDisplay shown = ShowTroop(held[r], creatures);
+        storedCodes_[r] = held[r].CreatureCode.value_or(0);
+        amounts_[r]->setText(shown.Amount);
+        ShowFromFile(types_[r], shown.Type);
+    }
+}
+
+std::array<TroopRowInput, kHeroTroopSlots> TroopsTab::Inputs() const {
+    std::array<TroopRowInput, kHeroTroopSlots> rows;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        rows[r] =
+            TroopRowInput{types_[r]->currentText(), types_[r]->ChosenIndex(), amounts_[r]->text(), storedCodes_[r]};
+    }
+    return rows;
+}
+
+// ---- Artifacts ----------------------------------------------------------------------------
+
+namespace {
+constexpr int kArtifactTop = 300;
+constexpr int kArtifactStep = 600;
+constexpr int kArtifactHeight = 360;
+constexpr int kArtifactRows = 7;
+constexpr int kArtifactWidth = 3600;
+constexpr std::array<int, 2> kArtifactLabelLefts = {180, 4680};
+constexpr int kArtifactLabelWidth = 780;
+}  // namespace
+
+ArtifactsTab::ArtifactsTab(QWidget* parent) : QWidget(parent) {
+    for (int i = 0; i < kHeroArtifactSlots; ++i) {
+        const int column = i / kArtifactRows;
+        const int left = kArtifactLabelLefts[static_cast<std::size_t>(column)];
+        const int top = kArtifactTop + kArtifactStep * (i % kArtifactRows);
+        PlaceTwips(SlotLabel(i + 1, this), left, top, kArtifactLabelWidth, kArtifactHeight);
+
+        auto* box = new ChoiceBox(this);
+        box->setObjectName(QStringLiteral("Slot(%1)").arg(i));
+        box->setFont(SansSerif(7, false));  // small enough for the longest entry to fit the box
+        PlaceTwips(box, left + kArtifactLabelWidth, top, kArtifactWidth, kArtifactHeight);
+        boxes_[static_cast<std::size_t>(i)] = box;
+    }
+}
+
+void ArtifactsTab::FillLists(const ArtifactTable& artifacts) {
+    for (ChoiceBox* box : boxes_) {
+        box->SetEntries(artifacts.Names());
+    }
+}
+
+void ArtifactsTab::Show(const HeroArtifacts& codes, const ArtifactTable& artifacts) {
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        ShowFromFile(boxes_[i], ShowArtifact(codes[i], artifacts));
+    }
+}
+
+std::array<ArtifactInput, kHeroArtifactSlots> ArtifactsTab::Inputs() const {
+    std::array<ArtifactInput, kHeroArtifactSlots> boxes;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i] = ArtifactInput{boxes_[i]->currentText(), boxes_[i]->ChosenIndex()};
+    }
+    return boxes;
+}
+
+}  // namespace oskelin::hero

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "format/hero_record.h"
+#include "vocabulary/vocabulary.h"
+
+// The hero editor's rules, free of widgets: what the boxes show for the values read from the
+// hero record, and how the texts of the boxes are checked and turned into the values written
+// back. The window only copies texts in and out of its controls.
+namespace oskelin::hero {
+
+// The text a creature, artifact or skill box shows for an empty slot. It is never a list entry,
+// and only this exact spelling marks an empty slot.
+inline const QString kNone = QStringLiteral("None");
+
+// Attribute rows of the Attributes tab, in the order of the boxes Text(0) to Text(5).
+enum AttributeRow { kAttackRow, kDefenseRow, kSpellPowerRow, kKnowledgeRow, kExperienceRow, kSpellPointsRow };
+inline constexpr int kAttributeRows = 6;
+inline constexpr int kSteppedAttributeRows = 5;  // Text(5) has no spin or MAX button
+
+// Spin arrows stop at 255 on every row of both tabs, experience and troop amounts included.
+inline constexpr double kSpinLimit = 255;
+// What a MAX button puts into its box.
+QString AttributeMaxText(int row);
+inline const QString kTroopMaxText = QStringLiteral("32000");
+
+// The texts LoadHero puts into Text(0) to Text(5), in that order.
+std::array<QString, kAttributeRows> AttributeTexts(const HeroAttributes& values);
+
+// The spell points that the knowledge box implies (knowledge times 10), or nothing when the
+// knowledge text holds no number, in which case the spell-points box keeps its text.
+std::optional<QString> SpellPointsForKnowledge(const QString& knowledgeText);
+
+// What a troop slot shows: a count below 0 shows as 0, and a slot showing 0 shows "None" for
+// its type; otherwise the creature's name ("Unknown (code N)" outside the table).
+struct TroopDisplay {
+    QString Type;
+    QString Amount;
+};
+TroopDisplay ShowTroop(const HeroTroopSlot& slot, const CreatureTable& creatures);
+
+// An artifact slot holding 255 is empty; other codes show their table entry.
+QString ShowArtifact(std::uint8_t code, const ArtifactTable& artifacts);
+
+// What the user left in one skill row.
+struct SkillRowInput {
+    QString Text;                   // the skill box's text
+    int ChosenIndex = -1;           // the list position picked since the last read, or -1
+    std::optional<int> Remembered;  // the skill code the last read put into this slot
+    QString Level;                  // the level box's text
+};
+
+// What the user left in one troop row.
+struct TroopRowInput {
+    QString Type;                 // the type box's text
+    int ChosenIndex = -1;         // the list position picked since the last read, or -1
+    QString Amount;               // the amount box's text
+    std::uint8_t StoredCode = 0;  // the creature code the file held at the last read
+};
+
+// What the user left in one artifact box.
+struct ArtifactInput {
+    QString Text;
+    int ChosenIndex = -1;
+};
+
+// A spell box: the flag byte the file held at the last read and whether the box is checked now.
+struct SpellInput {
+    std::uint8_t Stored = 0;
+    bool Checked = false;
+};
+
+// Everything the window holds between LoadHero and SaveHero.
+struct HeroInputs {
+    std::array<QString, kAttributeRows> Attributes;
+    std::array<SkillRowInput, kHeroSkillSlots> Skills;
+    std::array<TroopRowInput, kHeroTroopSlots> Troops;
+    std::array<ArtifactInput, kHeroArtifactSlots> Artifacts;
+    std::array<SpellInput, kNonCombatSpells> NonCombatSpells;
+    std::array<SpellInput, kCombatSpells> CombatSpells;
+};
+
+// The values SaveHero writes, every one of them checked to fit its field.
+struct HeroSavePlan {
+    HeroAttributes Attributes;
+    HeroSkills Skills;
+    HeroTroops Troops;
+    std::vector<std::pair<int, std::uint8_t>> Artifacts;  // (slot 1 to 14, code 0 to 81), slot order
+    HeroSpells Spells;
+};
+
+// The range test of the five stepped attribute boxes, in box order; the first failure's message,
+// or nothing. A box holding no number is left to PlanHeroSave, which names it.
+std::optional<QString> CheckHeroAttributes(const std::array<QString, kAttributeRows>& texts);
+
+// The type/amount consistency of the five troop slots, in slot order; the first failure's
+// message, or nothing. An amount holding no number is left to PlanHeroSave, which names it.
+std::optional<QString> CheckHeroTroops(const std::array<TroopRowInput, kHeroTroopSlots>& rows);
+
+// The flag byte a spell box writes: the stored byte while the box shows what was read (so a
+// stored value other than 0 and 1 survives), else 1 for checked and 0 for unchecked.
+std::uint8_t SpellFlag(const SpellInput& box);
+
+// Runs every check SaveHero makes, in its order: CheckHeroAttributes, CheckHeroTroops, then
+// the boxes that hold no number, troop amounts that do not fit a word, skill levels, the same
+// skill in two slots and troop slots left beside a creature code the table does not hold.
+// Gives the values to write, or the message of the first failure.
+struct HeroSaveCheck {
+    std::optional<HeroSavePlan> Plan;
+    QString Message;  // set when Plan is empty
+};
+HeroSaveCheck PlanHeroSave(const HeroInputs& inputs, const Vocabulary& tables);
+
+// Writes a checked plan in SaveHero's order: attributes, skills, troops, artifacts (whose bonuses
+// land on the attributes just written), then the spells. Throws FileError from the file layer.
+void WriteHeroSavePlan(SavedGame& game, FileOffset heroRecord, const HeroSavePlan& plan);
+
+}  // namespace oskelin::hero

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "editors/hero/hero_rules.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace oskelin {
+
+class ChoiceBox;
+class SpinButton;
+
+namespace hero {
+
+// The pages of SSTab1. Each page places its controls at twips positions, shows what LoadHero
+// read and hands back what the user left in its controls; the rules live in hero_rules.h.
+
+// "Attributes": Text(0) to Text(5) with SpinButton(0..4) and MaxButton(0..4). Text(5), the
+// spell points, follows the knowledge box and cannot be typed into.
+class AttributesTab : public QWidget {
+public:
+    explicit AttributesTab(QWidget* parent);
+
+    // Sets the boxes in order, so that the knowledge rule runs before the stored spell points
+    // arrive and the box shows the stored value.
+    void Show(const HeroAttributes& values);
+    std::array<QString, kAttributeRows> Texts() const;
+
+    QLineEdit* Box(int row) const { return boxes_[static_cast<std::size_t>(row)]; }
+    SpinButton* Spin(int row) const { return spins_[static_cast<std::size_t>(row)]; }
+    QPushButton* Max(int row) const { return maxButtons_[static_cast<std::size_t>(row)]; }
+
+private:
+    std::array<QLineEdit*, kAttributeRows> boxes_{};
+    std::array<SpinButton*, kSteppedAttributeRows> spins_{};
+    std::array<QPushButton*, kSteppedAttributeRows> maxButtons_{};
+};
+
+// "Skills": eight rows of Skills(i) and SkillLvl(i), with the level legend HelpText1.
+class SkillsTab : public QWidget {
+public:
+    explicit SkillsTab(QWidget* parent);
+
+    void FillLists(const SkillTable& skills);
+    void Show(const HeroSkills& held, const SkillTable& skills);
+    void ShowLegend();
+    std::array<SkillRowInput, kHeroSkillSlots> Inputs() const;
+
+private:
+    std::array<ChoiceBox*, kHeroSkillSlots> boxes_{};
+    std::array<QLineEdit*, kHeroSkillSlots> levels_{};
+    std::array<std::optional<int>, kHeroSkillSlots> remembered_{};
+    QPlainTextEdit* legend_;
+};
+
+// "Troops": five rows of Slot(14..18), SlotAmt(14..18), SpinButton(14..18), MaxButton(14..18).
+class TroopsTab : public QWidget {
+public:
+    static constexpr int kFirstIndex = 14;  // troop slot n uses control index 13 + n
+
+    explicit TroopsTab(QWidget* parent);
+
+    void FillLists(const CreatureTable& creatures);
+    void Show(const HeroTroops& held, const CreatureTable& creatures);
+    std::array<TroopRowInput, kHeroTroopSlots> Inputs() const;
+
+    // By control index, 14 to 18.
+    QLineEdit* Amount(int index) const { return amounts_[Row(index)]; }
+    SpinButton* Spin(int index) const { return spins_[Row(index)]; }
+    QPushButton* Max(int index) const { return maxButtons_[Row(index)]; }
+
+private:
+    static std::size_t Row(int index) { return static_cast<std::size_t>(index - kFirstIndex); }
+
+    std::array<ChoiceBox*, kHeroTroopSlots> types_{};
+    std::array<QLineEdit*, kHeroTroopSlots> amounts_{};
+    std::array<SpinButton*, kHeroTroopSlots> spins_{};
+    std::array<QPushButton*, kHeroTroopSlots> maxButtons_{};
+    std::array<std::uint8_t, kHeroTroopSlots> storedCodes_{};
+};
+
+// "Artifacts": Slot(0) to Slot(13) in two columns of seven.
+class ArtifactsTab : public QWidget {
+public:
+    explicit ArtifactsTab(QWidget* parent);
+
+    void FillLists(const ArtifactTable& artifacts);
+    void Show(const HeroArtifacts& codes, const ArtifactTable& artifacts);
+    std::array<ArtifactInput, kHeroArtifactSlots> Inputs() const;
+
+private:
+    std::array<ChoiceBox*, kHeroArtifactSlots> boxes_{};
+};
+
+// "Non-Combat Spells" (Check1) and "Combat Spells" (Check2): one check box per spell code,
+// filled down each column in turn. Each box remembers the flag byte it was read from.
+class SpellsTab : public QWidget {
+public:
+    struct Column {
+        int left;   // twips
+        int width;  // twips
+    };
+
+    SpellsTab(QWidget* parent, const QString& arrayName, const std::vector<const char*>& captions,
+              const std::vector<Column>& columns, int rowsPerColumn);
+
+    // The widths of single boxes that need more room than their column gives.
+    void Widen(int box, int widthTwips);
+
+    template <std::size_t N>
+    void Show(const std::array<std::uint8_t, N>& flags) {
+        for (std::size_t i = 0; i < N && i < boxes_.size(); ++i) {
+            ShowFlag(i, flags[i]);
+        }
+    }
+    std::vector<SpellInput> Inputs() const;
+
+private:
+    void ShowFlag(std::size_t box, std::uint8_t flag);
+
+    std::vector<QCheckBox*> boxes_;
+    std::vector<std::uint8_t> stored_;
+};
+
+// The captions of the spell boxes, by spell code.
+const std::vector<const char*>& NonCombatSpellCaptions();
+const std::vector<const char*>& CombatSpellCaptions();
+
+}  // namespace hero
+}  // namespace oskelin

@@ -1,0 +1,246 @@
+#pragma once
+
+// A saved game with one hero of known content, opened in the hero editor the way the main
+// window opens it: the tables filled, the directories and scans built, the edit hand-over set
+// for the hero, the editor shown. The helpers act as a user would: click tabs, type, pick list
+// entries from the popup, press the arrows and buttons.
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/program_state.h"
+#include "editors/hero/hero_tab_form.h"
+#include "support/gui_driver.h"
+#include "support/save_builder.h"
+#include "ui/choice_box.h"
+#include "ui/spin_button.h"
+
+namespace oskelin::testing {
+
+namespace H = hero_layout;
+
+// What a fixture hero's record holds in the fields the editor reads. The defaults are a clean
+// hero: no troops, no skills, no spells, every artifact slot empty.
+struct HeroFields {
+    std::uint8_t Attack = 10, Defense = 20, SpellPower = 30, Knowledge = 5;
+    std::int32_t Experience = 1000;
+    std::int16_t SpellPoints = 7;
+    std::array<std::uint8_t, 5> TroopCodes{};
+    std::array<std::int16_t, 5> TroopCounts{};
+    std::array<std::uint8_t, 14> SkillLevels{};  // by skill code - 1
+    std::array<std::uint8_t, 14> SkillSlots{};   // by skill code - 1
+    std::uint8_t SkillCount = 0;
+    std::array<std::uint8_t, 48> Combat{};
+    std::array<std::uint8_t, 17> NonCombat{};
+    std::array<std::uint8_t, 14> Artifacts = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+
+    HeroFields& Skill(int code, int slot, std::uint8_t level) {
+        SkillSlots[static_cast<std::size_t>(code - 1)] = static_cast<std::uint8_t>(slot);
+        SkillLevels[static_cast<std::size_t>(code - 1)] = level;
+        return *this;
+    }
+    HeroFields& Troop(int slot, std::uint8_t code, std::int16_t count) {
+        TroopCodes[static_cast<std::size_t>(slot - 1)] = code;
+        TroopCounts[static_cast<std::size_t>(slot - 1)] = count;
+        return *this;
+    }
+};
+
+inline void WriteHeroFields(SaveBuilder& save, FileOffset h, const HeroFields& f) {
+    save.Word(h + H::kSpellPoints, f.SpellPoints);
+    save.Dword(h + H::kExperience, f.Experience);
+    save.Byte(h + H::kAttack, f.Attack).Byte(h + H::kDefense, f.Defense);
+    save.Byte(h + H::kSpellPower, f.SpellPower).Byte(h + H::kKnowledge, f.Knowledge);
+    for (int n = 0; n < 5; ++n) {
+        save.Byte(h + H::kTroopCodes + n, f.TroopCodes[static_cast<std::size_t>(n)]);
+        save.Word(h + H::kTroopCounts + 2 * n, f.TroopCounts[static_cast<std::size_t>(n)]);
+    }
+    for (int c = 0; c < 14; ++c) {
+        save.Byte(h + H::kSkillLevels + c, f.SkillLevels[static_cast<std::size_t>(c)]);
+        save.Byte(h + H::kSkillSlots + c, f.SkillSlots[static_cast<std::size_t>(c)]);
+    }
+    save.Byte(h + H::kSkillCount, f.SkillCount);
+    for (int s = 0; s < 48; ++s) {
+        save.Byte(h + H::kCombatSpells + s, f.Combat[static_cast<std::size_t>(s)]);
+    }
+    for (int s = 0; s < 17; ++s) {
+        save.Byte(h + H::kNonCombatSpells + s, f.NonCombat[static_cast<std::size_t>(s)]);
+    }
+    for (int n = 0; n < 14; ++n) {
+        save.Byte(h + H::kArtifacts + n, f.Artifacts[static_cast<std::size_t>(n)]);
+    }
+}
+
+// The hero of the session is hero id 0 in a regular save and id 1 in a campaign save, owned by
+// the second of two players, so that both the kind's shift and the player number matter.
+inline int SessionHeroId(FileKind kind) { return kind == FileKind::Regular ? 0 : 1; }
+
+// A save whose session hero has the given fields. Everything else, other bytes of the hero's
+// record included, is random, so that a stray write shows.
+inline SaveBuilder HeroSave(FileKind kind, const HeroFields& fields) {
+    SaveBuilder save(kind);
+    const auto id = static_cast<std::uint8_t>(SessionHeroId(kind));
+    save.Player("Aldric", {7}).Player("Ysolde", {id, 9});
+    WriteHeroFields(save, HeroRecordOffset(id, kind), fields);
+    return save;
+}
+
+class HeroSession {
+public:
+    // `keepBytes`: cut the file to this many bytes before opening it (0 keeps it whole).
+    explicit HeroSession(const SaveBuilder& save, std::size_t keepBytes = 0)
+        : bytes_(Trimmed(save.Bytes(), keepBytes)),
+          save_(bytes_, save.Kind() == FileKind::Regular ? "SAVE1.GM1" : "SAVE1.GMC"),
+          state_(std::make_unique<ProgramState>()),
+          main_(std::make_unique<QWidget>()) {
+        state_->Tables.FillAtStartUp();
+        state_->Tables.HeroNames.Fill();
+        state_->Game.Open(save_.Path());
+        BuildHeroDirectory(state_->Game, state_->Heroes);
+        BuildCastleDirectory(state_->Game, state_->Castles);
+        ScanKingdoms(state_->Game, state_->Kingdoms);
+        ReadCastleNames(state_->Game, state_->Castles);
+        AssignCastlesToKingdoms(state_->Game, state_->Castles, state_->Kingdoms);
+        const int id = SessionHeroId(save.Kind());
+        h_ = *state_->Heroes.OffsetOf(id);
+        // What the outline's double click hands over.
+        state_->Edit.PlayerNumber = 2;
+        state_->Edit.HeroName = state_->Tables.HeroNames.NameOf(id);
+        state_->Edit.HeroRecordOffset = h_;
+        main_->show();
+    }
+    ~HeroSession() {
+        form_.reset();
+        state_->Game.Close();
+    }
+    HeroSession(const HeroSession&) = delete;
+    HeroSession& operator=(const HeroSession&) = delete;
+
+    // Shows the editor (creating it on first use) and hides the main window.
+    HeroTabForm& Open() {
+        if (!form_) {
+            form_ = std::make_unique<HeroTabForm>(*state_, main_.get());
+        }
+        form_->show();
+        main_->hide();
+        return *form_;
+    }
+
+    HeroTabForm& Form() { return *form_; }
+    QWidget& MainWindow() { return *main_; }
+    ProgramState& State() { return *state_; }
+    FileOffset H() const { return h_; }
+    const std::vector<std::uint8_t>& Before() const { return bytes_; }
+    std::vector<std::uint8_t> Now() const { return save_.Read(); }
+
+    // The changed bytes, as offsets relative to the hero's record start.
+    std::set<FileOffset> ChangedRelative() const {
+        std::set<FileOffset> relative;
+        for (FileOffset at : ChangedOffsets(bytes_, save_.Read())) {
+            relative.insert(at - h_);
+        }
+        return relative;
+    }
+    int ByteAt(FileOffset relative) const { return save_.Read().at(static_cast<std::size_t>(h_ + relative)); }
+    int WordAt(FileOffset relative) const {
+        const auto bytes = save_.Read();
+        const auto at = static_cast<std::size_t>(h_ + relative);
+        return static_cast<std::int16_t>(bytes.at(at) | (bytes.at(at + 1) << 8));
+    }
+
+    template <typename T>
+    T* Get(const QString& name) const {
+        return Child<T>(form_.get(), name);
+    }
+    QLineEdit* Box(const QString& name) const { return Get<QLineEdit>(name); }
+    ChoiceBox* Choice(const QString& name) const { return Get<ChoiceBox>(name); }
+    QCheckBox* Check(const QString& name) const { return Get<QCheckBox>(name); }
+
+    // Brings a tab to the front by clicking its caption.
+    void ShowTab(const QString& caption) const {
+        auto* tabs = Get<QTabWidget>(QStringLiteral("SSTab1"));
+        QTabBar* bar = tabs->tabBar();
+        for (int i = 0; i < bar->count(); ++i) {
+            if (bar->tabText(i) == caption) {
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                return;
+            }
+        }
+        throw std::runtime_error("no tab " + caption.toStdString());
+    }
+
+    // Brings the tab that holds a control to the front, as a user must before reaching it.
+    void Reveal(QWidget* control) const {
+        auto* tabs = Get<QTabWidget>(QStringLiteral("SSTab1"));
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->widget(i)->isAncestorOf(control) && tabs->currentIndex() != i) {
+                ShowTab(tabs->tabText(i));
+            }
+        }
+    }
+
+    void Type(const QString& name, const QString& text) const {
+        QWidget* box = Get<QWidget>(name);
+        Reveal(box);
+        TypeInto(box, text);
+    }
+
+    // Opens the box's list and clicks the entry at the list position, as a user does.
+    void Pick(const QString& name, int position) const {
+        ChoiceBox* box = Choice(name);
+        Reveal(box);
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        const QModelIndex item = view->model()->index(position, box->modelColumn());
+        view->scrollTo(item);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+    }
+
+    void ClickCheck(const QString& name) const {
+        QCheckBox* box = Check(name);
+        Reveal(box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    }
+    void Press(const QString& name) const {
+        auto* button = Get<QPushButton>(name);
+        Reveal(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void Arrow(const QString& spin, bool up) const {
+        Reveal(Get<SpinButton>(spin));
+        auto* arrow = Child<QToolButton>(Get<SpinButton>(spin), up ? QStringLiteral("Up") : QStringLiteral("Down"));
+        QTest::mouseClick(arrow, Qt::LeftButton);
+    }
+    void Update() const { Press(QStringLiteral("UpdateHeroTabButton")); }
+    void Cancel() const { Press(QStringLiteral("CancelHeroTabButton")); }
+
+    bool BackAtMainWindow() const { return !form_->isVisible() && main_->isVisible(); }
+
+private:
+    static std::vector<std::uint8_t> Trimmed(std::vector<std::uint8_t> bytes, std::size_t keep) {
+        if (keep != 0) {
+            bytes.resize(keep);
+        }
+        return bytes;
+    }
+
+    std::vector<std::uint8_t> bytes_;
+    TempSave save_;
+    std::unique_ptr<ProgramState> state_;
+    std::unique_ptr<QWidget> main_;
+    std::unique_ptr<HeroTabForm> form_;
+    FileOffset h_ = 0;
+};
+
+}  // namespace oskelin::testing
