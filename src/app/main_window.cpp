@@ -18,14 +18,8 @@
 #include <QTreeWidget>
 
 #include "app/program_state.h"
-#if __has_include("editors/castle/castle_edit_form.h")
 #include "editors/castle/castle_edit_form.h"
-#define OSKELIN_HAS_CASTLE 1
-#endif
-#if __has_include("editors/hero/hero_tab_form.h")
 #include "editors/hero/hero_tab_form.h"
-#define OSKELIN_HAS_HERO 1
-#endif
 #include "editors/resources/hres_form.h"
 #include "ui/message_box.h"
 #include "ui/status_panels.h"
@@ -113,12 +107,8 @@ MainForm::MainForm(ProgramState& state) : state_(state) {
 
 MainForm::~MainForm() {
     delete resourceEditor_;
-#ifdef OSKELIN_HAS_CASTLE
     delete castleEditor_;
-#endif
-#ifdef OSKELIN_HAS_HERO
     delete heroEditor_;
-#endif
     delete helpWindow_;
 }
 
@@ -313,28 +303,20 @@ void MainForm::EditSelectedLine() {
             edit.HeroName = state_.Tables.HeroNames.NameOf(tag.ItemId);
             edit.HeroRecordOffset = state_.Heroes.OffsetOf(tag.ItemId).value_or(0);
             edit.PlayerNumber = tag.OwnerPlayer;
-#ifdef OSKELIN_HAS_HERO
             if (heroEditor_ == nullptr) {
                 heroEditor_ = new HeroTabForm(state_, this);
             }
             editor = heroEditor_;
-#else
-            return;
-#endif
             break;
         case OutlineTag::Kind::Castle: {
             const CastleDirectoryEntry& entry = state_.Castles.Entries.at(static_cast<std::size_t>(tag.ItemId));
             edit.CastleRecordOffset = entry.Offset;
             edit.CastleName = entry.Name;
             edit.PlayerNumber = tag.OwnerPlayer;
-#ifdef OSKELIN_HAS_CASTLE
             if (castleEditor_ == nullptr) {
                 castleEditor_ = new CastleEditForm(state_, this);
             }
             editor = castleEditor_;
-#else
-            return;
-#endif
             break;
         }
         case OutlineTag::Kind::Resources:

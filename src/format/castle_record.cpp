@@ -17,7 +17,18 @@ bool CastleRecordFits(const SavedGame& game, FileOffset castleRecord) {
     return game.Contains(castleRecord, L::kRecordSize);
 }
 
-void WriteCastleTypeCode(SavedGame& game, FileOffset s, std::uint8_t code) { game.WriteByte(s + L::kType, code); }
+namespace {
+
+void RequireRecord(const SavedGame& game, FileOffset castleRecord) {
+    game.RequireInside(castleRecord, L::kRecordSize, "the castle's record");
+}
+
+}  // namespace
+
+void WriteCastleTypeCode(SavedGame& game, FileOffset s, std::uint8_t code) {
+    RequireRecord(game, s);
+    game.WriteByte(s + L::kType, code);
+}
 
 Garrison ReadCastleGarrison(const SavedGame& game, FileOffset s) {
     Garrison slots{};
@@ -32,6 +43,7 @@ Garrison ReadCastleGarrison(const SavedGame& game, FileOffset s) {
 }
 
 void WriteCastleGarrison(SavedGame& game, FileOffset s, const Garrison& slots) {
+    RequireRecord(game, s);
     for (int n = 0; n < kGarrisonSlots; ++n) {
         const GarrisonSlot& slot = slots[static_cast<std::size_t>(n)];
         if (slot.CreatureCode) {
@@ -52,6 +64,7 @@ CastleBuildings ReadCastleBuildings(const SavedGame& game, FileOffset s) {
 }
 
 void WriteCastleBuildings(SavedGame& game, FileOffset s, const CastleBuildings& buildings) {
+    RequireRecord(game, s);
     if ((buildings.BuildingFlags & kMageGuildBit) != 0 && buildings.MageGuildLevel) {
         game.WriteByte(s + L::kMageGuildLevel, *buildings.MageGuildLevel);
     }

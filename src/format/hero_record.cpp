@@ -1,6 +1,7 @@
 #include "format/hero_record.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace oskelin {
 
@@ -64,6 +65,14 @@ bool HeroRecordFits(const SavedGame& game, FileOffset heroRecord) {
     return game.Contains(heroRecord + L::kFirstByte, L::kEndByte - L::kFirstByte);
 }
 
+namespace {
+
+void RequireRecord(const SavedGame& game, FileOffset heroRecord) {
+    game.RequireInside(heroRecord + L::kFirstByte, L::kEndByte - L::kFirstByte, "the hero's record");
+}
+
+}  // namespace
+
 HeroAttributes ReadHeroAttributes(const SavedGame& game, FileOffset h) {
     HeroAttributes values;
     values.Attack = game.ReadByte(h + L::kAttack);
@@ -76,6 +85,7 @@ HeroAttributes ReadHeroAttributes(const SavedGame& game, FileOffset h) {
 }
 
 void WriteHeroAttributes(SavedGame& game, FileOffset h, const HeroAttributes& values) {
+    RequireRecord(game, h);
     game.WriteByte(h + L::kAttack, values.Attack);
     game.WriteByte(h + L::kDefense, values.Defense);
     game.WriteByte(h + L::kSpellPower, values.SpellPower);
@@ -98,9 +108,13 @@ HeroSkills ReadHeroSkills(const SavedGame& game, FileOffset h) {
 }
 
 void WriteHeroSkills(SavedGame& game, FileOffset h, const HeroSkills& slots) {
+    RequireRecord(game, h);
     for (FileOffset at = L::kSkillLevels; at <= L::kSkillCount; ++at) {
         game.WriteByte(h + at, 0);
     }
+    // The record holds one slot per skill code, so a code named twice is stored once (in the
+    // later slot) and counted once: the count always equals the skills stored.
+    std::array<bool, kSkillCodes + 1> stored{};
     std::uint8_t count = 0;
     for (int i = 1; i <= kHeroSkillSlots; ++i) {
         const HeroSkillSlot& slot = slots[static_cast<std::size_t>(i - 1)];
@@ -109,7 +123,9 @@ void WriteHeroSkills(SavedGame& game, FileOffset h, const HeroSkills& slots) {
         }
         game.WriteByte(h + SkillSlot(*slot.SkillCode), static_cast<std::uint8_t>(i));
         game.WriteByte(h + SkillLevel(*slot.SkillCode), slot.Level);
-        ++count;
+        if (!std::exchange(stored[static_cast<std::size_t>(*slot.SkillCode)], true)) {
+            ++count;
+        }
     }
     game.WriteByte(h + L::kSkillCount, count);
 }
@@ -125,6 +141,7 @@ HeroTroops ReadHeroTroops(const SavedGame& game, FileOffset h) {
 }
 
 void WriteHeroTroops(SavedGame& game, FileOffset h, const HeroTroops& slots) {
+    RequireRecord(game, h);
     for (int n = 1; n <= kHeroTroopSlots; ++n) {
         const HeroTroopSlot& slot = slots[static_cast<std::size_t>(n - 1)];
         if (slot.CreatureCode) {
@@ -142,11 +159,13 @@ HeroArtifacts ReadHeroArtifacts(const SavedGame& game, FileOffset h) {
 }
 
 void WriteHeroArtifact(SavedGame& game, FileOffset h, int slot, std::uint8_t code) {
+    RequireRecord(game, h);
     game.WriteByte(h + ArtifactSlot(slot), code);
     ApplyArtifactBonus(game, h, code);
 }
 
 void ApplyArtifactBonus(SavedGame& game, FileOffset h, std::uint8_t code) {
+    RequireRecord(game, h);
     const auto bonus = std::find_if(kArtifactBonuses.begin(), kArtifactBonuses.end(),
                                     [code](const ArtifactBonus& b) { return b.Code == code; });
     if (bonus == kArtifactBonuses.end()) {
@@ -168,6 +187,7 @@ HeroSpells ReadHeroSpells(const SavedGame& game, FileOffset h) {
 }
 
 void WriteHeroSpells(SavedGame& game, FileOffset h, const HeroSpells& spells) {
+    RequireRecord(game, h);
     for (int s = 0; s < kNonCombatSpells; ++s) {
         game.WriteByte(h + L::kNonCombatSpells + s, spells.NonCombatSpells[static_cast<std::size_t>(s)]);
     }

@@ -28,6 +28,7 @@ KingdomResources ReadKingdomResources(const SavedGame& game, int playerNumber) {
 
 void WriteKingdomResources(SavedGame& game, int playerNumber, const KingdomResources& values) {
     const FileOffset b = ResourceBlockOffset(playerNumber, game.Kind());
+    game.RequireInside(b, L::kBlockSize, "the player's resources");
     game.WriteWord(b + L::kLumber, values.Lumber);
     game.WriteWord(b + L::kMercury, values.Mercury);
     game.WriteWord(b + L::kOre, values.Ore);

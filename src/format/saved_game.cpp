@@ -78,6 +78,7 @@ void SavedGame::Close() {
         ::close(fd_);
         fd_ = -1;
     }
+    path_.clear();
     stem_.clear();
 }
 
@@ -94,6 +95,12 @@ FileOffset SavedGame::Size() const {
 
 bool SavedGame::Contains(FileOffset first, FileOffset length) const {
     return fd_ >= 0 && first >= 0 && length >= 0 && first <= Size() - length;
+}
+
+void SavedGame::RequireInside(FileOffset first, FileOffset length, const std::string& what) const {
+    if (!Contains(first, length)) {
+        throw FileError("Cannot write " + what + " to " + path_ + ": it lies beyond the end of the file");
+    }
 }
 
 void SavedGame::Fail(const std::string& what, int error) const {

@@ -61,6 +61,9 @@ public:
     // Whether the bytes [first, first + length) all lie inside the file, so that an editor
     // can refuse an update before its first write.
     bool Contains(FileOffset first, FileOffset length) const;
+    // Throws FileError naming `what` unless the bytes all lie inside the file; record writes call
+    // it before their first byte, so that a record is written whole or not at all.
+    void RequireInside(FileOffset first, FileOffset length, const std::string& what) const;
 
     std::uint8_t ReadByte(FileOffset offset) const;
     void WriteByte(FileOffset offset, std::uint8_t value);

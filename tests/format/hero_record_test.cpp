@@ -171,6 +171,15 @@ TEST(HeroSkillsTest, WriteSkipsCodesOutsideTheTable) {
     EXPECT_EQ(ReadHeroSkills(save->game, 1958), Skills({{3, {4, 1}}}));
 }
 
+// The record holds one slot per skill code: a code named in two slots is stored once, in the
+// later slot, and counted once, so that the count byte matches the skills stored.
+TEST(HeroSkillsTest, ACodeNamedTwiceIsStoredAndCountedOnce) {
+    auto save = OpenRandomSave(FileKind::Regular);
+    WriteHeroSkills(save->game, 1958, Skills({{1, {4, 1}}, {2, {8, 2}}, {5, {4, 3}}}));
+    EXPECT_EQ(save->game.ReadByte(1958 + 134), 2);
+    EXPECT_EQ(ReadHeroSkills(save->game, 1958), Skills({{2, {8, 2}}, {5, {4, 3}}}));
+}
+
 struct SkillReadCase {
     const char* Name;
     std::map<int, std::pair<std::uint8_t, std::uint8_t>> SlotAndLevelByCode;  // others 0

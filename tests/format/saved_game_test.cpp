@@ -150,6 +150,7 @@ TEST_P(OpenFailureTest, ReportsTheReasonAndLeavesNoFileOpen) {
     }
     EXPECT_FALSE(game.IsOpen());
     EXPECT_EQ(game.FileStem(), "");
+    EXPECT_EQ(game.Path(), "");
     EXPECT_EQ(OpenDescriptors(), withPrevious - 1);
     EXPECT_THROW(game.ReadByte(0), FileError);
 }
