@@ -14,6 +14,8 @@ StatusPanels::StatusPanels(const std::vector<Panel>& panels, int heightTwips, QW
     setObjectName(QStringLiteral("StatusBar1"));
     setSizeGripEnabled(false);
     setFixedHeight(TwipsToPixels(heightTwips));
+    // The same small type on every window, so that the date fits its 1000-twip panel.
+    setFont(SansSerif(7.8, true));
     int number = 1;
     for (const Panel& panel : panels) {
         auto* label = new QLabel(this);

@@ -135,8 +135,10 @@ private slots:
                  (QStringList{"1:Player  1 - Ann", "2:Heroes", "3:Lord Kilburn - Knight", "3:Ambrose - Barbarian",
                               "2:Castles", "3:Castle2 - Knight", "3:Castle9 - Knight", "2:Resources",
                               "1:Player  2 - Bob", "2:Heroes", "2:Castles", "2:Resources"}));
+        ExpandLine(*Outline(), Outline()->topLevelItem(0));
+        SaveScreenshot(form_.get(), QStringLiteral("main-window"));
         // Only the player lines show at first.
-        QVERIFY(!Outline()->topLevelItem(0)->isExpanded());
+        QVERIFY(!Outline()->topLevelItem(1)->isExpanded());
         QCOMPARE(form_->Tags().at(7).Tag, OutlineTag::Kind::Resources);
         QCOMPARE(form_->Tags().at(11).ItemId, 2);
     }

@@ -83,6 +83,13 @@ void FileDialogAnswer::Poll() {
     }
 }
 
+void SaveScreenshot(QWidget* window, const QString& name) {
+    const QString folder = qEnvironmentVariable("OSKELIN_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+}
+
 void TypeInto(QWidget* box, const QString& text) {
     QWidget* target = box;
     if (auto* combo = qobject_cast<QComboBox*>(box); combo != nullptr && combo->lineEdit() != nullptr) {

@@ -61,6 +61,10 @@ private:
     QStringList filters_;
 };
 
+// For a look at a layout: when OSKELIN_SCREENSHOTS names a folder, saves a picture of the
+// window there as NAME.png. Does nothing otherwise.
+void SaveScreenshot(QWidget* window, const QString& name);
+
 // Replaces a text box's content as a user does: select all, then type.
 void TypeInto(QWidget* box, const QString& text);
 

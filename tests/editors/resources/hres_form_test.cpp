@@ -118,6 +118,7 @@ private slots:
         QWidget* editor = Editor();
         QCOMPARE(editor->windowTitle(), QStringLiteral("Players Resources               Oskelin Ver 3.2"));
         QCOMPARE(BoxTexts(), (QStringList{"1", "2", "3", "4", "5", "6", "7000"}));
+        SaveScreenshot(editor, QStringLiteral("resources"));
         auto* status = Child<StatusPanels>(editor, QStringLiteral("StatusBar1"));
         QCOMPARE(status->Text(3), QStringLiteral("Current Player: Bob"));
         QCOMPARE(status->Text(4), QStringLiteral("Current File: SAVE1"));
