@@ -264,6 +264,42 @@ private slots:
         QCOMPARE(state_->Edit.PlayerNumber, 2);
     }
 
+    void eachTaggedLineOpensItsEditorWithTheHandOver_data() {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("hero") << "Heroes" << "Ambrose" << "HeroTabForm" << "CancelHeroTabButton";
+        QTest::newRow("castle") << "Castles" << "Castle9" << "CastleEditForm" << "CancelButtonT";
+        QTest::newRow("resources") << QString() << "Resources" << "HResForm" << "CancelButtonR";
+    }
+    void eachTaggedLineOpensItsEditorWithTheHandOver() {
+        QFETCH(QString, heading);
+        QFETCH(QString, line);
+        QFETCH(QString, editor);
+        QFETCH(QString, cancel);
+        const TempSave save(TwoPlayerSave(FileKind::Campaign), "SAVE1.GMC");
+        OpenThroughMenu(*form_, QString::fromStdString(save.Path()));
+        OpenEditorFor(*Outline(), 1, heading, line);
+        QTRY_VERIFY(Visible(editor));
+        QVERIFY(!form_->isVisible());
+        QCOMPARE(state_->Edit.PlayerNumber, 1);
+        if (editor == QLatin1String("HeroTabForm")) {
+            QCOMPARE(state_->Edit.HeroName, std::string("Ambrose"));
+            QCOMPARE(state_->Edit.HeroRecordOffset, FileOffset{2285 + 236 * 5});
+        } else if (editor == QLatin1String("CastleEditForm")) {
+            QCOMPARE(state_->Edit.CastleName, std::string("Castle9"));
+            QCOMPARE(state_->Edit.CastleRecordOffset, FileOffset{15072 + 100 * 9});
+        }
+        QTest::mouseClick(Child<QWidget>(TopLevel(editor), cancel), Qt::LeftButton);
+        QTRY_VERIFY(form_->isVisible());
+        QVERIFY(!Visible(editor));
+        // Returning neither rebuilds nor reselects the outline.
+        QVERIFY(Outline()->currentItem() != nullptr);
+        QVERIFY(Outline()->topLevelItem(0)->isExpanded());
+        QCOMPARE(save.Read(), TwoPlayerSave(FileKind::Campaign));
+    }
+
     void helpOpensBesideTheMainWindow() {
         Action("MenuHelp")->trigger();
         auto* help = qobject_cast<QTextBrowser*>(TopLevel(QStringLiteral("HelpWindow")));
