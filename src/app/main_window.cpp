@@ -80,7 +80,6 @@ MainForm::MainForm(ProgramState& state) : state_(state) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(kCaption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    InstallFontSubstitutes();
     setFont(SansSerif(7.8, true));
     UseGreyBackground(this);
 

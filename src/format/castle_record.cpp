@@ -31,21 +31,21 @@ void WriteCastleTypeCode(SavedGame& game, FileOffset s, std::uint8_t code) {
 }
 
 Garrison ReadCastleGarrison(const SavedGame& game, FileOffset s) {
-    Garrison slots{};
+    Garrison entries{};
     for (int n = 0; n < kGarrisonSlots; ++n) {
-        GarrisonSlot& slot = slots[static_cast<std::size_t>(n)];
+        GarrisonSlot& slot = entries[static_cast<std::size_t>(n)];
         slot.Count = game.ReadWord(s + GarrisonCount(n));
         if (slot.Count != 0) {
             slot.CreatureCode = game.ReadByte(s + GarrisonCode(n));
         }
     }
-    return slots;
+    return entries;
 }
 
-void WriteCastleGarrison(SavedGame& game, FileOffset s, const Garrison& slots) {
+void WriteCastleGarrison(SavedGame& game, FileOffset s, const Garrison& entries) {
     RequireRecord(game, s);
     for (int n = 0; n < kGarrisonSlots; ++n) {
-        const GarrisonSlot& slot = slots[static_cast<std::size_t>(n)];
+        const GarrisonSlot& slot = entries[static_cast<std::size_t>(n)];
         if (slot.CreatureCode) {
             game.WriteByte(s + GarrisonCode(n), *slot.CreatureCode);
         }

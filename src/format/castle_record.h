@@ -48,7 +48,7 @@ void WriteCastleTypeCode(SavedGame& game, FileOffset castleRecord, std::uint8_t 
 // A slot whose count is 0 is empty: its creature byte is not read.
 Garrison ReadCastleGarrison(const SavedGame& game, FileOffset castleRecord);
 // Writes a slot's creature byte only when the slot supplies one; always writes its count.
-void WriteCastleGarrison(SavedGame& game, FileOffset castleRecord, const Garrison& slots);
+void WriteCastleGarrison(SavedGame& game, FileOffset castleRecord, const Garrison& entries);
 
 CastleBuildings ReadCastleBuildings(const SavedGame& game, FileOffset castleRecord);
 // Writes the mage guild level (only while bit 0 is set), then the building and dwelling words.

@@ -95,19 +95,19 @@ void WriteHeroAttributes(SavedGame& game, FileOffset h, const HeroAttributes& va
 }
 
 HeroSkills ReadHeroSkills(const SavedGame& game, FileOffset h) {
-    HeroSkills slots{};
+    HeroSkills entries{};
     for (int code = 1; code <= kSkillCodes; ++code) {
         const int slot = game.ReadByte(h + SkillSlot(code));
         if (slot < 1 || slot > kHeroSkillSlots) {
             continue;  // 0: the hero lacks the skill; above 8: no such slot
         }
         // When two codes name the same slot, the later code wins.
-        slots[static_cast<std::size_t>(slot - 1)] = HeroSkillSlot{code, game.ReadByte(h + SkillLevel(code))};
+        entries[static_cast<std::size_t>(slot - 1)] = HeroSkillSlot{code, game.ReadByte(h + SkillLevel(code))};
     }
-    return slots;
+    return entries;
 }
 
-void WriteHeroSkills(SavedGame& game, FileOffset h, const HeroSkills& slots) {
+void WriteHeroSkills(SavedGame& game, FileOffset h, const HeroSkills& entries) {
     RequireRecord(game, h);
     for (FileOffset at = L::kSkillLevels; at <= L::kSkillCount; ++at) {
         game.WriteByte(h + at, 0);
@@ -117,7 +117,7 @@ void WriteHeroSkills(SavedGame& game, FileOffset h, const HeroSkills& slots) {
     std::array<bool, kSkillCodes + 1> stored{};
     std::uint8_t count = 0;
     for (int i = 1; i <= kHeroSkillSlots; ++i) {
-        const HeroSkillSlot& slot = slots[static_cast<std::size_t>(i - 1)];
+        const HeroSkillSlot& slot = entries[static_cast<std::size_t>(i - 1)];
         if (!slot.SkillCode || *slot.SkillCode < 1 || *slot.SkillCode > kSkillCodes) {
             continue;
         }
@@ -131,19 +131,19 @@ void WriteHeroSkills(SavedGame& game, FileOffset h, const HeroSkills& slots) {
 }
 
 HeroTroops ReadHeroTroops(const SavedGame& game, FileOffset h) {
-    HeroTroops slots{};
+    HeroTroops entries{};
     for (int n = 1; n <= kHeroTroopSlots; ++n) {
-        HeroTroopSlot& slot = slots[static_cast<std::size_t>(n - 1)];
+        HeroTroopSlot& slot = entries[static_cast<std::size_t>(n - 1)];
         slot.Count = game.ReadWord(h + TroopCount(n));
         slot.CreatureCode = game.ReadByte(h + TroopCode(n));
     }
-    return slots;
+    return entries;
 }
 
-void WriteHeroTroops(SavedGame& game, FileOffset h, const HeroTroops& slots) {
+void WriteHeroTroops(SavedGame& game, FileOffset h, const HeroTroops& entries) {
     RequireRecord(game, h);
     for (int n = 1; n <= kHeroTroopSlots; ++n) {
-        const HeroTroopSlot& slot = slots[static_cast<std::size_t>(n - 1)];
+        const HeroTroopSlot& slot = entries[static_cast<std::size_t>(n - 1)];
         if (slot.CreatureCode) {
             game.WriteByte(h + TroopCode(n), *slot.CreatureCode);
         }

@@ -85,10 +85,10 @@ void WriteHeroAttributes(SavedGame& game, FileOffset heroRecord, const HeroAttri
 
 // Skills are stored by skill code; a slot-number byte above 8 names no slot and is not shown.
 HeroSkills ReadHeroSkills(const SavedGame& game, FileOffset heroRecord);
-void WriteHeroSkills(SavedGame& game, FileOffset heroRecord, const HeroSkills& slots);
+void WriteHeroSkills(SavedGame& game, FileOffset heroRecord, const HeroSkills& entries);
 
 HeroTroops ReadHeroTroops(const SavedGame& game, FileOffset heroRecord);
-void WriteHeroTroops(SavedGame& game, FileOffset heroRecord, const HeroTroops& slots);
+void WriteHeroTroops(SavedGame& game, FileOffset heroRecord, const HeroTroops& entries);
 
 HeroArtifacts ReadHeroArtifacts(const SavedGame& game, FileOffset heroRecord);
 // Writes the code (0 to 81) into slot n (1 to 14), then adds the artifact's attribute bonus.

@@ -16,15 +16,23 @@ StatusPanels::StatusPanels(const std::vector<Panel>& panels, int heightTwips, QW
     setFixedHeight(TwipsToPixels(heightTwips));
     // The same small type on every window, so that the date fits its 1000-twip panel.
     setFont(SansSerif(7.8, true));
-    int number = 1;
-    for (const Panel& panel : panels) {
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        const Panel& panel = panels[i];
         auto* label = new QLabel(this);
-        label->setObjectName(QStringLiteral("Panel%1").arg(number++));
-        label->setFixedWidth(TwipsToPixels(panel.widthTwips));
+        label->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        // The last panel takes what room is left, up to its width, so that the gaps the status
+        // bar puts between panels never push it past the window's edge.
+        const bool last = i + 1 == panels.size();
+        if (last) {
+            label->setMaximumWidth(TwipsToPixels(panel.widthTwips));
+            label->setMinimumWidth(0);
+        } else {
+            label->setFixedWidth(TwipsToPixels(panel.widthTwips));
+        }
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         label->setAlignment(Qt::AlignVCenter | (panel.kind == Kind::Text ? Qt::AlignLeft : Qt::AlignHCenter));
-        addWidget(label);
+        addWidget(label, last ? 1 : 0);
         kinds_.push_back(panel.kind);
         labels_.push_back(label);
     }

@@ -27,6 +27,8 @@ void InstallFontSubstitutes() {
 }
 
 QFont SansSerif(double points, bool bold, bool underline) {
+    static const bool installed = (InstallFontSubstitutes(), true);
+    (void)installed;
     QFont font("MS Sans Serif");
     font.setPointSizeF(points);
     font.setBold(bold);

@@ -15,7 +15,7 @@ QRect TwipsRect(int left, int top, int width, int height);
 void PlaceTwips(QWidget* widget, int left, int top, int width, int height);
 
 // The windows are drawn in "MS Sans Serif"; InstallFontSubstitutes maps that name to a close
-// font that Debian ships, once at start-up.
+// font that Debian ships. SansSerif installs the mapping the first time a window asks for a font.
 void InstallFontSubstitutes();
 QFont SansSerif(double points, bool bold, bool underline = false);
 

@@ -2,6 +2,7 @@
 
 #include "app/outline.h"
 #include "app/program_state.h"
+#include "support/program_fixture.h"
 #include "support/save_builder.h"
 
 namespace oskelin {
@@ -9,18 +10,6 @@ namespace {
 
 using testing::SaveBuilder;
 using testing::TempSave;
-
-// Opens a built save the way the main window does, up to the scans.
-void OpenAndScan(ProgramState& state, const TempSave& save) {
-    state.Tables.FillAtStartUp();
-    state.Game.Open(save.Path());
-    state.Tables.HeroNames.Fill();
-    BuildHeroDirectory(state.Game, state.Heroes);
-    BuildCastleDirectory(state.Game, state.Castles);
-    ScanKingdoms(state.Game, state.Kingdoms);
-    ReadCastleNames(state.Game, state.Castles);
-    AssignCastlesToKingdoms(state.Game, state.Castles, state.Kingdoms);
-}
 
 std::vector<std::string> Texts(const std::vector<OutlineLine>& lines) {
     std::vector<std::string> texts;
@@ -44,7 +33,7 @@ TEST_P(OutlineLinesTest, ListsEachPlayerWithHeroesCastlesAndResources) {
     builder.Byte(HeroRecordOffset(0, kind) + 13, 0).Byte(HeroRecordOffset(5, kind) + 13, 5);
     const TempSave save(builder.Bytes(), kind == FileKind::Regular ? "SAVE1.GM1" : "SAVE1.GMC");
     ProgramState state;
-    OpenAndScan(state, save);
+    testing::OpenForEditing(state, save.Path());
 
     const std::vector<OutlineLine> lines = OutlineLinesFor(state);
     EXPECT_EQ(Texts(lines), (std::vector<std::string>{"1:Player  1 - Red", "2:Heroes", "3:Lord Kilburn - Knight",
@@ -78,7 +67,7 @@ TEST(OutlineLinesTest, DamagedCodesShowAsUnknownAndOpenNothing) {
     builder.Byte(HeroRecordOffset(1, FileKind::Regular) + 13, 77);
     const TempSave save(builder.Bytes(), "SAVE1.GM1");
     ProgramState state;
-    OpenAndScan(state, save);
+    testing::OpenForEditing(state, save.Path());
 
     const std::vector<OutlineLine> lines = OutlineLinesFor(state);
     ASSERT_EQ(lines.size(), 7u);
@@ -103,7 +92,7 @@ TEST(OutlineLinesTest, HasNoLimitOnTheNumberOfLines) {
     }
     const TempSave save(builder.Bytes(), "BIG.GM1");
     ProgramState state;
-    OpenAndScan(state, save);
+    testing::OpenForEditing(state, save.Path());
 
     const std::vector<OutlineLine> lines = OutlineLinesFor(state);
     // Six players with 4 lines each, 48 heroes and 36 castles: 108 lines, far beyond 68.

@@ -17,6 +17,7 @@
 #include "app/program_state.h"
 #include "editors/castle/castle_edit_form.h"
 #include "support/gui_driver.h"
+#include "support/program_fixture.h"
 #include "support/save_builder.h"
 #include "ui/choice_box.h"
 #include "ui/spin_button.h"
@@ -65,14 +66,7 @@ public:
           save_(bytes_, save.Kind() == FileKind::Regular ? "SAVE1.GM1" : "SAVE1.GMC"),
           state_(std::make_unique<ProgramState>()),
           main_(std::make_unique<QWidget>()) {
-        state_->Tables.FillAtStartUp();
-        state_->Tables.HeroNames.Fill();
-        state_->Game.Open(save_.Path());
-        BuildHeroDirectory(state_->Game, state_->Heroes);
-        BuildCastleDirectory(state_->Game, state_->Castles);
-        ScanKingdoms(state_->Game, state_->Kingdoms);
-        ReadCastleNames(state_->Game, state_->Castles);
-        AssignCastlesToKingdoms(state_->Game, state_->Castles, state_->Kingdoms);
+        OpenForEditing(*state_, save_.Path());
     }
     ~CastleSession() {
         form_.reset();

@@ -22,6 +22,7 @@
 #include "app/program_state.h"
 #include "editors/hero/hero_tab_form.h"
 #include "support/gui_driver.h"
+#include "support/program_fixture.h"
 #include "support/save_builder.h"
 #include "ui/choice_box.h"
 #include "ui/spin_button.h"
@@ -104,14 +105,7 @@ public:
           save_(bytes_, save.Kind() == FileKind::Regular ? "SAVE1.GM1" : "SAVE1.GMC"),
           state_(std::make_unique<ProgramState>()),
           main_(std::make_unique<QWidget>()) {
-        state_->Tables.FillAtStartUp();
-        state_->Tables.HeroNames.Fill();
-        state_->Game.Open(save_.Path());
-        BuildHeroDirectory(state_->Game, state_->Heroes);
-        BuildCastleDirectory(state_->Game, state_->Castles);
-        ScanKingdoms(state_->Game, state_->Kingdoms);
-        ReadCastleNames(state_->Game, state_->Castles);
-        AssignCastlesToKingdoms(state_->Game, state_->Castles, state_->Kingdoms);
+        OpenForEditing(*state_, save_.Path());
         const int id = SessionHeroId(save.Kind());
         h_ = *state_->Heroes.OffsetOf(id);
         // What the outline's double click hands over.

@@ -87,6 +87,11 @@ void HeroTabFormTest::windowShapeAndTabs() {
     }
     QCOMPARE(captions, expected);
     QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Skills"));
+    for (const QString& caption : expected) {
+        session.ShowTab(caption);
+        SaveScreenshot(&form, QStringLiteral("hero-") + QString(caption).replace(QLatin1Char(' '), QLatin1Char('-')));
+    }
+    session.ShowTab(QStringLiteral("Skills"));
     QCOMPARE(session.Get<QPushButton>(QStringLiteral("UpdateHeroTabButton"))->text(), QStringLiteral("Update"));
     QCOMPARE(session.Get<QPushButton>(QStringLiteral("CancelHeroTabButton"))->text(), QStringLiteral("Cancel"));
     QVERIFY(!session.Box(Text(5))->isEnabled());
