@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+class QStackedWidget;
+
+namespace oskelin {
+
+// A tab control whose tabs stand in rows of a fixed number each, above one page at a time, as
+// the editors' many-tab windows lay them out. Rows keep their places when a tab is chosen.
+class TabControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit TabControl(int tabsPerRow, QWidget* parent = nullptr);
+
+    int addTab(QWidget* page, const QString& caption);
+    int count() const;
+    int currentIndex() const { return current_; }
+    void setCurrentIndex(int index);
+    QString tabText(int index) const;
+    QWidget* widget(int index) const;
+
+    // The area of a tab's caption, in this widget's coordinates.
+    QRect TabRect(int index) const;
+
+signals:
+    void currentChanged(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int RowCount() const;
+    int RowHeight() const;
+
+    int tabsPerRow_;
+    int current_ = -1;
+    QStringList captions_;
+    QStackedWidget* pages_;
+};
+
+}  // namespace oskelin
