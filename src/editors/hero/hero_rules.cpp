@@ -135,18 +135,12 @@ std::optional<QString> CheckUnknownTroops(const HeroTroops& held,
     return std::nullopt;
 }
 
-// The first box that a write would have to convert but that holds no number: the attribute
-// boxes, then the troop amounts. Skill levels are tested with their slots.
+// The spell-points box, which no range check reads, must still hold a number to be written.
+// The other attribute boxes and the troop amounts are named by the two checks, in their turn;
+// skill levels are tested with their slots.
 std::optional<QString> FindNonNumber(const HeroInputs& inputs) {
-    for (int row = 0; row < kAttributeRows; ++row) {
-        if (!ParseNumber(inputs.Attributes[static_cast<std::size_t>(row)])) {
-            return QStringLiteral("%1 Value Is Not a Number").arg(AttributeName(row));
-        }
-    }
-    for (int n = 1; n <= kHeroTroopSlots; ++n) {
-        if (!ParseNumber(inputs.Troops[static_cast<std::size_t>(n - 1)].Amount)) {
-            return TroopSlotError(n, "Amount Is Not a Number");
-        }
+    if (!ParseNumber(inputs.Attributes[kSpellPointsRow])) {
+        return QStringLiteral("%1 Value Is Not a Number").arg(AttributeName(kSpellPointsRow));
     }
     return std::nullopt;
 }
@@ -186,7 +180,10 @@ QString ShowArtifact(std::uint8_t code, const ArtifactTable& artifacts) {
 std::optional<QString> CheckHeroAttributes(const std::array<QString, kAttributeRows>& texts) {
     for (int row = 0; row < kSteppedAttributeRows; ++row) {
         const std::optional<double> value = ParseNumber(texts[static_cast<std::size_t>(row)]);
-        if (value && (*value < 0 || *value > AttributeHigh(row))) {
+        if (!value) {
+            return QStringLiteral("%1 Value Is Not a Number").arg(AttributeName(row));
+        }
+        if (*value < 0 || *value > AttributeHigh(row)) {
             return QStringLiteral("%1 Value Out of Range (0 - %2)")
                 .arg(AttributeName(row))
                 .arg(static_cast<std::int64_t>(AttributeHigh(row)));
@@ -200,7 +197,7 @@ std::optional<QString> CheckHeroTroops(const std::array<TroopRowInput, kHeroTroo
         const TroopRowInput& row = rows[static_cast<std::size_t>(n - 1)];
         const std::optional<double> amount = ParseNumber(row.Amount);
         if (!amount) {
-            continue;
+            return TroopSlotError(n, "Amount Is Not a Number");
         }
         if (row.Type == kNone && *amount != 0) {
             return QStringLiteral("Slot %1 Error - No Troop Type").arg(n);

@@ -96,11 +96,11 @@ struct HeroSavePlan {
 };
 
 // The range test of the five stepped attribute boxes, in box order; the first failure's message,
-// or nothing. A box holding no number is left to PlanHeroSave, which names it.
+// or nothing. A box holding no number fails in its turn, named as such.
 std::optional<QString> CheckHeroAttributes(const std::array<QString, kAttributeRows>& texts);
 
 // The type/amount consistency of the five troop slots, in slot order; the first failure's
-// message, or nothing. An amount holding no number is left to PlanHeroSave, which names it.
+// message, or nothing. An amount holding no number fails in its turn, named as such.
 std::optional<QString> CheckHeroTroops(const std::array<TroopRowInput, kHeroTroopSlots>& rows);
 
 // The flag byte a spell box writes: the stored byte while the box shows what was read (so a
@@ -108,7 +108,7 @@ std::optional<QString> CheckHeroTroops(const std::array<TroopRowInput, kHeroTroo
 std::uint8_t SpellFlag(const SpellInput& box);
 
 // Runs every check SaveHero makes, in its order: CheckHeroAttributes, CheckHeroTroops, then
-// the boxes that hold no number, troop amounts that do not fit a word, skill levels, the same
+// the spell points, troop amounts that do not fit a word, skill levels, the same
 // skill in two slots and troop slots left beside a creature code the table does not hold.
 // Gives the values to write, or the message of the first failure.
 struct HeroSaveCheck {

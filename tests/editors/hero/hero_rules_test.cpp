@@ -35,8 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AttributeCase{{"0", "0", "0", "1000", "0"}, "Knowledge Value Out of Range (0 - 255)"},
                       AttributeCase{{"0", "0", "0", "0", "1000000.01"},
                                     "Experience Points Value Out of Range (0 - 1000000)"},
-                      // A box without a number is named later by PlanHeroSave, not here.
-                      AttributeCase{{"", "x", "-", "0", "0"}, ""}));
+                      // A box without a number fails in its turn, ahead of later boxes.
+                      AttributeCase{{"", "300", "0", "0", "0"}, "Attack Skill Value Is Not a Number"},
+                      AttributeCase{{"0", "0", "-", "-1", "0"}, "Spell Power Value Is Not a Number"}));
 
 struct TroopCase {
     const char* type;
@@ -65,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Edges, CheckHeroTroopsTest,
                                            TroopCase{"Archer", "0", "Slot 3 Error - No Troop Amount"},
                                            TroopCase{"NONE", "0", "Slot 3 Error - No Troop Amount"},
                                            TroopCase{"Archer", "0.4", ""}, TroopCase{"Archer", "-3", ""},
-                                           TroopCase{"anything", "7", ""}, TroopCase{"None", "", ""}));
+                                           TroopCase{"anything", "7", ""},
+                                           TroopCase{"None", "", "Slot 3 Error - Amount Is Not a Number"}));
 
 }  // namespace
 }  // namespace oskelin::hero

@@ -329,7 +329,10 @@ void HeroTabFormTest::refusedUpdateWritesNothingAndCloses_data() {
     rows("no troop type", {SlotAmt(15), "5"}, "Slot 2 Error - No Troop Type");
     rows("no troop amount", {Slot(17), "Cavalry"}, "Slot 4 Error - No Troop Amount");
     rows("lower-case none is a type", {Slot(18), "none"}, "Slot 5 Error - No Troop Amount");
-    rows("troops before other refusals", {Text(0), "", SlotAmt(16), "1"}, "Slot 3 Error - No Troop Type");
+    rows("attribute without a number before troops", {Text(0), "", SlotAmt(16), "1"},
+         "Attack Skill Value Is Not a Number");
+    rows("amount without a number in slot order", {SlotAmt(14), "x", SlotAmt(16), "1"},
+         "Slot 1 Error - Amount Is Not a Number");
     rows("empty attack", {Text(0), ""}, "Attack Skill Value Is Not a Number");
     rows("letters in experience", {Text(4), "lots"}, "Experience Points Value Is Not a Number");
     rows("lone minus amount", {SlotAmt(14), "-"}, "Slot 1 Error - Amount Is Not a Number");
