@@ -42,9 +42,11 @@ QString TabControl::tabText(int index) const { return captions_.value(index); }
 
 QWidget* TabControl::widget(int index) const { return pages_->widget(index); }
 
+void TabControl::setCurrentWidget(QWidget* page) { setCurrentIndex(pages_->indexOf(page)); }
+
 int TabControl::RowCount() const { return (count() + tabsPerRow_ - 1) / tabsPerRow_; }
 
-int TabControl::RowHeight() const { return fontMetrics().height() + 10; }
+int TabControl::RowHeight() const { return fontMetrics().height() + 6; }
 
 QRect TabControl::TabRect(int index) const {
     if (index < 0 || index >= count()) {

@@ -19,6 +19,7 @@ public:
     void setCurrentIndex(int index);
     QString tabText(int index) const;
     QWidget* widget(int index) const;
+    void setCurrentWidget(QWidget* page);
 
     // The area of a tab's caption, in this widget's coordinates.
     QRect TabRect(int index) const;

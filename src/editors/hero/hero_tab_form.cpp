@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QTabWidget>
 #include <algorithm>
 #include <exception>
 
@@ -12,6 +11,7 @@
 #include "ui/number_text.h"
 #include "ui/spin_button.h"
 #include "ui/status_panels.h"
+#include "ui/tab_control.h"
 #include "ui/twips.h"
 
 namespace oskelin {
@@ -39,7 +39,7 @@ const std::vector<SpellsTab::Column> kNonCombatColumns = {{600, 3300}, {4800, 33
 HeroTabForm::HeroTabForm(ProgramState& state, QWidget* mainWindow)
     : EditorWindow(mainWindow),
       state_(state),
-      tabs_(new QTabWidget(this)),
+      tabs_(new TabControl(3, this)),
       artifacts_(new ArtifactsTab(nullptr)),
       attributes_(new AttributesTab(nullptr)),
       troops_(new TroopsTab(nullptr)),
@@ -63,7 +63,6 @@ HeroTabForm::HeroTabForm(ProgramState& state, QWidget* mainWindow)
     resize(TwipsToPixels(kWindowWidth), TwipsToPixels(kWindowHeight));
 
     tabs_->setObjectName(QStringLiteral("SSTab1"));
-    tabs_->setDocumentMode(false);
     tabs_->addTab(artifacts_, QStringLiteral("Artifacts"));
     tabs_->addTab(attributes_, QStringLiteral("Attributes"));
     tabs_->addTab(troops_, QStringLiteral("Troops"));

@@ -6,9 +6,10 @@
 
 class QLineEdit;
 class QPushButton;
-class QTabWidget;
 
 namespace oskelin {
+
+class TabControl;
 
 class StatusPanels;
 
@@ -49,7 +50,7 @@ private:
     void MaxClicked(int index);
 
     ProgramState& state_;
-    QTabWidget* tabs_;
+    TabControl* tabs_;
     hero::ArtifactsTab* artifacts_;
     hero::AttributesTab* attributes_;
     hero::TroopsTab* troops_;

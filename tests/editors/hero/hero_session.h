@@ -9,8 +9,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QToolButton>
 #include <array>
 #include <cstdint>
@@ -26,6 +24,7 @@
 #include "support/save_builder.h"
 #include "ui/choice_box.h"
 #include "ui/spin_button.h"
+#include "ui/tab_control.h"
 
 namespace oskelin::testing {
 
@@ -163,11 +162,10 @@ public:
 
     // Brings a tab to the front by clicking its caption.
     void ShowTab(const QString& caption) const {
-        auto* tabs = Get<QTabWidget>(QStringLiteral("SSTab1"));
-        QTabBar* bar = tabs->tabBar();
-        for (int i = 0; i < bar->count(); ++i) {
-            if (bar->tabText(i) == caption) {
-                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+        auto* tabs = Get<TabControl>(QStringLiteral("SSTab1"));
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) == caption) {
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(i).center());
                 return;
             }
         }
@@ -176,7 +174,7 @@ public:
 
     // Brings the tab that holds a control to the front, as a user must before reaching it.
     void Reveal(QWidget* control) const {
-        auto* tabs = Get<QTabWidget>(QStringLiteral("SSTab1"));
+        auto* tabs = Get<TabControl>(QStringLiteral("SSTab1"));
         for (int i = 0; i < tabs->count(); ++i) {
             if (tabs->widget(i)->isAncestorOf(control) && tabs->currentIndex() != i) {
                 ShowTab(tabs->tabText(i));

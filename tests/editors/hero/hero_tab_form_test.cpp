@@ -77,7 +77,7 @@ void HeroTabFormTest::windowShapeAndTabs() {
     QVERIFY(!form.isHidden());
     QVERIFY(session.MainWindow().isHidden());
 
-    auto* tabs = session.Get<QTabWidget>(QStringLiteral("SSTab1"));
+    auto* tabs = session.Get<TabControl>(QStringLiteral("SSTab1"));
     const QStringList expected = {QStringLiteral("Artifacts"),     QStringLiteral("Attributes"),
                                   QStringLiteral("Troops"),        QStringLiteral("Non-Combat Spells"),
                                   QStringLiteral("Combat Spells"), QStringLiteral("Skills")};
