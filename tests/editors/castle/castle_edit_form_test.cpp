@@ -840,6 +840,15 @@ void CastleEditFormTest::storedTypeAboveFiveIsWrittenOnlyWhenPicked() {
     CastleFields necromancer = PlainKnight();
     necromancer.Type = Necromancer;
     CastleSession session(CastleSave(FileKind::Regular, {necromancer, castle}));
+    // Shown first, before any castle type has been applied: the two own buildings carry their
+    // starting captions and every box is free to change.
+    session.Open(1);
+    QCOMPARE(session.Box(12)->text(), QStringLiteral("Garbage Heap"));
+    QCOMPARE(session.Box(13)->text(), QStringLiteral("Fortifications"));
+    for (int b = 0; b < 27; ++b) {
+        QVERIFY2(session.Box(b)->isEnabled(), qPrintable(QStringLiteral("Bld(%1)").arg(b)));
+    }
+    Click(session.Button("CancelButtonT"));
     session.Open(0);  // leaves the Necromancer captions behind
     Click(session.Button("CancelButtonT"));
     session.Open(1);
