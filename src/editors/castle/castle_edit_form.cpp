@@ -134,6 +134,16 @@ CastleEditForm::CastleEditForm(ProgramState& state, QWidget* mainWindow) : Edito
     BuildButtonsAndStatus();
 }
 
+CastleEditForm::~CastleEditForm() {
+    // The window can be destroyed while it is shown, when the program ends under it. Hiding it
+    // then takes the focus from a garrison box after this part of the object is gone, and the
+    // box's signal must no longer reach the handlers here.
+    for (ChoiceBox* slot : slots_) {
+        slot->disconnect(this);
+    }
+    typeGroup_->disconnect(this);
+}
+
 void CastleEditForm::BuildGarrisonRows() {
     const QFont heading = SansSerif(12, true, true);
     MakeLabel(this, "Label7", "Type", {1800, 45, 735, 375}, heading, true);

@@ -28,6 +28,7 @@ class CastleEditForm : public EditorWindow {
     Q_OBJECT
 public:
     CastleEditForm(ProgramState& state, QWidget* mainWindow);
+    ~CastleEditForm() override;
 
 protected:
     void Activate() override;

@@ -108,6 +108,7 @@ private slots:
     void updateTouchesOnlyTheEditedFields();
     void storedTypeAboveFiveIsWrittenOnlyWhenPicked();
     void recordPastEndOfFileIsRefused();
+    void destroyedWhileShownRunsNoHandler();
 };
 
 void CastleEditFormTest::opensWindowAsDescribed() {
@@ -840,6 +841,15 @@ void CastleEditFormTest::storedTypeAboveFiveIsWrittenOnlyWhenPicked() {
     CastleFields necromancer = PlainKnight();
     necromancer.Type = Necromancer;
     CastleSession session(CastleSave(FileKind::Regular, {necromancer, castle}));
+    // Shown first, before any castle type has been applied: the two own buildings carry their
+    // starting captions and every box is free to change.
+    session.Open(1);
+    QCOMPARE(session.Box(12)->text(), QStringLiteral("Garbage Heap"));
+    QCOMPARE(session.Box(13)->text(), QStringLiteral("Fortifications"));
+    for (int b = 0; b < 27; ++b) {
+        QVERIFY2(session.Box(b)->isEnabled(), qPrintable(QStringLiteral("Bld(%1)").arg(b)));
+    }
+    Click(session.Button("CancelButtonT"));
     session.Open(0);  // leaves the Necromancer captions behind
     Click(session.Button("CancelButtonT"));
     session.Open(1);
@@ -881,6 +891,31 @@ void CastleEditFormTest::recordPastEndOfFileIsRefused() {
     QVERIFY(catcher.Messages().front().contains("end of the file"));
     QCOMPARE(session.Now(), session.Before());
     QVERIFY(session.Form().isVisible());
+}
+
+void CastleEditFormTest::destroyedWhileShownRunsNoHandler() {
+    // The program may end with the editor on screen. Destroying the shown editor takes the
+    // focus from its first garrison box once more, after the editor's own part is gone: no
+    // handler of the editor may run then. A caption set aside here would be put back by the
+    // castle type's rules if one did.
+    auto session = std::make_unique<CastleSession>(CastleSave(FileKind::Regular, {PlainKnight()}));
+    session->Open(0);
+    QApplication::setActiveWindow(&session->Form());
+    ChoiceBox* slot = session->Slot(0);
+    QTRY_VERIFY(slot->hasFocus());
+    QCheckBox* farm = session->Box(12);
+    farm->setText(QStringLiteral("marker"));
+    int focusEvents = 0;
+    bool rulesRan = false;
+    QObject::connect(slot, &ChoiceBox::FocusChanged, farm, [farm, &focusEvents, &rulesRan] {
+        ++focusEvents;
+        rulesRan = rulesRan || farm->text() != QStringLiteral("marker");
+    });
+
+    session.reset();
+
+    QCOMPARE(focusEvents, 1);
+    QVERIFY(!rulesRan);
 }
 
 QTEST_MAIN(CastleEditFormTest)
