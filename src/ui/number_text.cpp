@@ -7,7 +7,9 @@
 namespace oskelin {
 
 std::optional<double> ParseNumber(const QString& text) {
-    static const QRegularExpression kDecimal(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)\s*$)"));
+    // Possessive quantifiers: a long run of digits followed by a stray character is refused in
+    // one pass instead of backtracking through every split of the digits.
+    static const QRegularExpression kDecimal(QStringLiteral(R"(^\s*+[+-]?+(?:\d++(?:\.\d*+)?+|\.\d++)\s*+$)"));
     if (!kDecimal.match(text).hasMatch()) {
         return std::nullopt;
     }

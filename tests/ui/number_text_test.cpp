@@ -27,6 +27,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"nan", std::nullopt}, ParseCase{"1,000", std::nullopt}, ParseCase{"12a", std::nullopt},
                       ParseCase{"--1", std::nullopt}, ParseCase{"1 2", std::nullopt}));
 
+TEST(ParseNumberTest, RefusesALongRunOfDigitsWithAStrayEndQuickly) {
+    const QString digits(200000, QLatin1Char('7'));
+    EXPECT_EQ(ParseNumber(digits + QLatin1Char('x')), std::nullopt);
+    EXPECT_EQ(ParseNumber(digits + QStringLiteral(".5.")), std::nullopt);
+    EXPECT_EQ(ParseNumber(QStringLiteral("12.50")), 12.5);
+}
+
 TEST(RoundToFieldTest, RoundsHalvesToEvenAndRefusesWhatDoesNotFit) {
     EXPECT_EQ(RoundToField(12.5, 0, 32000), 12);
     EXPECT_EQ(RoundToField(13.5, 0, 32000), 14);
