@@ -58,14 +58,6 @@ void Apply(CastleSession& session, const RowEdits& edits) {
     }
 }
 
-// For a look at the layout: OSKELIN_CASTLE_SCREENSHOTS names a folder that gets a picture of
-// the window for each castle type.
-void SaveScreenshot(QWidget& form, const QString& tag) {
-    if (qEnvironmentVariableIsSet("OSKELIN_CASTLE_SCREENSHOTS")) {
-        form.grab().save(qEnvironmentVariable("OSKELIN_CASTLE_SCREENSHOTS") + "/castle-" + tag + ".png");
-    }
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(RowEdits)
@@ -161,7 +153,7 @@ void CastleEditFormTest::opensWindowAsDescribed() {
     QCOMPARE(status->geometry().bottom(), form.height() - 1);
     Child<QLabel>(status, "Panel5");
 
-    SaveScreenshot(form, QStringLiteral("plain"));
+    SaveScreenshot(&form, QStringLiteral("castle-plain"));
 }
 
 void CastleEditFormTest::showsGarrisonAndStatusFromFile_data() {
@@ -402,7 +394,7 @@ void CastleEditFormTest::castleTypeRulesOnActivation() {
     Click(session.Button("CancelButtonT"));
     session.Open(1);
 
-    SaveScreenshot(session.Form(), first);
+    SaveScreenshot(&session.Form(), QStringLiteral("castle-") + first);
     QCOMPARE(session.Box(12)->text(), first);
     QCOMPARE(session.Box(13)->text(), second);
     for (int b = 0; b < 27; ++b) {
