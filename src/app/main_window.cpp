@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -18,6 +17,7 @@
 #include <QTreeWidget>
 
 #include "app/program_state.h"
+#include "app/status_texts.h"
 #include "editors/castle/castle_edit_form.h"
 #include "editors/hero/hero_tab_form.h"
 #include "editors/resources/hres_form.h"
@@ -236,10 +236,9 @@ void MainForm::OpenFile() {
 }
 
 void MainForm::OpenChosenPath(const QString& path) {
-    const std::string nativePath = QFile::encodeName(path).toStdString();
-    const FileNameParts parts = SplitFileName(QFile::encodeName(QFileInfo(path).fileName()).toStdString());
-    statusBar_->SetText(4, QStringLiteral("Current File: ") + QFile::decodeName(parts.Stem.c_str()));
-    state_.Game.Open(nativePath);
+    // The save derives the stem from the name; should the open fail, the panel says "None".
+    state_.Game.Open(QFile::encodeName(path).toStdString());
+    statusBar_->SetText(4, CurrentFileText(state_.Game));
     state_.Edit.HeroName.clear();
     state_.Edit.CastleName.clear();
     menuFileClose_->setEnabled(true);

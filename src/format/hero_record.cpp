@@ -59,6 +59,18 @@ void RaiseAttribute(SavedGame& game, FileOffset at, std::uint8_t bonus) {
     game.WriteByte(at, static_cast<std::uint8_t>(raised));
 }
 
+void AddArtifactBonus(SavedGame& game, FileOffset h, std::uint8_t code) {
+    const auto bonus = std::find_if(kArtifactBonuses.begin(), kArtifactBonuses.end(),
+                                    [code](const ArtifactBonus& b) { return b.Code == code; });
+    if (bonus == kArtifactBonuses.end()) {
+        return;
+    }
+    RaiseAttribute(game, h + L::kAttack, bonus->Attack);
+    RaiseAttribute(game, h + L::kDefense, bonus->Defense);
+    RaiseAttribute(game, h + L::kSpellPower, bonus->SpellPower);
+    RaiseAttribute(game, h + L::kKnowledge, bonus->Knowledge);
+}
+
 }  // namespace
 
 bool HeroRecordFits(const SavedGame& game, FileOffset heroRecord) {
@@ -161,20 +173,12 @@ HeroArtifacts ReadHeroArtifacts(const SavedGame& game, FileOffset h) {
 void WriteHeroArtifact(SavedGame& game, FileOffset h, int slot, std::uint8_t code) {
     RequireRecord(game, h);
     game.WriteByte(h + ArtifactSlot(slot), code);
-    ApplyArtifactBonus(game, h, code);
+    AddArtifactBonus(game, h, code);
 }
 
 void ApplyArtifactBonus(SavedGame& game, FileOffset h, std::uint8_t code) {
     RequireRecord(game, h);
-    const auto bonus = std::find_if(kArtifactBonuses.begin(), kArtifactBonuses.end(),
-                                    [code](const ArtifactBonus& b) { return b.Code == code; });
-    if (bonus == kArtifactBonuses.end()) {
-        return;
-    }
-    RaiseAttribute(game, h + L::kAttack, bonus->Attack);
-    RaiseAttribute(game, h + L::kDefense, bonus->Defense);
-    RaiseAttribute(game, h + L::kSpellPower, bonus->SpellPower);
-    RaiseAttribute(game, h + L::kKnowledge, bonus->Knowledge);
+    AddArtifactBonus(game, h, code);
 }
 
 HeroSpells ReadHeroSpells(const SavedGame& game, FileOffset h) {

@@ -61,22 +61,16 @@ void BuildCastleDirectory(const SavedGame& game, CastleDirectory& directory) {
 }
 
 void ScanKingdoms(const SavedGame& game, KingdomTable& kingdoms) {
-    int p = 1;
+    // Every row starts empty, so nothing of an earlier file is left in it.
+    kingdoms = KingdomTable{};
     for (int place = 0; place < kMaxPlayers; ++place) {
-        KingdomRow& row = kingdoms.Rows[static_cast<std::size_t>(p - 1)];
-        row = KingdomRow{};
         std::string name = ReadName(game, L::kPlayerNames + L::kPlayerNameStep * place, L::kPlayerNameMaxBytes,
                                     [](std::uint8_t b) { return b == 0 || b == ' '; });
         if (name.empty()) {
             break;
         }
-        row.KingdomName = std::move(name);
-        ++p;
-    }
-    kingdoms.PlayerCount = p - 1;
-    // Rows past the last player keep nothing from an earlier file.
-    for (int r = kingdoms.PlayerCount; r < kMaxPlayers; ++r) {
-        kingdoms.Rows[static_cast<std::size_t>(r)] = KingdomRow{};
+        kingdoms.Rows[static_cast<std::size_t>(place)].KingdomName = std::move(name);
+        kingdoms.PlayerCount = place + 1;
     }
 
     for (int player = 1; player <= kingdoms.PlayerCount; ++player) {

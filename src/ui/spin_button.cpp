@@ -1,6 +1,9 @@
 #include "ui/spin_button.h"
 
+#include <QLineEdit>
 #include <QToolButton>
+
+#include "ui/number_text.h"
 
 namespace oskelin {
 
@@ -15,6 +18,23 @@ SpinButton::SpinButton(QWidget* parent) : QWidget(parent), up_(new QToolButton(t
     }
     connect(up_, &QToolButton::clicked, this, &SpinButton::UpClicked);
     connect(down_, &QToolButton::clicked, this, &SpinButton::DownClicked);
+}
+
+void SpinButton::Steps(QLineEdit* box, double upperLimit) {
+    connect(this, &SpinButton::UpClicked, box, [box, upperLimit] { StepBoxUp(box, upperLimit); });
+    connect(this, &SpinButton::DownClicked, box, [box] { StepBoxDown(box); });
+}
+
+void StepBoxUp(QLineEdit* box, double upperLimit) {
+    if (const std::optional<QString> text = StepUp(box->text(), upperLimit)) {
+        box->setText(*text);
+    }
+}
+
+void StepBoxDown(QLineEdit* box) {
+    if (const std::optional<QString> text = StepDown(box->text())) {
+        box->setText(*text);
+    }
 }
 
 void SpinButton::resizeEvent(QResizeEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QLineEdit;
 class QToolButton;
 
 namespace oskelin {
@@ -12,6 +13,10 @@ class SpinButton : public QWidget {
     Q_OBJECT
 public:
     explicit SpinButton(QWidget* parent = nullptr);
+
+    // Lets the arrows step a number box: up adds 1 while the number is below the limit, down
+    // subtracts 1 while it is above 0; text that holds no number is left alone.
+    void Steps(QLineEdit* box, double upperLimit);
 
     QToolButton* UpArrow() const { return up_; }
     QToolButton* DownArrow() const { return down_; }
@@ -27,5 +32,9 @@ private:
     QToolButton* up_;
     QToolButton* down_;
 };
+
+// One step of a number box, as the arrows beside it make it.
+void StepBoxUp(QLineEdit* box, double upperLimit);
+void StepBoxDown(QLineEdit* box);
 
 }  // namespace oskelin

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <exception>
 
+#include "app/status_texts.h"
 #include "ui/choice_box.h"
 #include "ui/message_box.h"
 #include "ui/number_text.h"
@@ -178,16 +179,7 @@ void CastleEditForm::BuildGarrisonRows() {
         auto* spin = new SpinButton(this);
         spin->setObjectName(Indexed("Spin", n));
         PlaceTwips(spin, 5964, kSpinTops[i], 492, 372);
-        connect(spin, &SpinButton::UpClicked, this, [amount] {
-            if (const std::optional<QString> text = StepUp(amount->text(), kAmountLimit)) {
-                amount->setText(*text);
-            }
-        });
-        connect(spin, &SpinButton::DownClicked, this, [amount] {
-            if (const std::optional<QString> text = StepDown(amount->text())) {
-                amount->setText(*text);
-            }
-        });
+        spin->Steps(amount, kAmountLimit);
         spins_[i] = spin;
 
         auto* max = new QPushButton(QStringLiteral("Max"), this);
@@ -266,11 +258,8 @@ void CastleEditForm::FillFromFile() {
     record_ = edit.CastleRecordOffset;
 
     // 1. The status bar: owner, file and castle.
-    const bool knownPlayer = edit.PlayerNumber >= 1 && edit.PlayerNumber <= kMaxPlayers;
-    const std::string kingdom = knownPlayer ? state_.Kingdoms.Player(edit.PlayerNumber).KingdomName : std::string();
-    status_->SetText(
-        3, QStringLiteral("Current Player: ") + QString::fromLatin1(kingdom.data(), qsizetype(kingdom.size())));
-    status_->SetText(4, QStringLiteral("Current File: ") + QString::fromStdString(state_.Game.FileStem()));
+    status_->SetText(3, CurrentPlayerText(state_));
+    status_->SetText(4, CurrentFileText(state_.Game));
     status_->SetText(5, QStringLiteral("Current Castle: ") +
                             QString::fromLatin1(edit.CastleName.data(), qsizetype(edit.CastleName.size())));
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "app/status_texts.h"
 #include "editors/hero/hero_tabs.h"
 #include "ui/message_box.h"
 #include "ui/number_text.h"
@@ -115,12 +116,8 @@ void HeroTabForm::resizeEvent(QResizeEvent* event) {
 void HeroTabForm::LoadHero() {
     const EditContext& edit = state_.Edit;
     const FileOffset h = edit.HeroRecordOffset;
-    QString kingdom;
-    if (edit.PlayerNumber >= 1 && edit.PlayerNumber <= kMaxPlayers) {
-        kingdom = QString::fromLatin1(state_.Kingdoms.Player(edit.PlayerNumber).KingdomName);
-    }
-    status_->SetText(3, QStringLiteral("Current Player: ") + kingdom);
-    status_->SetText(4, QStringLiteral("Current File: ") + QString::fromLocal8Bit(state_.Game.FileStem()));
+    status_->SetText(3, CurrentPlayerText(state_));
+    status_->SetText(4, CurrentFileText(state_.Game));
     status_->SetText(5, QStringLiteral("Current Hero: ") + QString::fromLatin1(edit.HeroName));
 
     artifacts_->Show(ReadHeroArtifacts(state_.Game, h), state_.Tables.Artifacts);
@@ -169,19 +166,9 @@ QLineEdit* HeroTabForm::BoxOfIndex(int index) const {
     return index < kSteppedAttributeRows ? attributes_->Box(index) : troops_->Amount(index);
 }
 
-void HeroTabForm::SpinUp(int index) {
-    QLineEdit* box = BoxOfIndex(index);
-    if (const std::optional<QString> text = StepUp(box->text(), kSpinLimit)) {
-        box->setText(*text);
-    }
-}
+void HeroTabForm::SpinUp(int index) { StepBoxUp(BoxOfIndex(index), kSpinLimit); }
 
-void HeroTabForm::SpinDown(int index) {
-    QLineEdit* box = BoxOfIndex(index);
-    if (const std::optional<QString> text = StepDown(box->text())) {
-        box->setText(*text);
-    }
-}
+void HeroTabForm::SpinDown(int index) { StepBoxDown(BoxOfIndex(index)); }
 
 void HeroTabForm::MaxClicked(int index) {
     BoxOfIndex(index)->setText(index < kSteppedAttributeRows ? AttributeMaxText(index) : kTroopMaxText);

@@ -3,8 +3,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <stdexcept>
+#include <string>
 
 #include "app/program_state.h"
+#include "app/status_texts.h"
 #include "format/kingdom_resources.h"
 #include "ui/message_box.h"
 #include "ui/number_text.h"
@@ -71,16 +74,7 @@ HResForm::HResForm(ProgramState& state, QWidget* mainWindow) : EditorWindow(main
         spin->setObjectName(QString::fromLatin1(row.spin));
         PlaceTwips(spin, row.spinLeft, row.top, kButtonWidth, kButtonHeight);
         const double limit = ResourceLimit(static_cast<Resource>(i));
-        connect(spin, &SpinButton::UpClicked, this, [box, limit] {
-            if (const auto text = StepUp(box->text(), limit)) {
-                box->setText(*text);
-            }
-        });
-        connect(spin, &SpinButton::DownClicked, this, [box] {
-            if (const auto text = StepDown(box->text())) {
-                box->setText(*text);
-            }
-        });
+        spin->Steps(box, limit);
         spins.prepend(spin);
 
         auto* max = new QPushButton(QStringLiteral("Max"), this);
@@ -119,9 +113,11 @@ HResForm::HResForm(ProgramState& state, QWidget* mainWindow) : EditorWindow(main
 
 void HResForm::Activate() {
     const int player = state_.Edit.PlayerNumber;
-    const std::string& kingdom = state_.Kingdoms.Player(player).KingdomName;
-    statusBar_->SetText(3, QStringLiteral("Current Player: ") + QString::fromLatin1(kingdom.c_str()));
-    statusBar_->SetText(4, QStringLiteral("Current File: ") + QString::fromLocal8Bit(state_.Game.FileStem().c_str()));
+    if (player < 1 || player > kMaxPlayers) {
+        throw std::out_of_range("No player " + std::to_string(player) + " in this saved game");
+    }
+    statusBar_->SetText(3, CurrentPlayerText(state_));
+    statusBar_->SetText(4, CurrentFileText(state_.Game));
     statusBar_->SetText(5, QStringLiteral(" "));
     const ResourceTexts texts = TextsFromResources(ReadKingdomResources(state_.Game, player));
     for (std::size_t i = 0; i < kResourceCount; ++i) {
