@@ -229,7 +229,7 @@ void Exercise(SavedGame& game, Vocabulary& tables) {
     }
     for (int c = 0; c < kCastleCount; ++c) {
         const auto& name = castles.Entries[static_cast<std::size_t>(c)].Name;
-        Require(name.size() <= kingdom_layout::kCastleNameMaxBytes, "castle name too long");
+        Require(name.size() <= castle_layout::kNameMaxBytes, "castle name too long");
         Require((c < castles.CastleCount) != name.empty(), "castle names do not match the castle count");
     }
 
@@ -278,11 +278,11 @@ std::vector<std::uint8_t> SyntheticSave(FileKind kind) {
     }
     for (int c = 0; c < kCastleCount; ++c) {
         const FileOffset record = CastleRecordOffset(c, kind);
-        put(record + kingdom_layout::kCastleOwner, static_cast<std::uint8_t>(c % 7 == 6 ? kNoOwner : c % 7));
-        put(record + kingdom_layout::kCastleType, static_cast<std::uint8_t>(c % 6));
-        put(record + kingdom_layout::kCastleName, 'T');
-        put(record + kingdom_layout::kCastleName + 1, static_cast<std::uint8_t>('A' + c));
-        put(record + kingdom_layout::kCastleName + 2, 0);
+        put(record + castle_layout::kOwner, static_cast<std::uint8_t>(c % 7 == 6 ? kNoOwner : c % 7));
+        put(record + castle_layout::kType, static_cast<std::uint8_t>(c % 6));
+        put(record + castle_layout::kName, 'T');
+        put(record + castle_layout::kName + 1, static_cast<std::uint8_t>('A' + c));
+        put(record + castle_layout::kName + 2, 0);
     }
     for (int h = 0; h < kHeroCount; ++h) {
         const FileOffset record = HeroRecordOffset(h, kind);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "format/castle_record.h"
+#include "format/hero_record.h"
+
 namespace oskelin {
 
 namespace {
@@ -46,7 +49,7 @@ FileOffset HeroRecordOffset(int heroId, FileKind kind) {
 }
 
 FileOffset CastleRecordOffset(int castleId, FileKind kind) {
-    return L::kCastleRecords + Shift(kind) + L::kCastleRecordStep * castleId;
+    return L::kCastleRecords + Shift(kind) + castle_layout::kRecordSize * castleId;
 }
 
 void BuildHeroDirectory(const SavedGame& game, HeroDirectory& directory) {
@@ -90,7 +93,7 @@ void ReadCastleNames(const SavedGame& game, CastleDirectory& directory) {
     int c = 0;
     for (; c < kCastleCount; ++c) {
         CastleDirectoryEntry& entry = directory.Entries[static_cast<std::size_t>(c)];
-        std::string name = ReadName(game, entry.Offset + L::kCastleName, L::kCastleNameMaxBytes,
+        std::string name = ReadName(game, entry.Offset + castle_layout::kName, castle_layout::kNameMaxBytes,
                                     [](std::uint8_t b) { return b == 0; });
         if (name.empty()) {
             break;
@@ -118,11 +121,11 @@ void AssignCastlesToKingdoms(const SavedGame& game, const CastleDirectory& direc
 }
 
 std::uint8_t ReadCastleOwner(const SavedGame& game, const CastleDirectory& directory, int castleId) {
-    return game.ReadByte(directory.Entries.at(static_cast<std::size_t>(castleId)).Offset + L::kCastleOwner);
+    return game.ReadByte(directory.Entries.at(static_cast<std::size_t>(castleId)).Offset + castle_layout::kOwner);
 }
 
 std::uint8_t ReadCastleTypeCode(const SavedGame& game, FileOffset castleRecord) {
-    return game.ReadByte(castleRecord + L::kCastleType);
+    return game.ReadByte(castleRecord + castle_layout::kType);
 }
 
 std::optional<std::uint8_t> ReadHeroClassCode(const SavedGame& game, const HeroDirectory& directory, int heroId) {
@@ -130,7 +133,7 @@ std::optional<std::uint8_t> ReadHeroClassCode(const SavedGame& game, const HeroD
     if (!record) {
         return std::nullopt;
     }
-    return game.ReadByte(*record + L::kHeroClass);
+    return game.ReadByte(*record + hero_layout::kClass);
 }
 
 }  // namespace oskelin

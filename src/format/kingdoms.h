@@ -10,8 +10,10 @@
 
 namespace oskelin {
 
-// Where the directory scans read, for a regular save. Everything but the player names lies
-// kCampaignShift bytes later in a campaign save.
+// Where the directory scans find the players, their kingdom entries and the hero and castle
+// records, for a regular save. Everything but the player names lies kCampaignShift bytes later
+// in a campaign save. The fields the scans read inside a record (the hero's class, the castle's
+// owner, type and name) are listed with the record's own layout.
 namespace kingdom_layout {
 inline constexpr FileOffset kPlayerNames = 500;  // name of player p at 500 + 21 * (p - 1)
 inline constexpr FileOffset kPlayerNameStep = 21;
@@ -22,18 +24,13 @@ inline constexpr FileOffset kEntryHeroCount = 0;  // byte: number of heroes
 inline constexpr FileOffset kEntryHeroIds = 3;    // one byte per hero id
 inline constexpr FileOffset kHeroRecords = 1958;  // record of hero h at 1958 + 236 * h
 inline constexpr FileOffset kHeroRecordStep = 236;
-inline constexpr FileOffset kHeroClass = 13;         // byte in the hero record: class code
-inline constexpr FileOffset kCastleRecords = 14745;  // record of castle c at 14745 + 100 * c
-inline constexpr FileOffset kCastleRecordStep = 100;
-inline constexpr FileOffset kCastleOwner = 2;  // byte: player number - 1, 255 for none
-inline constexpr FileOffset kCastleType = 4;   // byte: castle type code
-inline constexpr FileOffset kCastleName = 88;  // up to 12 bytes, ends at a 0 byte
-inline constexpr std::size_t kCastleNameMaxBytes = 12;
+// Record of castle c at 14745 + 100 * c: the records lie back to back, castle_layout::kRecordSize
+// bytes each.
+inline constexpr FileOffset kCastleRecords = 14745;
 }  // namespace kingdom_layout
 
 inline constexpr int kMaxPlayers = 6;
 inline constexpr int kHeroCellsPerKingdom = 8;
-inline constexpr int kCastleCellsPerKingdom = 37;
 inline constexpr int kHeroCount = 54;
 inline constexpr int kCastleCount = 36;
 inline constexpr std::uint8_t kNoOwner = 255;
