@@ -21,6 +21,7 @@
 #include "editors/castle/castle_edit_form.h"
 #include "editors/hero/hero_tab_form.h"
 #include "editors/resources/hres_form.h"
+#include "ui/branch_signs.h"
 #include "ui/message_box.h"
 #include "ui/status_panels.h"
 #include "ui/twips.h"
@@ -179,6 +180,7 @@ void MainForm::BuildControls(QWidget* client) {
     outline_->setHeaderHidden(true);
     outline_->setColumnCount(1);
     outline_->setFont(SansSerif(7.8, true));
+    UsePlusMinusSigns(outline_);
     PlaceTwips(outline_, 2172, 2280, 4800, 3180);
     // Opening or closing a line makes it the selected line, so that a double click that
     // follows acts on it.

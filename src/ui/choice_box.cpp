@@ -1,6 +1,8 @@
 #include "ui/choice_box.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 namespace oskelin {
 
@@ -9,6 +11,8 @@ ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent) {
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);  // typing is free: nothing is completed behind the user's back
     setMaxVisibleItems(20);
+    // A list box takes the focus on a wheel turn by default, and then steps its entry at once.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::activated, this, [this] { chosen_ = true; });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { chosen_ = true; });
 }
@@ -43,6 +47,34 @@ void ChoiceBox::focusInEvent(QFocusEvent* event) {
 void ChoiceBox::focusOutEvent(QFocusEvent* event) {
     QComboBox::focusOutEvent(event);
     emit FocusChanged();
+}
+
+void ChoiceBox::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();  // the window behind the box may scroll
+        return;
+    }
+    StartFromShownEntry();
+    QComboBox::wheelEvent(event);
+}
+
+void ChoiceBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        StartFromShownEntry();
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void ChoiceBox::StartFromShownEntry() {
+    // A name the program showed leaves the list without a current entry, and a step would start
+    // from the top of the list. The name itself stays as it is, and nothing counts as chosen
+    // until the step lands.
+    if (currentIndex() < 0) {
+        const int entry = findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (entry >= 0) {
+            setCurrentIndex(entry);
+        }
+    }
 }
 
 }  // namespace oskelin

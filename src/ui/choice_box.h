@@ -7,6 +7,11 @@ namespace oskelin {
 // An editable drop-down list whose entries are a vocabulary table in code order. The user may
 // pick an entry or type any text. A box counts as chosen when the user has picked an entry, or
 // typed an entry's exact name, since the program last set its text.
+//
+// The mouse wheel picks nothing by accident: a box takes the focus only from the keyboard or a
+// click, and a wheel turn over a box without the focus passes on to the window behind it. With
+// the focus, the wheel steps the entry as the arrow keys do. Both step from the entry whose name
+// the box shows, also when the program set that name without marking it chosen.
 class ChoiceBox : public QComboBox {
     Q_OBJECT
 public:
@@ -24,8 +29,12 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void StartFromShownEntry();
+
     bool chosen_ = false;
 };
 

@@ -1,6 +1,8 @@
 #include "ui/spin_button.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QToolButton>
 
 #include "ui/number_text.h"
@@ -16,6 +18,7 @@ SpinButton::SpinButton(QWidget* parent) : QWidget(parent), up_(new QToolButton(t
         arrow->setAutoRepeat(true);
         arrow->setFocusPolicy(Qt::NoFocus);
     }
+    setFocusPolicy(Qt::TabFocus);
     connect(up_, &QToolButton::clicked, this, &SpinButton::UpClicked);
     connect(down_, &QToolButton::clicked, this, &SpinButton::DownClicked);
 }
@@ -39,9 +42,50 @@ void StepBoxDown(QLineEdit* box) {
 
 void SpinButton::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const int half = height() / 2;
-    up_->setGeometry(0, 0, width(), half);
-    down_->setGeometry(0, half, width(), height() - half);
+    PlaceArrows();
+}
+
+void SpinButton::PlaceArrows() {
+    // With the focus, the arrows stand back from the edge to leave room for the focus frame.
+    const int margin = hasFocus() ? 2 : 0;
+    const QRect area = rect().adjusted(margin, margin, -margin, -margin);
+    const int half = area.height() / 2;
+    up_->setGeometry(area.left(), area.top(), area.width(), half);
+    down_->setGeometry(area.left(), area.top() + half, area.width(), area.height() - half);
+}
+
+void SpinButton::paintEvent(QPaintEvent*) {
+    if (!hasFocus()) {
+        return;
+    }
+    // A frame in the highlight colour, two pixels wide, around the arrows: plain to see on the
+    // grey windows, where a style's thin focus frame fades.
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+void SpinButton::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && event->key() == Qt::Key_Up) {
+        emit UpClicked();
+    } else if (plain && event->key() == Qt::Key_Down) {
+        emit DownClicked();
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void SpinButton::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    PlaceArrows();
+    update();
+}
+
+void SpinButton::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    PlaceArrows();
+    update();
 }
 
 }  // namespace oskelin

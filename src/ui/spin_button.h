@@ -8,7 +8,9 @@ class QToolButton;
 namespace oskelin {
 
 // A pair of arrows, up above down, that report each click separately; the window decides what
-// a click does to the box beside it.
+// a click does to the box beside it. The pair takes the focus from the keyboard (Tab), shows it
+// with a focus frame, and then steps with the Up and Down keys as its arrows do. A click on an
+// arrow leaves the focus where it was, so the user can click and go on typing in the box.
 class SpinButton : public QWidget {
     Q_OBJECT
 public:
@@ -27,8 +29,14 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void PlaceArrows();
+
     QToolButton* up_;
     QToolButton* down_;
 };

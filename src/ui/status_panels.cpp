@@ -1,13 +1,80 @@
 #include "ui/status_panels.h"
 
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 #include <QTimer>
+#include <algorithm>
 
 #include "ui/twips.h"
 
 namespace oskelin {
+
+namespace {
+
+// The locale's long time format without its time-zone field ("t" to "tttt"), and without the
+// blanks and brackets that join that field to the time. Text in single quotes is literal.
+QString FormatWithoutTimeZone(const QString& format) {
+    QString kept;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+        }
+        if (quoted || c != QLatin1Char('t')) {
+            kept += c;
+            continue;
+        }
+        while (i + 1 < format.size() && format[i + 1] == QLatin1Char('t')) {
+            ++i;
+        }
+        // "(t)" and "[t]" go as a whole.
+        const QChar closing = kept.endsWith(QLatin1Char('('))   ? QLatin1Char(')')
+                              : kept.endsWith(QLatin1Char('[')) ? QLatin1Char(']')
+                                                                : QChar();
+        if (!closing.isNull() && i + 1 < format.size() && format[i + 1] == closing) {
+            kept.chop(1);
+            ++i;
+        }
+        while (!kept.isEmpty() && kept.back().isSpace()) {
+            kept.chop(1);
+        }
+        // A zone that leads the format leaves the blanks after it.
+        while (kept.isEmpty() && i + 1 < format.size() && format[i + 1].isSpace()) {
+            ++i;
+        }
+    }
+    return kept;
+}
+
+}  // namespace
+
+QString TimeText(const QLocale& locale, const QTime& time) {
+    return locale.toString(time, FormatWithoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+}
+
+int WidestTimeText(const QLocale& locale, const QFontMetrics& metrics) {
+    // Digits may differ in width. The hour decides the AM/PM marker too, so find the widest
+    // hour first, then the widest minute and second with it.
+    const auto width = [&](int hour, int minute, int second) {
+        return metrics.horizontalAdvance(TimeText(locale, QTime(hour, minute, second)));
+    };
+    int hour = 0;
+    for (int h = 1; h < 24; ++h) {
+        hour = width(h, 0, 0) > width(hour, 0, 0) ? h : hour;
+    }
+    int minute = 0;
+    for (int m = 1; m < 60; ++m) {
+        minute = width(hour, m, 0) > width(hour, minute, 0) ? m : minute;
+    }
+    int widest = 0;
+    for (int s = 0; s < 60; ++s) {
+        widest = std::max(widest, width(hour, minute, s));
+    }
+    return widest;
+}
 
 StatusPanels::StatusPanels(const std::vector<Panel>& panels, int heightTwips, QWidget* parent)
     : QStatusBar(parent), timer_(new QTimer(this)) {
@@ -36,9 +103,32 @@ StatusPanels::StatusPanels(const std::vector<Panel>& panels, int heightTwips, QW
         kinds_.push_back(panel.kind);
         labels_.push_back(label);
     }
+    FitTimePanels();
     connect(timer_, &QTimer::timeout, this, &StatusPanels::Tick);
     timer_->start(1000);
     Tick();
+}
+
+void StatusPanels::FitTimePanels() {
+    for (std::size_t i = 0; i + 1 < labels_.size(); ++i) {
+        if (kinds_[i] != Kind::Time) {
+            continue;
+        }
+        QLabel* label = labels_[i];
+        // The text, the sunken frame on both sides and a pixel of air on each side.
+        const int needed = WidestTimeText(QLocale(), label->fontMetrics()) + 2 * label->frameWidth() + 2;
+        const int extra = needed - label->maximumWidth();
+        if (extra <= 0) {
+            continue;
+        }
+        QLabel* next = labels_[i + 1];
+        label->setFixedWidth(needed);
+        if (next->minimumWidth() == next->maximumWidth()) {
+            next->setFixedWidth(std::max(0, next->maximumWidth() - extra));
+        } else {
+            next->setMaximumWidth(std::max(0, next->maximumWidth() - extra));
+        }
+    }
 }
 
 void StatusPanels::SetText(int panel, const QString& text) {
@@ -54,7 +144,7 @@ void StatusPanels::Tick() {
         if (kinds_[i] == Kind::Date) {
             labels_[i]->setText(locale.toString(now.date(), QLocale::ShortFormat));
         } else if (kinds_[i] == Kind::Time) {
-            labels_[i]->setText(locale.toString(now.time(), QLocale::LongFormat).section(' ', 0, 0));
+            labels_[i]->setText(TimeText(locale, now.time()));
         }
     }
 }

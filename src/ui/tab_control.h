@@ -8,6 +8,12 @@ namespace oskelin {
 
 // A tab control whose tabs stand in rows of a fixed number each, above one page at a time, as
 // the editors' many-tab windows lay them out. Rows keep their places when a tab is chosen.
+//
+// As Qt's own tab widget, it steps through its tabs with Ctrl+Tab and Ctrl+PageDown, and back
+// with Ctrl+Shift+Tab and Ctrl+PageUp, from anywhere in its window, wrapping around. Assistive
+// technology sees it as Qt's tab bar: a page tab list whose children are the page tabs (each
+// with its caption, its place on screen, whether it is in front, and a press action that brings
+// it to the front), followed by the page area.
 class TabControl : public QWidget {
     Q_OBJECT
 public:
@@ -34,8 +40,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend class TabControlAccessible;
+
     int RowCount() const;
     int RowHeight() const;
+    void Step(int by);
 
     int tabsPerRow_;
     int current_ = -1;

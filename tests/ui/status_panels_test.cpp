@@ -1,0 +1,104 @@
+#include "ui/status_panels.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QTest>
+#include <QTime>
+#include <memory>
+
+#include "ui/twips.h"
+
+namespace oskelin {
+
+namespace {
+
+// A window as wide as the main window with its status bar: date, time and two text panels.
+struct StatusWindow {
+    QWidget window;
+    StatusPanels* bar;
+
+    StatusWindow()
+        : bar(new StatusPanels({{StatusPanels::Kind::Date, 1000},
+                                {StatusPanels::Kind::Time, 1000},
+                                {StatusPanels::Kind::CentredText, 4700},
+                                {StatusPanels::Kind::Text, 2200}},
+                               405, &window)) {
+        window.resize(TwipsToPixels(9300), bar->height());
+        bar->setGeometry(0, 0, window.width(), bar->height());
+        window.show();
+    }
+    QLabel* Panel(int number) const { return Child(QStringLiteral("Panel%1").arg(number)); }
+    QLabel* Child(const QString& name) const { return bar->findChild<QLabel*>(name); }
+};
+
+}  // namespace
+
+class StatusPanelsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::system()); }
+
+    void theTimeShowsWholeTheLocalesWayWithoutTheZone_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("12-hour, evening") << "en_US" << QTime(21, 5, 7) << "9:05:07 PM";
+        QTest::newRow("12-hour, midnight") << "en_US" << QTime(0, 0, 0) << "12:00:00 AM";
+        QTest::newRow("12-hour, noon") << "en_US" << QTime(12, 30, 59) << "12:30:59 PM";
+        QTest::newRow("12-hour, a marker with blanks")
+            << "es_CO" << QTime(21, 5, 7) << QString::fromUtf8("9:05:07 P.\u00a0M.");
+        QTest::newRow("12-hour, the marker first")
+            << "ko_KR" << QTime(21, 5, 7) << QString::fromUtf8("오후 9시 5분 7초");
+        QTest::newRow("24-hour") << "de_DE" << QTime(21, 5, 7) << "21:05:07";
+        QTest::newRow("24-hour, the zone first") << "zh_CN" << QTime(9, 5, 7) << "09:05:07";
+        QTest::newRow("24-hour, the zone in brackets") << "fa_IR" << QTime(21, 5, 7) << QString::fromUtf8("۲۱:۰۵:۰۷");
+        QTest::newRow("24-hour, a quoted letter t stays")
+            << "bg_BG" << QTime(21, 5, 7) << QString::fromUtf8("21:05:07 ч.");
+    }
+    void theTimeShowsWholeTheLocalesWayWithoutTheZone() {
+        QFETCH(QString, locale);
+        QFETCH(QTime, time);
+        QFETCH(QString, text);
+        QCOMPARE(TimeText(QLocale(locale), time), text);
+    }
+
+    void everyTimeOfTheDayFitsItsPanelAndTheOtherPanelsKeepTheirPlaces_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("12-hour") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("24-hour") << QLocale(QLocale::German, QLocale::Germany);
+    }
+    void everyTimeOfTheDayFitsItsPanelAndTheOtherPanelsKeepTheirPlaces() {
+        QLocale::setDefault(QLocale::c());
+        StatusWindow plain;
+        QVERIFY(QTest::qWaitForWindowExposed(&plain.window));
+
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        StatusWindow w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+
+        // The panel shows the time now, in that locale's way.
+        const QString shown = w.Panel(2)->text();
+        const QTime now = QTime::currentTime();
+        QVERIFY2(shown == TimeText(locale, now) || shown == TimeText(locale, now.addSecs(-1)), qPrintable(shown));
+
+        QLabel* panel = w.Panel(2);
+        const int room = panel->contentsRect().width();
+        for (int second = 0; second < 24 * 3600; ++second) {
+            const QString text = TimeText(locale, QTime(0, 0).addSecs(second));
+            if (panel->fontMetrics().horizontalAdvance(text) > room) {
+                QFAIL(qPrintable(text + QStringLiteral(" does not fit the time panel")));
+            }
+        }
+        QVERIFY(panel->width() >= TwipsToPixels(1000));
+        QCOMPARE(w.Panel(1)->geometry(), plain.Panel(1)->geometry());
+        QCOMPARE(w.Panel(3)->geometry().right(), plain.Panel(3)->geometry().right());
+        QCOMPARE(w.Panel(4)->geometry(), plain.Panel(4)->geometry());
+    }
+};
+
+}  // namespace oskelin
+
+QTEST_MAIN(oskelin::StatusPanelsTest)
+#include "status_panels_test.moc"
