@@ -56,6 +56,8 @@ struct CollectedBuildings {
     CastleBuildings Buildings;
 };
 CollectedBuildings CollectCastleBuildings(const BuildingView& view, const CastleBuildings& read);
+// The failure of a level text that does not fit; the window then puts the focus on the level box.
+inline const QString kMageLevelError = QStringLiteral("Mage Level Error - Enter A Number From 0 To 255");
 
 // What a castle type does to the panel: the captions of its two own buildings, and which of
 // the rule-bound boxes (tavern and the six upgrades) it allows. A box it does not allow is
