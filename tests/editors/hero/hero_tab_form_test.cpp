@@ -116,8 +116,8 @@ void HeroTabFormTest::statusAndLegendOnEveryShowing() {
 
     // The next hand-over is read on the next showing.
     session.Cancel();
-    session.State().Edit.PlayerNumber = 1;
-    session.State().Edit.HeroName = "Maximus";
+    session.HandOver() = session.HeroTarget(SessionHeroId(FileKind::Campaign), 1);
+    session.HandOver().ItemName = "Maximus";
     session.Open();
     QCOMPARE(status->Text(3), QStringLiteral("Current Player: Aldric"));
     QCOMPARE(status->Text(5), QStringLiteral("Current Hero: Maximus"));
@@ -651,7 +651,7 @@ void HeroTabFormTest::recordBeyondEndOfFileWritesNothing() {
     MessageCatcher catcher;
     session.Update();
     QCOMPARE(catcher.Messages().size(), 1);
-    QVERIFY(catcher.Messages().front().contains(QStringLiteral("Nothing Was Written")));
+    QVERIFY(catcher.Messages().front().contains(QStringLiteral("Nothing was written")));
     QVERIFY(session.ChangedRelative().empty());
     QVERIFY(session.BackAtMainWindow());
 }
