@@ -22,7 +22,6 @@ using BuildingBoxes = std::array<bool, kBuildingBoxCount>;
 // Box numbers the rules and the dwelling mapping refer to.
 namespace building_box {
 inline constexpr int kMage = 0;
-inline constexpr int kTavern = 2;
 inline constexpr int kFirstOwnBuilding = 12;   // caption follows the castle type
 inline constexpr int kSecondOwnBuilding = 13;  // caption follows the castle type
 inline constexpr int kTroop1 = 15;             // Troop 1 to Troop 6 are boxes 15 to 20
