@@ -10,7 +10,9 @@ namespace oskelin {
 
 // A status bar of fixed-width panels. Date and time panels keep themselves current; text
 // panels show what the window sets. Panels are numbered from 1, left to right, and are named
-// "Panel1", "Panel2", ... so that tests can find them.
+// "Panel1", "Panel2", ... so that tests can find them. Each window lays out its own panels (the
+// main window has four, the editors five), so the same fact can sit in a differently numbered or
+// shaped panel from window to window; only the file is panel 4 everywhere.
 class StatusPanels : public QStatusBar {
     Q_OBJECT
 public:

@@ -21,9 +21,9 @@ class SavedGame;
 class StatusPanels;
 
 // The castle editor: one castle's garrison, type, buildings, dwellings and mage guild level.
-// Every showing reads the castle of the edit target from the file; "Update" checks
-// the values, writes the type, the garrison and the buildings and returns to the main window;
-// "Cancel" (or a close from the window system) returns without writing.
+// Every showing reads the castle of the edit target from the file; "Update" checks the values,
+// writes the type, the garrison and the buildings and finishes, and after a refused value stays
+// open; "Cancel" (or a close from the window system) finishes without writing.
 class CastleEditForm : public EditorWindow {
     Q_OBJECT
 public:

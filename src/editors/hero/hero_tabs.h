@@ -17,7 +17,7 @@ class ChoiceBox;
 
 namespace hero {
 
-// The pages of SSTab1. Each page places its controls at twips positions, shows what LoadHero
+// The pages of SSTab1. Each page places its controls at twips positions, shows what the editor
 // read and hands back what the user left in its controls; the rules live in hero_rules.h.
 
 // "Attributes": Text(0) to Text(5) with SpinButton(0..4) and MaxButton(0..4), which step and
