@@ -15,6 +15,9 @@ struct CountCase {
     std::optional<std::int16_t> count;
 };
 
+// Cases show by their names, in ctest's list as in failures.
+void PrintTo(const CountCase& c, std::ostream* out) { *out << c.name; }
+
 class CountOfTest : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(CountOfTest, RoundsHalfToEvenAndFitsASignedWord) {

@@ -15,6 +15,9 @@ struct AttributeCase {
     const char* message;               // "" when the check passes
 };
 
+// Cases show by their names, in ctest's list as in failures.
+void PrintTo(const AttributeCase& c, std::ostream* out) { *out << c.name; }
+
 class CheckHeroAttributesTest : public ::testing::TestWithParam<AttributeCase> {};
 
 TEST_P(CheckHeroAttributesTest, BoundsAreInclusiveAndComparedBeforeRounding) {
@@ -51,6 +54,9 @@ struct TroopCase {
     const char* amount;
     const char* message;
 };
+
+// Cases show by their names, in ctest's list as in failures.
+void PrintTo(const TroopCase& c, std::ostream* out) { *out << c.name; }
 
 class CheckHeroTroopsTest : public ::testing::TestWithParam<TroopCase> {};
 
@@ -106,6 +112,9 @@ struct PlanCase {
     void (*change)(HeroInputs&);
     const char* message;  // "" when the plan is made
 };
+
+// Cases show by their names, in ctest's list as in failures.
+void PrintTo(const PlanCase& c, std::ostream* out) { *out << c.name; }
 
 class PlanHeroSaveTest : public ::testing::TestWithParam<PlanCase> {
 protected:
