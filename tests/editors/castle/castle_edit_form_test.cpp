@@ -724,6 +724,7 @@ void CastleEditFormTest::cancelAndWindowCloseWriteNothing() {
         }
         QVERIFY(!session.Form().isVisible());
         QVERIFY(session.MainWindow().isVisible());
+        QCOMPARE(session.Finished().back(), false);  // the editor says it wrote nothing
         QCOMPARE(session.Now(), session.Before());
 
         session.Open(0);

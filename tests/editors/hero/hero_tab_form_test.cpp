@@ -375,6 +375,7 @@ void HeroTabFormTest::roundingHalfToEven() {
     MessageCatcher catcher;
     session.Update();
     QVERIFY(catcher.Messages().isEmpty());
+    QCOMPARE(session.Finished(), std::vector<bool>{true});
     QCOMPARE(session.ByteAt(53), 2);
     QCOMPARE(session.ByteAt(54), 4);
     QCOMPARE(session.ByteAt(55), 255);
@@ -654,6 +655,7 @@ void HeroTabFormTest::recordBeyondEndOfFileWritesNothing() {
     QVERIFY(catcher.Messages().front().contains(QStringLiteral("Nothing was written")));
     QVERIFY(session.ChangedRelative().empty());
     QVERIFY(session.BackAtMainWindow());
+    QCOMPARE(session.Finished(), std::vector<bool>{false});
 }
 
 QTEST_MAIN(HeroTabFormTest)
