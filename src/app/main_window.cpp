@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -17,14 +16,17 @@
 #include <QTreeWidget>
 
 #include "app/program_state.h"
-#include "app/status_texts.h"
+#include "editing/status_texts.h"
 #include "editors/castle/castle_edit_form.h"
 #include "editors/hero/hero_tab_form.h"
 #include "editors/resources/hres_form.h"
+#include "ui/blue_label.h"
 #include "ui/branch_signs.h"
+#include "ui/file_dialog.h"
 #include "ui/message_box.h"
 #include "ui/status_panels.h"
 #include "ui/twips.h"
+#include "ui/version.h"
 
 // The help page is compiled into this library; a static library's resources are registered
 // by hand.
@@ -43,20 +45,12 @@ constexpr int kTop = 2100;
 constexpr int kToolbarHeight = 504;
 constexpr int kStatusHeight = 405;
 
-const QString kCaption = QStringLiteral("            Oskelin - Ver 3.2    Main Screen");
+const QString kCaption = QStringLiteral("            Oskelin - Ver %1    Main Screen").arg(QLatin1String(kVersionText));
 const QString kHint1 = QStringLiteral("Use Plus and Minus signs to Expand and Contract List");
 const QString kHint2 = QStringLiteral("Double Click on Hero, Castle or Resource to Edit");
 
-QColor Blue() { return {0, 0, 0xFF}; }
-
 QLabel* MakeTitleLabel(QWidget* parent, const QString& name, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(SansSerif(12, true));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Blue());
-    label->setPalette(palette);
-    return label;
+    return MakeBlueLabel(parent, name, text, SansSerif(12, true));
 }
 
 QPlainTextEdit* MakeHelpText(QWidget* parent, const QString& name) {
@@ -69,7 +63,7 @@ QPlainTextEdit* MakeHelpText(QWidget* parent, const QString& name) {
     box->setFont(SansSerif(12, true));
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
-    palette.setColor(QPalette::Text, Blue());
+    palette.setColor(QPalette::Text, HeadingBlue());
     box->setPalette(palette);
     return box;
 }
@@ -209,26 +203,15 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainForm::OpenFile() {
-    // A new dialog each time: a dialog kept from the last open would still have the last file
-    // selected in its list, and that selection can win over the name the user types.
-    QFileDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("FileOpenDlog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    // The user may type a name; one that names no file is reported when it fails to open.
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({QStringLiteral("Regular (*.GM1)"), QStringLiteral("CAMPAIGN (*.GMC)")});
-    dialog.selectNameFilter(QStringLiteral("Regular (*.GM1)"));
-    dialog.setWindowTitle(QStringLiteral("Open Saved Game For Editing"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
-    }
-    const QString path = dialog.selectedFiles().constFirst();
-    if (path.trimmed().isEmpty()) {
+    const std::optional<QString> path =
+        ChooseFileToOpen(this, {QStringLiteral("FileOpenDlog"),
+                                QStringLiteral("Open Saved Game For Editing"),
+                                {QStringLiteral("Regular (*.GM1)"), QStringLiteral("CAMPAIGN (*.GMC)")}});
+    if (!path || path->trimmed().isEmpty()) {
         return;
     }
     try {
-        OpenChosenPath(path);
+        OpenChosenPath(*path);
     } catch (const FileError& error) {
         // The save could not be opened or read: say why, and leave no file open.
         state_.Game.Close();
@@ -299,14 +282,18 @@ void MainForm::EditSelectedLine() {
     }
     const OutlineTag& tag = tags_[static_cast<std::size_t>(index)];
     EditContext& edit = state_.Edit;
-    QWidget* editor = nullptr;
+    EditTarget target;
+    EditorWindow* editor = nullptr;
     switch (tag.Tag) {
         case OutlineTag::Kind::Hero:
             edit.HeroName = state_.Tables.HeroNames.NameOf(tag.ItemId);
             edit.HeroRecordOffset = state_.Heroes.OffsetOf(tag.ItemId).value_or(0);
             edit.PlayerNumber = tag.OwnerPlayer;
+            target.ItemName = edit.HeroName;
+            target.RecordOffset = edit.HeroRecordOffset;
             if (heroEditor_ == nullptr) {
-                heroEditor_ = new HeroTabForm(state_, this);
+                heroEditor_ = new HeroTabForm(state_.Game, state_.Tables);
+                connect(heroEditor_, &EditorWindow::editFinished, this, &MainForm::show);
             }
             editor = heroEditor_;
             break;
@@ -315,8 +302,11 @@ void MainForm::EditSelectedLine() {
             edit.CastleRecordOffset = entry.Offset;
             edit.CastleName = entry.Name;
             edit.PlayerNumber = tag.OwnerPlayer;
+            target.ItemName = edit.CastleName;
+            target.RecordOffset = edit.CastleRecordOffset;
             if (castleEditor_ == nullptr) {
-                castleEditor_ = new CastleEditForm(state_, this);
+                castleEditor_ = new CastleEditForm(state_.Game, state_.Tables);
+                connect(castleEditor_, &EditorWindow::editFinished, this, &MainForm::show);
             }
             editor = castleEditor_;
             break;
@@ -324,17 +314,22 @@ void MainForm::EditSelectedLine() {
         case OutlineTag::Kind::Resources:
             edit.PlayerNumber = tag.ItemId;
             if (resourceEditor_ == nullptr) {
-                resourceEditor_ = new HResForm(state_, this);
+                resourceEditor_ = new HResForm(state_.Game);
+                connect(resourceEditor_, &EditorWindow::editFinished, this, &MainForm::show);
             }
             editor = resourceEditor_;
             break;
         case OutlineTag::Kind::None:
             return;
     }
-    // The main window goes first, so that an editor that cannot read its values and returns at
+    target.PlayerNumber = edit.PlayerNumber;
+    if (edit.PlayerNumber >= 1 && edit.PlayerNumber <= kMaxPlayers) {
+        target.PlayerName = state_.Kingdoms.Player(edit.PlayerNumber).KingdomName;
+    }
+    // The main window goes first, so that an editor that cannot read its values and finishes at
     // once leaves the main window showing.
     hide();
-    editor->show();
+    editor->Edit(target);
 }
 
 }  // namespace oskelin

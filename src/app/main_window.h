@@ -15,6 +15,7 @@ namespace oskelin {
 
 struct ProgramState;
 class StatusPanels;
+class EditorWindow;
 class HResForm;
 class CastleEditForm;
 class HeroTabForm;

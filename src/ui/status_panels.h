@@ -16,6 +16,9 @@ namespace oskelin {
 // "Panel1", "Panel2", ... so that tests can find them. A time panel is widened when the
 // locale's longest time does not fit its width; the panel after it gives up that room, so that
 // every other panel keeps its place.
+// Each window lays out its own panels (the
+// main window has four, the editors five), so the same fact can sit in a differently numbered or
+// shaped panel from window to window; only the file is panel 4 everywhere.
 class StatusPanels : public QStatusBar {
     Q_OBJECT
 public:

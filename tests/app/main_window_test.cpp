@@ -108,20 +108,23 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("stem");
-        QTest::newRow("regular") << static_cast<int>(FileKind::Regular) << "SAVE1.GM1"
-                                 << "SAVE1";
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("regular, typed into the real dialog") << static_cast<int>(FileKind::Regular) << "SAVE1.GM1"
+                                                             << "SAVE1" << true;
         QTest::newRow("regular, lower case") << static_cast<int>(FileKind::Regular) << "save1.gm1"
-                                             << "save1";
+                                             << "save1" << false;
         QTest::newRow("campaign") << static_cast<int>(FileKind::Campaign) << "SAVE1.GMC"
-                                  << "SAVE1";
+                                  << "SAVE1" << false;
     }
     void opensThroughTheDialogAndListsPlayers() {
         QFETCH(int, kind);
         QFETCH(QString, fileName);
         QFETCH(QString, stem);
+        QFETCH(bool, typed);
         const TempSave save(TwoPlayerSave(static_cast<FileKind>(kind)), fileName.toStdString());
 
-        const DialogSeen seen = OpenThroughMenu(*form_, QString::fromStdString(save.Path()));
+        const QString path = QString::fromStdString(save.Path());
+        const DialogSeen seen = typed ? OpenThroughRealDialog(*form_, path) : OpenThroughMenu(*form_, path);
         QCOMPARE(seen.Title, QStringLiteral("Open Saved Game For Editing"));
         QCOMPARE(seen.Filters, (QStringList{"Regular (*.GM1)", "CAMPAIGN (*.GMC)"}));
 
@@ -269,9 +272,17 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("editor");
         QTest::addColumn<QString>("cancel");
-        QTest::newRow("hero") << "Heroes" << "Ambrose" << "HeroTabForm" << "CancelHeroTabButton";
-        QTest::newRow("castle") << "Castles" << "Castle9" << "CastleEditForm" << "CancelButtonT";
-        QTest::newRow("resources") << QString() << "Resources" << "HResForm" << "CancelButtonR";
+        QTest::newRow("hero") << "Heroes"
+                              << "Ambrose"
+                              << "HeroTabForm"
+                              << "CancelHeroTabButton";
+        QTest::newRow("castle") << "Castles"
+                                << "Castle9"
+                                << "CastleEditForm"
+                                << "CancelButtonT";
+        QTest::newRow("resources") << QString() << "Resources"
+                                   << "HResForm"
+                                   << "CancelButtonR";
     }
     void eachTaggedLineOpensItsEditorWithTheHandOver() {
         QFETCH(QString, heading);
@@ -284,6 +295,9 @@ private slots:
         QTRY_VERIFY(Visible(editor));
         QVERIFY(!form_->isVisible());
         QCOMPARE(state_->Edit.PlayerNumber, 1);
+        // The editor is handed the player's name for its status bar.
+        QCOMPARE(Child<StatusPanels>(TopLevel(editor), QStringLiteral("StatusBar1"))->Text(3),
+                 QStringLiteral("Current Player: Ann"));
         if (editor == QLatin1String("HeroTabForm")) {
             QCOMPARE(state_->Edit.HeroName, std::string("Ambrose"));
             QCOMPARE(state_->Edit.HeroRecordOffset, FileOffset{2285 + 236 * 5});

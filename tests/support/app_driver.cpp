@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "support/gui_driver.h"
+#include "ui/file_dialog.h"
 
 namespace oskelin::testing {
 
@@ -40,6 +41,16 @@ int Level(const QTreeWidgetItem* item) {
 }  // namespace
 
 DialogSeen OpenThroughMenu(MainForm& form, const QString& path) {
+    FileDialogSeam dialog;
+    dialog.SetNextFileName(path);
+    Child<QAction>(&form, QStringLiteral("MenuFileOpen"))->trigger();
+    if (dialog.Shown().size() != 1) {
+        throw std::runtime_error("the open dialog did not show");
+    }
+    return {dialog.Shown().front().Title, dialog.Shown().front().Filters};
+}
+
+DialogSeen OpenThroughRealDialog(MainForm& form, const QString& path) {
     FileDialogAnswer answer(path);
     auto* open = Child<QAction>(&form, QStringLiteral("MenuFileOpen"));
     open->trigger();

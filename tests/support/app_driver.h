@@ -12,13 +12,16 @@ class MainForm;
 
 namespace oskelin::testing {
 
-// Drives the main window as a user: File, Open through the dialog with the given path.
-// Returns the dialog's title and filters as the user saw them.
+// Drives the main window as a user: File, Open, and the dialog answered with the given path (an
+// empty path cancels it) through the dialog's seam. Returns the dialog's title and filters as
+// the user would see them.
 struct DialogSeen {
     QString Title;
     QStringList Filters;
 };
 DialogSeen OpenThroughMenu(MainForm& form, const QString& path);
+// The same through the real dialog: the path is typed into its file name box.
+DialogSeen OpenThroughRealDialog(MainForm& form, const QString& path);
 
 // The outline's lines in the order of adding (depth first), as "level:text".
 QStringList OutlineLines(const QTreeWidget& outline);

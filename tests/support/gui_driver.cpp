@@ -7,32 +7,33 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace oskelin::testing {
 
-MessageCatcher::MessageCatcher() {
-    connect(&timer_, &QTimer::timeout, this, &MessageCatcher::Poll);
-    timer_.start(5);
+QStringList MessageCatcher::Messages() const {
+    QStringList texts;
+    for (const ShownMessage& box : seam_.Shown()) {
+        texts.append(box.Text);
+    }
+    return texts;
 }
 
-void MessageCatcher::Poll() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) {
-        return;
+QStringList MessageCatcher::Captions() const {
+    QStringList captions;
+    for (const ShownMessage& box : seam_.Shown()) {
+        captions.append(box.Caption);
     }
-    messages_.append(box->text());
-    captions_.append(box->windowTitle());
-    if (box->icon() != QMessageBox::NoIcon || box->buttons().size() != 1) {
-        allPlain_ = false;
+    return captions;
+}
+
+bool MessageCatcher::AllPlain() const {
+    for (const ShownMessage& box : seam_.Shown()) {
+        if (box.HasIcon || box.Buttons.size() != 1) {
+            return false;
+        }
     }
-    QAbstractButton* ok = box->button(QMessageBox::Ok);
-    if (ok != nullptr) {
-        ok->click();
-    } else {
-        box->reject();
-    }
+    return true;
 }
 
 FileDialogAnswer::FileDialogAnswer(QString path) : path_(std::move(path)) {

@@ -8,6 +8,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <stdexcept>
+#include <vector>
+
+#include "ui/message_box.h"
 
 namespace oskelin::testing {
 
@@ -21,28 +24,26 @@ T* Child(const QObject* parent, const QString& name) {
     return child;
 }
 
-// Answers the program's message boxes while it lives: each box that opens is recorded (text
-// and caption) and closed with its OK button, as a user would.
-class MessageCatcher : public QObject {
+// Answers the program's message boxes while it lives, through the message box's seam: each box
+// is recorded as it would have shown (text, caption, buttons) and answered with the next queued
+// answer, or with its default button (OK for a message).
+class MessageCatcher {
 public:
-    MessageCatcher();
-
-    const QStringList& Messages() const { return messages_; }
-    const QStringList& Captions() const { return captions_; }
-    // True when every box shown had no icon and exactly one button.
-    bool AllPlain() const { return allPlain_; }
+    QStringList Messages() const;
+    QStringList Captions() const;
+    // True when every box had no icon and exactly one button.
+    bool AllPlain() const;
+    // The caption of the button the next question is answered with.
+    void QueueAnswer(const QString& button) { seam_.QueueAnswer(button); }
+    const std::vector<ShownMessage>& Shown() const { return seam_.Shown(); }
 
 private:
-    void Poll();
-
-    QTimer timer_;
-    QStringList messages_;
-    QStringList captions_;
-    bool allPlain_ = true;
+    MessageBoxSeam seam_;
 };
 
-// Answers the next file dialog: types the path into its file name box and presses Enter, or
-// cancels it when the path is empty.
+// Answers the next real file dialog as a user does: types the path into its file name box and
+// presses Enter, or cancels it when the path is empty. For the test that drives the real
+// dialog; the others hand the path over through the dialog's seam.
 class FileDialogAnswer : public QObject {
 public:
     explicit FileDialogAnswer(QString path);

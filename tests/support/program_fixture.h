@@ -3,13 +3,26 @@
 #include <string>
 #include <utility>
 
-#include "app/program_state.h"
+#include "format/kingdoms.h"
+#include "format/saved_game.h"
+#include "vocabulary/vocabulary.h"
 
 namespace oskelin::testing {
 
-// Opens a save into a fresh program state the way the main window's open does: the tables,
-// the file, then the scans that follow an open.
-inline void OpenForEditing(ProgramState& state, const std::string& path) {
+// What the program holds once a save is open: the save, the fixed tables and the directories
+// built from the save. Editor tests hand its parts to the editor under test.
+struct OpenedSave {
+    SavedGame Game;
+    Vocabulary Tables;
+    KingdomTable Kingdoms;
+    HeroDirectory Heroes;
+    CastleDirectory Castles;
+};
+
+// Opens a save the way the main window's open does: the tables, the file, then the scans
+// that follow an open. `State` is an OpenedSave or the program's own state, which has the same parts.
+template <typename State>
+void OpenForEditing(State& state, const std::string& path) {
     state.Tables.FillAtStartUp();
     state.Game.Open(path);
     state.Tables.HeroNames.Fill();

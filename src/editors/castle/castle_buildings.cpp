@@ -73,7 +73,7 @@ CollectedBuildings CollectCastleBuildings(const BuildingView& view, const Castle
         const std::optional<double> level = ParseNumber(view.MageLevelText);
         const std::optional<std::int64_t> byte = level ? RoundToField(*level, 0, 255) : std::nullopt;
         if (!byte) {
-            out.Failure = QStringLiteral("Mage Level Error - Enter A Number From 0 To 255");
+            out.Failure = kMageLevelError;
             return out;
         }
         result.MageGuildLevel = static_cast<std::uint8_t>(*byte);

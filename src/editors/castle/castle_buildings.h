@@ -22,7 +22,6 @@ using BuildingBoxes = std::array<bool, kBuildingBoxCount>;
 // Box numbers the rules and the dwelling mapping refer to.
 namespace building_box {
 inline constexpr int kMage = 0;
-inline constexpr int kTavern = 2;
 inline constexpr int kFirstOwnBuilding = 12;   // caption follows the castle type
 inline constexpr int kSecondOwnBuilding = 13;  // caption follows the castle type
 inline constexpr int kTroop1 = 15;             // Troop 1 to Troop 6 are boxes 15 to 20
@@ -56,6 +55,8 @@ struct CollectedBuildings {
     CastleBuildings Buildings;
 };
 CollectedBuildings CollectCastleBuildings(const BuildingView& view, const CastleBuildings& read);
+// The failure of a level text that does not fit; the window then puts the focus on the level box.
+inline const QString kMageLevelError = QStringLiteral("Mage Level Error - Enter A Number From 0 To 255");
 
 // What a castle type does to the panel: the captions of its two own buildings, and which of
 // the rule-bound boxes (tavern and the six upgrades) it allows. A box it does not allow is

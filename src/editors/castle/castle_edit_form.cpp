@@ -8,13 +8,16 @@
 #include <QRadioButton>
 #include <exception>
 
-#include "app/status_texts.h"
+#include "editing/status_texts.h"
+#include "format/kingdoms.h"
+#include "ui/blue_label.h"
 #include "ui/choice_box.h"
 #include "ui/message_box.h"
 #include "ui/number_text.h"
 #include "ui/spin_button.h"
 #include "ui/status_panels.h"
 #include "ui/twips.h"
+#include "ui/version.h"
 
 namespace oskelin {
 
@@ -99,13 +102,13 @@ constexpr std::array<BoxLook, kBuildingBoxCount> kBoxes = {{
 }};
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, Place place, const QFont& font, bool blue) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(font);
+    QLabel* label = nullptr;
     if (blue) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Qt::blue);
-        label->setPalette(palette);
+        label = MakeBlueLabel(parent, QString::fromLatin1(name), QString::fromLatin1(text), font);
+    } else {
+        label = new QLabel(QString::fromLatin1(text), parent);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setFont(font);
     }
     PlaceTwips(label, place.Left, place.Top, place.Width, place.Height);
     return label;
@@ -113,9 +116,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, Place pla
 
 }  // namespace
 
-CastleEditForm::CastleEditForm(ProgramState& state, QWidget* mainWindow) : EditorWindow(mainWindow), state_(state) {
+CastleEditForm::CastleEditForm(SavedGame& game, const Vocabulary& tables)
+    : game_(game), creatures_(tables.Creatures), castleTypes_(tables.CastleTypes) {
     setObjectName(QStringLiteral("CastleEditForm"));
-    setWindowTitle(QStringLiteral("Players Castle         Oskelin Ver 3.2"));
+    setWindowTitle(QStringLiteral("Players Castle         Oskelin Ver %1").arg(QLatin1String(kVersionText)));
     // No minimise or maximise box and no close box: Update and Cancel are the ways out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
@@ -151,7 +155,7 @@ void CastleEditForm::BuildGarrisonRows() {
     MakeLabel(this, "Label8", "Amount", {5040, 45, 975, 375}, heading, true);
 
     const QFont rowFont = SansSerif(9.6, true);
-    const std::vector<std::string>& creatures = state_.Tables.Creatures.Names();
+    const std::vector<std::string>& creatures = creatures_.Names();
     for (int n = 0; n < kGarrisonSlots; ++n) {
         const std::size_t i = At(n);
         const QByteArray labelName = QStringLiteral("Label%1").arg(n + 2).toLatin1();
@@ -180,13 +184,11 @@ void CastleEditForm::BuildGarrisonRows() {
         spin->setObjectName(Indexed("Spin", n));
         PlaceTwips(spin, 5964, kSpinTops[i], 492, 372);
         spin->Steps(amount, kAmountLimit);
-        spins_[i] = spin;
 
         auto* max = new QPushButton(QStringLiteral("Max"), this);
         max->setObjectName(Indexed("MaxButton", n));
         PlaceTwips(max, 6456, kSpinTops[i], 492, 372);
         connect(max, &QPushButton::clicked, this, [amount] { amount->setText(kMaxAmountText); });
-        maxButtons_[i] = max;
     }
 }
 
@@ -196,7 +198,7 @@ void CastleEditForm::BuildCastleTypes() {
     typeGroup_->setExclusive(true);
     for (int k = 0; k < static_cast<int>(kTypeOptions.size()); ++k) {
         const TypeOption& option = kTypeOptions[At(k)];
-        auto* button = new QRadioButton(QString::fromStdString(state_.Tables.CastleTypes.NameOf(k)), this);
+        auto* button = new QRadioButton(QString::fromStdString(castleTypes_.NameOf(k)), this);
         button->setObjectName(Indexed("CastleType", k));
         PlaceTwips(button, option.Left, 2760, option.Width, 216);
         typeGroup_->addButton(button, k);
@@ -239,9 +241,10 @@ void CastleEditForm::BuildButtonsAndStatus() {
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelButtonT"));
     PlaceTwips(cancel, 5508, 5232, 1572, 468);
-    connect(cancel, &QPushButton::clicked, this, &CastleEditForm::Cancel);
+    connect(cancel, &QPushButton::clicked, this, [this] { Finish(false); });
 
     using Kind = StatusPanels::Kind;
+    // Panel 3 shows the player, 4 the file (as in every window), 5 the castle.
     status_ = new StatusPanels({{Kind::Date, 1000},
                                 {Kind::Time, 1000},
                                 {Kind::CentredText, 2200},
@@ -251,33 +254,31 @@ void CastleEditForm::BuildButtonsAndStatus() {
     PlaceTwips(status_, 0, kHeightTwips - kStatusHeightTwips, kWidthTwips, kStatusHeightTwips);
 }
 
-void CastleEditForm::Activate() { FillFromFile(); }
-
-void CastleEditForm::FillFromFile() {
-    const EditContext& edit = state_.Edit;
-    record_ = edit.CastleRecordOffset;
+void CastleEditForm::ReadFromFile() {
+    const EditTarget& target = Target();
+    record_ = target.RecordOffset;
 
     // 1. The status bar: owner, file and castle.
-    status_->SetText(3, CurrentPlayerText(state_));
-    status_->SetText(4, CurrentFileText(state_.Game));
+    status_->SetText(3, CurrentPlayerText(target.PlayerName));
+    status_->SetText(4, CurrentFileText(game_));
     status_->SetText(5, QStringLiteral("Current Castle: ") +
-                            QString::fromLatin1(edit.CastleName.data(), qsizetype(edit.CastleName.size())));
+                            QString::fromLatin1(target.ItemName.data(), qsizetype(target.ItemName.size())));
 
     // 2. The garrison: the amount first, then the creature, whose entry is selected when it
     // names one; "None" selects nothing.
-    const Garrison garrison = ReadCastleGarrison(state_.Game, record_);
+    const Garrison garrison = ReadCastleGarrison(game_, record_);
     for (int n = 0; n < kGarrisonSlots; ++n) {
-        const ShownSlot shown = ShowGarrisonSlot(garrison[At(n)], state_.Tables.Creatures);
+        const ShownSlot shown = ShowGarrisonSlot(garrison[At(n)], creatures_);
         amounts_[At(n)]->setText(shown.AmountText);
         slots_[At(n)]->ShowText(shown.TypeText, shown.Chosen);
     }
 
     // 3. The buildings, kept so that bits without a box are written back as read.
-    read_ = ReadCastleBuildings(state_.Game, record_);
+    read_ = ReadCastleBuildings(game_, record_);
     ShowBuildingView(ShowCastleBuildings(read_));
 
     // 4. The castle type; a code without an option leaves every option clear.
-    const int type = ReadCastleTypeCode(state_.Game, record_);
+    const int type = ReadCastleTypeCode(game_, record_);
     if (type < static_cast<int>(types_.size())) {
         types_[At(type)]->setChecked(true);
     } else {
@@ -293,63 +294,51 @@ void CastleEditForm::FillFromFile() {
     ApplySelectedCastleTypeRules();
 }
 
-std::optional<CastleEditForm::Values> CastleEditForm::CheckValues() {
-    GarrisonRows rows;
+CastleInputs CastleEditForm::Gather() const {
+    CastleInputs inputs;
     for (int n = 0; n < kGarrisonSlots; ++n) {
-        rows[At(n)] = {slots_[At(n)]->currentText(), slots_[At(n)]->ChosenIndex(), amounts_[At(n)]->text()};
+        inputs.Garrison[At(n)] = {slots_[At(n)]->currentText(), slots_[At(n)]->ChosenIndex(), amounts_[At(n)]->text()};
     }
-    const auto storedCode = [this](int row) {
-        return state_.Game.ReadByte(record_ + castle_layout::kGarrisonCodes + row);
-    };
-    const CheckedGarrison garrison = CheckGarrison(rows, state_.Tables.Creatures, storedCode);
-    if (!garrison.Failure.isEmpty()) {
-        ShowMessage(this, garrison.Failure);
-        return std::nullopt;
-    }
-
-    const CollectedBuildings buildings = CollectCastleBuildings(CurrentBuildingView(), read_);
-    if (!buildings.Failure.isEmpty()) {
-        ShowMessage(this, buildings.Failure);
-        mageLevel_->setFocus();
-        return std::nullopt;
-    }
-
-    Values values{std::nullopt, garrison.Slots, buildings.Buildings};
-    if (const std::optional<int> type = SelectedCastleType()) {
-        values.TypeCode = static_cast<std::uint8_t>(*type);
-    }
-    return values;
+    inputs.Buildings = CurrentBuildingView();
+    inputs.TypeCode = SelectedCastleType();
+    return inputs;
 }
 
-void CastleEditForm::WriteToFile(const Values& values) {
+CheckResult<CastleValues> CastleEditForm::Check(const CastleInputs& inputs) const {
+    const auto storedCode = [this](int row) { return game_.ReadByte(record_ + castle_layout::kGarrisonCodes + row); };
+    return CheckCastle(inputs, read_, creatures_, storedCode);
+}
+
+void CastleEditForm::WriteToFile(const CastleValues& values) {
     if (values.TypeCode) {
-        WriteCastleTypeCode(state_.Game, record_, *values.TypeCode);
+        WriteCastleTypeCode(game_, record_, *values.TypeCode);
     }
-    WriteCastleGarrison(state_.Game, record_, values.Slots);
-    WriteCastleBuildings(state_.Game, record_, values.Buildings);
+    WriteCastleGarrison(game_, record_, values.Slots);
+    WriteCastleBuildings(game_, record_, values.Buildings);
 }
 
 void CastleEditForm::Update() {
     // A refused value or a file that fails keeps the editor open with every control as it was.
     try {
-        const std::optional<Values> values = CheckValues();
-        if (!values) {
+        const CheckResult<CastleValues> checked = Check(Gather());
+        if (!checked) {
+            ShowMessage(this, checked.Message);
+            if (checked.Message == kMageLevelError) {
+                mageLevel_->setFocus();
+            }
             return;
         }
-        if (!CastleRecordFits(state_.Game, record_)) {
-            ShowMessage(this,
-                        QStringLiteral("The castle's record lies beyond the end of the file. Nothing was written."));
+        if (!CastleRecordFits(game_, record_)) {
+            ShowMessage(this, RecordPastEndText());
             return;
         }
-        WriteToFile(*values);
+        WriteToFile(*checked.Passed);
     } catch (const std::exception& error) {
         ShowMessage(this, QString::fromLocal8Bit(error.what()));
         return;
     }
-    ReturnToMainWindow();
+    Finish(true);
 }
-
-void CastleEditForm::Cancel() { ReturnToMainWindow(); }
 
 std::optional<int> CastleEditForm::SelectedCastleType() const {
     const int id = typeGroup_ != nullptr ? typeGroup_->checkedId() : -1;

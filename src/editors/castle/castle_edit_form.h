@@ -3,36 +3,35 @@
 #include <array>
 #include <optional>
 
-#include "app/program_state.h"
+#include "editing/check_result.h"
+#include "editing/editor_window.h"
 #include "editors/castle/castle_buildings.h"
 #include "editors/castle/castle_garrison.h"
-#include "ui/editor_window.h"
-#include "vocabulary/castle_types.h"
+#include "vocabulary/vocabulary.h"
 
 class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace oskelin {
 
 class ChoiceBox;
-class SpinButton;
+class SavedGame;
 class StatusPanels;
 
 // The castle editor: one castle's garrison, type, buildings, dwellings and mage guild level.
-// Every showing reads the castle named in the edit hand-over from the file; "Update" checks
-// the values, writes the type, the garrison and the buildings and returns to the main window;
-// "Cancel" (or a close from the window system) returns without writing.
+// Every showing reads the castle of the edit target from the file; "Update" checks the values,
+// writes the type, the garrison and the buildings and finishes, and after a refused value stays
+// open; "Cancel" (or a close from the window system) finishes without writing.
 class CastleEditForm : public EditorWindow {
     Q_OBJECT
 public:
-    CastleEditForm(ProgramState& state, QWidget* mainWindow);
+    CastleEditForm(SavedGame& game, const Vocabulary& tables);
     ~CastleEditForm() override;
 
 protected:
-    void Activate() override;
+    void ReadFromFile() override;
 
 private:
     void BuildGarrisonRows();
@@ -40,20 +39,12 @@ private:
     void BuildBuildingPanel();
     void BuildButtonsAndStatus();
 
-    // Fills every control from the file.
-    void FillFromFile();
-    // The values to write, or nothing after a message has told the user why not.
-    struct Values {
-        std::optional<std::uint8_t> TypeCode;
-        Garrison Slots;
-        CastleBuildings Buildings;
-    };
-    std::optional<Values> CheckValues();
+    CastleInputs Gather() const;
+    CheckResult<CastleValues> Check(const CastleInputs& inputs) const;
     // Writes the values in the castle record's order: type, garrison, buildings.
-    void WriteToFile(const Values& values);
+    void WriteToFile(const CastleValues& values);
 
     void Update();
-    void Cancel();
 
     // The index of the selected castle type option, or nothing when none is selected.
     std::optional<int> SelectedCastleType() const;
@@ -64,11 +55,11 @@ private:
     void ShowBuildingView(const BuildingView& view);
     BuildingView CurrentBuildingView() const;
 
-    ProgramState& state_;
+    SavedGame& game_;
+    const CreatureTable& creatures_;
+    const CastleTypeTable& castleTypes_;
     std::array<ChoiceBox*, kGarrisonSlots> slots_{};
     std::array<QLineEdit*, kGarrisonSlots> amounts_{};
-    std::array<SpinButton*, kGarrisonSlots> spins_{};
-    std::array<QPushButton*, kGarrisonSlots> maxButtons_{};
     std::array<QRadioButton*, CastleTypeTable::kSize> types_{};
     QButtonGroup* typeGroup_ = nullptr;
     std::array<QCheckBox*, kBuildingBoxCount> boxes_{};

@@ -1,8 +1,6 @@
 #include "editors/castle/castle_garrison.h"
 
-#include <limits>
-
-#include "ui/number_text.h"
+#include "editing/troop_rule.h"
 
 namespace oskelin {
 
@@ -19,44 +17,49 @@ ShownSlot ShowGarrisonSlot(const GarrisonSlot& slot, const CreatureTable& creatu
     return shown;
 }
 
-CheckedGarrison CheckGarrison(const GarrisonRows& rows, const CreatureTable& creatures,
-                              const std::function<std::uint8_t(int row)>& storedCode) {
-    CheckedGarrison out;
+CheckResult<Garrison> CheckGarrison(const GarrisonRows& rows, const CreatureTable& creatures,
+                                    const std::function<std::uint8_t(int row)>& storedCode) {
+    static constexpr troops::Wording kWording = {"Amount Is Not A Number", "Amount Must Be From -32768 To 32767"};
+    Garrison garrison{};
     for (int n = 0; n < kGarrisonSlots; ++n) {
         const GarrisonRow& row = rows[static_cast<std::size_t>(n)];
-        const QString label = QStringLiteral("Slot %1").arg(n + 1);
-        auto fail = [&out, &label](const char* reason) {
-            out.Failure = label + QString::fromLatin1(reason);
-            return out;
+        const auto fail = [n](troops::Fault fault) {
+            return CheckResult<Garrison>::Failure(troops::SlotMessage(n + 1, fault, kWording));
         };
-
-        const std::optional<double> amount = ParseNumber(row.AmountText);
-        if (!amount) {
-            return fail(" Error - Amount Is Not A Number");
-        }
         const bool empty = row.TypeText == kEmptySlotText;
-        if (empty && *amount != 0) {
-            return fail(" Error - No Troop Type");
+        if (const std::optional<troops::Fault> fault = troops::CheckTypeAndAmount(empty, row.AmountText)) {
+            return fail(*fault);
         }
-        if (!empty && *amount == 0) {
-            return fail(" Error - No Troop Amount");
-        }
-        const std::optional<std::int64_t> count =
-            RoundToField(*amount, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
+        const std::optional<std::int16_t> count = troops::CountOf(row.AmountText);
         if (!count) {
-            return fail(" Error - Amount Must Be From -32768 To 32767");
+            return fail(troops::Fault::AmountOutOfRange);
         }
-
-        GarrisonSlot& slot = out.Slots[static_cast<std::size_t>(n)];
-        slot.Count = static_cast<std::int16_t>(*count);
-        const bool chosen = !empty && creatures.Holds(row.ChosenCode);
-        if (chosen) {
-            slot.CreatureCode = static_cast<std::uint8_t>(row.ChosenCode);
-        } else if (slot.Count != 0 && !creatures.Holds(storedCode(n))) {
-            return fail(" Error - Unknown Troop Type");
+        GarrisonSlot& slot = garrison[static_cast<std::size_t>(n)];
+        slot.Count = *count;
+        slot.CreatureCode = troops::ChosenCreature(empty, row.ChosenCode, creatures);
+        if (troops::LeavesUnknownTroop(slot.CreatureCode, slot.Count, creatures, [&] { return storedCode(n); })) {
+            return fail(troops::Fault::UnknownTroopType);
         }
     }
-    return out;
+    return CheckResult<Garrison>::Success(garrison);
+}
+
+CheckResult<CastleValues> CheckCastle(const CastleInputs& inputs, const CastleBuildings& read,
+                                      const CreatureTable& creatures,
+                                      const std::function<std::uint8_t(int row)>& storedCode) {
+    CheckResult<Garrison> garrison = CheckGarrison(inputs.Garrison, creatures, storedCode);
+    if (!garrison) {
+        return CheckResult<CastleValues>::Failure(garrison.Message);
+    }
+    CollectedBuildings buildings = CollectCastleBuildings(inputs.Buildings, read);
+    if (!buildings.Failure.isEmpty()) {
+        return CheckResult<CastleValues>::Failure(buildings.Failure);
+    }
+    CastleValues values{std::nullopt, *garrison.Passed, buildings.Buildings};
+    if (inputs.TypeCode) {
+        values.TypeCode = static_cast<std::uint8_t>(*inputs.TypeCode);
+    }
+    return CheckResult<CastleValues>::Success(values);
 }
 
 }  // namespace oskelin

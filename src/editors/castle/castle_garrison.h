@@ -4,7 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
+#include "editing/check_result.h"
+#include "editors/castle/castle_buildings.h"
 #include "format/castle_record.h"
 #include "vocabulary/creatures.h"
 
@@ -33,8 +36,8 @@ struct ShownSlot {
 };
 ShownSlot ShowGarrisonSlot(const GarrisonSlot& slot, const CreatureTable& creatures);
 
-// The slots to write, or the message of the first row that cannot be written (Failure not
-// empty). Row by row, row 0 first, the first failing test ends the check:
+// The slots to write, or the message of the first row that cannot be written. Row by row, row 0 first, the first
+// failing test ends the check:
 //   - the amount is not a number: "Slot n Error - Amount Is Not A Number";
 //   - "None" with an amount other than 0: "Slot n Error - No Troop Type";
 //   - any other text with amount 0: "Slot n Error - No Troop Amount";
@@ -42,12 +45,30 @@ ShownSlot ShowGarrisonSlot(const GarrisonSlot& slot, const CreatureTable& creatu
 //   - no entry chosen, a count other than 0, and a stored creature code the table does not hold:
 //     "Slot n Error - Unknown Troop Type". `storedCode(row)` reads the stored code byte; it is
 //     asked only for such rows, since only they keep the stored code beside a new count.
-// A row supplies a creature code only when an entry of its list is chosen.
-struct CheckedGarrison {
-    QString Failure;
-    Garrison Slots{};
+// A row supplies a creature code only when an entry of its list is chosen. The tests are the
+// troop rule the hero's troops share (editing/troop_rule.h), asked row by row.
+CheckResult<Garrison> CheckGarrison(const GarrisonRows& rows, const CreatureTable& creatures,
+                                    const std::function<std::uint8_t(int row)>& storedCode);
+
+// What the window holds on Update: the garrison rows, the building panel and the selected castle
+// type option (nothing when none is selected).
+struct CastleInputs {
+    GarrisonRows Garrison;
+    BuildingView Buildings;
+    std::optional<int> TypeCode;
 };
-CheckedGarrison CheckGarrison(const GarrisonRows& rows, const CreatureTable& creatures,
-                              const std::function<std::uint8_t(int row)>& storedCode);
+
+// The values Update writes, in the castle record's order: type (only when an option is
+// selected), garrison, buildings.
+struct CastleValues {
+    std::optional<std::uint8_t> TypeCode;
+    Garrison Slots{};
+    CastleBuildings Buildings;
+};
+
+// The garrison first, then the building panel; the first failure's message, or the values.
+CheckResult<CastleValues> CheckCastle(const CastleInputs& inputs, const CastleBuildings& read,
+                                      const CreatureTable& creatures,
+                                      const std::function<std::uint8_t(int row)>& storedCode);
 
 }  // namespace oskelin

@@ -52,12 +52,12 @@ AttributesTab::AttributesTab(QWidget* parent) : QWidget(parent) {
         auto* spin = new SpinButton(this);
         spin->setObjectName(QStringLiteral("SpinButton(%1)").arg(row));
         PlaceTwips(spin, kSpinLeft, top, kSpinWidth, kRowHeight);
-        spins_[r] = spin;
+        spin->Steps(box, kSpinLimit);
 
         auto* max = new QPushButton(QStringLiteral("MAX"), this);
         max->setObjectName(QStringLiteral("MaxButton(%1)").arg(row));
         PlaceTwips(max, kMaxLeft, top, kMaxWidth, kRowHeight);
-        maxButtons_[r] = max;
+        connect(max, &QPushButton::clicked, box, [box, row] { box->setText(AttributeMaxText(row)); });
     }
 
     // The knowledge rule: every change of the knowledge text that holds a number, typed or set

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "editors/hero/hero_tabs.h"
+#include "ui/blue_label.h"
 #include "ui/choice_box.h"
 #include "ui/spin_button.h"
 #include "ui/twips.h"
@@ -13,12 +14,7 @@ namespace oskelin::hero {
 namespace {
 
 QLabel* Heading(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(SansSerif(9.6, true, true));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::blue);
-    label->setPalette(palette);
-    return label;
+    return MakeBlueLabel(parent, QString(), text, SansSerif(9.6, true, true));
 }
 
 // Shows a text from the file with its beginning in view, as a long entry would otherwise be
@@ -76,7 +72,7 @@ SkillsTab::SkillsTab(QWidget* parent) : QWidget(parent), legend_(new QPlainTextE
     legend_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette palette = legend_->palette();
     palette.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
-    palette.setColor(QPalette::Text, Qt::blue);
+    palette.setColor(QPalette::Text, HeadingBlue());
     legend_->setPalette(palette);
     PlaceTwips(legend_, 5400, 1200, 3000, 1500);
 }
@@ -153,12 +149,12 @@ TroopsTab::TroopsTab(QWidget* parent) : QWidget(parent) {
         auto* spin = new SpinButton(this);
         spin->setObjectName(QStringLiteral("SpinButton(%1)").arg(index));
         PlaceTwips(spin, kTroopSpinLeft, top, kTroopSpinWidth, kTroopHeight);
-        spins_[r] = spin;
+        spin->Steps(amount, kSpinLimit);
 
         auto* max = new QPushButton(QStringLiteral("MAX"), this);
         max->setObjectName(QStringLiteral("MaxButton(%1)").arg(index));
         PlaceTwips(max, kTroopMaxLeft, top, kTroopMaxWidth, kTroopHeight);
-        maxButtons_[r] = max;
+        connect(max, &QPushButton::clicked, amount, [amount] { amount->setText(kTroopMaxText); });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "editors/hero/hero_rules.h"
 
+#include "editing/troop_rule.h"
 #include "ui/number_text.h"
 
 namespace oskelin::hero {
@@ -18,9 +19,9 @@ QString AttributeName(int row) { return QString::fromLatin1(kAttributeNames[stat
 
 double AttributeHigh(int row) { return row == kExperienceRow ? kMaxExperience : 255; }
 
-QString TroopSlotError(int slot, const char* what) {
-    return QStringLiteral("Slot %1 Error - %2").arg(slot).arg(QString::fromLatin1(what));
-}
+constexpr troops::Wording kTroopWording = {"Amount Is Not a Number", "Amount Out of Range (-32768 - 32767)"};
+
+QString TroopSlotError(int slot, troops::Fault fault) { return troops::SlotMessage(slot, fault, kTroopWording); }
 
 QString SkillSlotError(int slot, const QString& what) {
     return QStringLiteral("Skill Slot %1 Error - %2").arg(slot).arg(what);
@@ -105,31 +106,27 @@ std::optional<HeroTroops> BuildTroops(const std::array<TroopRowInput, kHeroTroop
     HeroTroops held{};
     for (int n = 1; n <= kHeroTroopSlots; ++n) {
         const TroopRowInput& row = rows[static_cast<std::size_t>(n - 1)];
-        const std::optional<std::int64_t> count =
-            RoundToField(ParseNumber(row.Amount).value_or(0), kWordLow, kWordHigh);
+        const std::optional<std::int16_t> count = troops::CountOf(row.Amount);
         if (!count) {
-            message = TroopSlotError(n, "Amount Out of Range (-32768 - 32767)");
+            message = TroopSlotError(n, troops::Fault::AmountOutOfRange);
             return std::nullopt;
         }
         HeroTroopSlot& slot = held[static_cast<std::size_t>(n - 1)];
-        slot.Count = static_cast<std::int16_t>(*count);
-        if (row.Type != kNone && row.ChosenIndex >= 0 && creatures.Holds(row.ChosenIndex)) {
-            slot.CreatureCode = static_cast<std::uint8_t>(row.ChosenIndex);
-        }
+        slot.Count = *count;
+        slot.CreatureCode = troops::ChosenCreature(row.Type == kNone, row.ChosenIndex, creatures);
     }
     return held;
 }
 
-// A slot that supplies no creature keeps the stored code; a count beside a code the table does
-// not hold would leave the hero an army of a creature the game does not know.
+// A slot that supplies no creature keeps the stored code (see troops::LeavesUnknownTroop).
 std::optional<QString> CheckUnknownTroops(const HeroTroops& held,
                                           const std::array<TroopRowInput, kHeroTroopSlots>& rows,
                                           const CreatureTable& creatures) {
     for (int n = 1; n <= kHeroTroopSlots; ++n) {
         const HeroTroopSlot& slot = held[static_cast<std::size_t>(n - 1)];
-        if (!slot.CreatureCode && slot.Count != 0 &&
-            !creatures.Holds(rows[static_cast<std::size_t>(n - 1)].StoredCode)) {
-            return TroopSlotError(n, "Unknown Troop Type");
+        const std::uint8_t stored = rows[static_cast<std::size_t>(n - 1)].StoredCode;
+        if (troops::LeavesUnknownTroop(slot.CreatureCode, slot.Count, creatures, [stored] { return stored; })) {
+            return TroopSlotError(n, troops::Fault::UnknownTroopType);
         }
     }
     return std::nullopt;
@@ -195,15 +192,8 @@ std::optional<QString> CheckHeroAttributes(const std::array<QString, kAttributeR
 std::optional<QString> CheckHeroTroops(const std::array<TroopRowInput, kHeroTroopSlots>& rows) {
     for (int n = 1; n <= kHeroTroopSlots; ++n) {
         const TroopRowInput& row = rows[static_cast<std::size_t>(n - 1)];
-        const std::optional<double> amount = ParseNumber(row.Amount);
-        if (!amount) {
-            return TroopSlotError(n, "Amount Is Not a Number");
-        }
-        if (row.Type == kNone && *amount != 0) {
-            return QStringLiteral("Slot %1 Error - No Troop Type").arg(n);
-        }
-        if (row.Type != kNone && *amount == 0) {
-            return QStringLiteral("Slot %1 Error - No Troop Amount").arg(n);
+        if (const std::optional<troops::Fault> fault = troops::CheckTypeAndAmount(row.Type == kNone, row.Amount)) {
+            return TroopSlotError(n, *fault);
         }
     }
     return std::nullopt;
@@ -216,37 +206,34 @@ std::uint8_t SpellFlag(const SpellInput& box) {
     return box.Checked ? 1 : 0;
 }
 
-HeroSaveCheck PlanHeroSave(const HeroInputs& inputs, const Vocabulary& tables) {
-    HeroSaveCheck result;
+CheckResult<HeroSavePlan> PlanHeroSave(const HeroInputs& inputs, const Vocabulary& tables) {
+    using Result = CheckResult<HeroSavePlan>;
+    QString message;
     if (std::optional<QString> failure = CheckHeroAttributes(inputs.Attributes)) {
-        result.Message = *failure;
-        return result;
+        return Result::Failure(*failure);
     }
     if (std::optional<QString> failure = CheckHeroTroops(inputs.Troops)) {
-        result.Message = *failure;
-        return result;
+        return Result::Failure(*failure);
     }
     if (std::optional<QString> failure = FindNonNumber(inputs)) {
-        result.Message = *failure;
-        return result;
+        return Result::Failure(*failure);
     }
     HeroSavePlan plan;
-    std::optional<HeroAttributes> attributes = RoundAttributes(inputs.Attributes, result.Message);
+    std::optional<HeroAttributes> attributes = RoundAttributes(inputs.Attributes, message);
     if (!attributes) {
-        return result;
+        return Result::Failure(message);
     }
     plan.Attributes = *attributes;
-    std::optional<HeroTroops> troops = BuildTroops(inputs.Troops, tables.Creatures, result.Message);
+    std::optional<HeroTroops> troops = BuildTroops(inputs.Troops, tables.Creatures, message);
     if (!troops) {
-        return result;
+        return Result::Failure(message);
     }
-    std::optional<HeroSkills> skills = BuildSkills(inputs.Skills, tables.Skills, result.Message);
+    std::optional<HeroSkills> skills = BuildSkills(inputs.Skills, tables.Skills, message);
     if (!skills) {
-        return result;
+        return Result::Failure(message);
     }
     if (std::optional<QString> failure = CheckUnknownTroops(*troops, inputs.Troops, tables.Creatures)) {
-        result.Message = *failure;
-        return result;
+        return Result::Failure(*failure);
     }
     plan.Skills = *skills;
     plan.Troops = *troops;
@@ -263,8 +250,7 @@ HeroSaveCheck PlanHeroSave(const HeroInputs& inputs, const Vocabulary& tables) {
     for (std::size_t s = 0; s < inputs.CombatSpells.size(); ++s) {
         plan.Spells.CombatSpells[s] = SpellFlag(inputs.CombatSpells[s]);
     }
-    result.Plan = std::move(plan);
-    return result;
+    return Result::Success(std::move(plan));
 }
 
 void WriteHeroSavePlan(SavedGame& game, FileOffset heroRecord, const HeroSavePlan& plan) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "editing/check_result.h"
 #include "format/hero_record.h"
 #include "vocabulary/vocabulary.h"
 
@@ -24,13 +25,15 @@ enum AttributeRow { kAttackRow, kDefenseRow, kSpellPowerRow, kKnowledgeRow, kExp
 inline constexpr int kAttributeRows = 6;
 inline constexpr int kSteppedAttributeRows = 5;  // Text(5) has no spin or MAX button
 
-// Spin arrows stop at 255 on every row of both tabs, experience and troop amounts included.
+// Spin arrows stop at 255 on every row of both tabs, experience and troop amounts included: the
+// arrows are for the byte-sized skills, and the other rows keep the same arrows as they always had.
 inline constexpr double kSpinLimit = 255;
-// What a MAX button puts into its box.
+// What a MAX button puts into its box: 100 for the four skills (a high value that stays clear of
+// the byte's 255, so the up arrow can still raise it), 1000000 for experience.
 QString AttributeMaxText(int row);
 inline const QString kTroopMaxText = QStringLiteral("32000");
 
-// The texts LoadHero puts into Text(0) to Text(5), in that order.
+// The texts reading the hero puts into Text(0) to Text(5), in that order.
 std::array<QString, kAttributeRows> AttributeTexts(const HeroAttributes& values);
 
 // The spell points that the knowledge box implies (knowledge times 10), or nothing when the
@@ -76,7 +79,7 @@ struct SpellInput {
     bool Checked = false;
 };
 
-// Everything the window holds between LoadHero and SaveHero.
+// Everything the window holds between reading the hero and Update.
 struct HeroInputs {
     std::array<QString, kAttributeRows> Attributes;
     std::array<SkillRowInput, kHeroSkillSlots> Skills;
@@ -86,7 +89,7 @@ struct HeroInputs {
     std::array<SpellInput, kCombatSpells> CombatSpells;
 };
 
-// The values SaveHero writes, every one of them checked to fit its field.
+// The values Update writes, every one of them checked to fit its field.
 struct HeroSavePlan {
     HeroAttributes Attributes;
     HeroSkills Skills;
@@ -107,17 +110,13 @@ std::optional<QString> CheckHeroTroops(const std::array<TroopRowInput, kHeroTroo
 // stored value other than 0 and 1 survives), else 1 for checked and 0 for unchecked.
 std::uint8_t SpellFlag(const SpellInput& box);
 
-// Runs every check SaveHero makes, in its order: CheckHeroAttributes, CheckHeroTroops, then
+// Runs every check Update makes, in its order: CheckHeroAttributes, CheckHeroTroops, then
 // the spell points, troop amounts that do not fit a word, skill levels, the same
 // skill in two slots and troop slots left beside a creature code the table does not hold.
 // Gives the values to write, or the message of the first failure.
-struct HeroSaveCheck {
-    std::optional<HeroSavePlan> Plan;
-    QString Message;  // set when Plan is empty
-};
-HeroSaveCheck PlanHeroSave(const HeroInputs& inputs, const Vocabulary& tables);
+CheckResult<HeroSavePlan> PlanHeroSave(const HeroInputs& inputs, const Vocabulary& tables);
 
-// Writes a checked plan in SaveHero's order: attributes, skills, troops, artifacts (whose bonuses
+// Writes a checked plan in Update's order: attributes, skills, troops, artifacts (whose bonuses
 // land on the attributes just written), then the spells. Throws FileError from the file layer.
 void WriteHeroSavePlan(SavedGame& game, FileOffset heroRecord, const HeroSavePlan& plan);
 

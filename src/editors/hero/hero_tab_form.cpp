@@ -1,19 +1,17 @@
 #include "editors/hero/hero_tab_form.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <algorithm>
 #include <exception>
 
-#include "app/status_texts.h"
+#include "editing/status_texts.h"
 #include "editors/hero/hero_tabs.h"
 #include "ui/message_box.h"
-#include "ui/number_text.h"
-#include "ui/spin_button.h"
 #include "ui/status_panels.h"
 #include "ui/tab_control.h"
 #include "ui/twips.h"
+#include "ui/version.h"
 
 namespace oskelin {
 
@@ -37,19 +35,19 @@ const std::vector<SpellsTab::Column> kNonCombatColumns = {{600, 3300}, {4800, 33
 
 }  // namespace
 
-HeroTabForm::HeroTabForm(ProgramState& state, QWidget* mainWindow)
-    : EditorWindow(mainWindow),
-      state_(state),
+HeroTabForm::HeroTabForm(SavedGame& game, const Vocabulary& tables)
+    : game_(game),
+      tables_(tables),
       tabs_(new TabControl(3, this)),
       artifacts_(new ArtifactsTab(nullptr)),
       attributes_(new AttributesTab(nullptr)),
       troops_(new TroopsTab(nullptr)),
-      nonCombatSpells_(
-          new SpellsTab(nullptr, QStringLiteral("Check1"), state_.Tables.NonCombatSpells, kNonCombatColumns, 12)),
-      combatSpells_(new SpellsTab(nullptr, QStringLiteral("Check2"), state_.Tables.CombatSpells, kCombatColumns, 12)),
+      nonCombatSpells_(new SpellsTab(nullptr, QStringLiteral("Check1"), tables.NonCombatSpells, kNonCombatColumns, 12)),
+      combatSpells_(new SpellsTab(nullptr, QStringLiteral("Check2"), tables.CombatSpells, kCombatColumns, 12)),
       skills_(new SkillsTab(nullptr)),
       update_(new QPushButton(QStringLiteral("Update"), this)),
       cancel_(new QPushButton(QStringLiteral("Cancel"), this)),
+      // Panel 3 shows the player, 4 the file (as in every window), 5 the hero.
       status_(new StatusPanels({{StatusPanels::Kind::Date, 1000},
                                 {StatusPanels::Kind::Time, 1000},
                                 {StatusPanels::Kind::Text, 2200},
@@ -57,7 +55,7 @@ HeroTabForm::HeroTabForm(ProgramState& state, QWidget* mainWindow)
                                 {StatusPanels::Kind::Text, 2500}},
                                kStatusHeight, this)) {
     setObjectName(QStringLiteral("HeroTabForm"));
-    setWindowTitle(QStringLiteral("Hero Settings       Oskelin Ver 3.2"));
+    setWindowTitle(QStringLiteral("Hero Settings       Oskelin Ver %1").arg(QLatin1String(kVersionText)));
     setWindowFlags(Qt::Window);  // an ordinary window: resizable, with minimise, maximise and close
     UseGreyBackground(this);
     setFont(SansSerif(8, false));
@@ -84,28 +82,15 @@ HeroTabForm::HeroTabForm(ProgramState& state, QWidget* mainWindow)
     cancel_->setObjectName(QStringLiteral("CancelHeroTabButton"));
     PlaceTwips(update_, 432, kButtonTop, kButtonWidth, kButtonHeight);
     PlaceTwips(cancel_, 6840, kButtonTop, kButtonWidth, kButtonHeight);
-    connect(update_, &QPushButton::clicked, this, &HeroTabForm::SaveHero);
-    connect(cancel_, &QPushButton::clicked, this, &HeroTabForm::ReturnToMainWindow);
+    connect(update_, &QPushButton::clicked, this, &HeroTabForm::Update);
+    connect(cancel_, &QPushButton::clicked, this, [this] { Finish(false); });
 
     // The lists are filled once, artifacts first, then troops, then skills; the window is only
     // hidden afterwards, so they stay filled.
-    artifacts_->FillLists(state_.Tables.Artifacts);
-    troops_->FillLists(state_.Tables.Creatures);
-    skills_->FillLists(state_.Tables.Skills);
-
-    for (int row = 0; row < kSteppedAttributeRows; ++row) {
-        connect(attributes_->Spin(row), &SpinButton::UpClicked, this, [this, row] { SpinUp(row); });
-        connect(attributes_->Spin(row), &SpinButton::DownClicked, this, [this, row] { SpinDown(row); });
-        connect(attributes_->Max(row), &QPushButton::clicked, this, [this, row] { MaxClicked(row); });
-    }
-    for (int index = TroopsTab::kFirstIndex; index < TroopsTab::kFirstIndex + kHeroTroopSlots; ++index) {
-        connect(troops_->Spin(index), &SpinButton::UpClicked, this, [this, index] { SpinUp(index); });
-        connect(troops_->Spin(index), &SpinButton::DownClicked, this, [this, index] { SpinDown(index); });
-        connect(troops_->Max(index), &QPushButton::clicked, this, [this, index] { MaxClicked(index); });
-    }
+    artifacts_->FillLists(tables_.Artifacts);
+    troops_->FillLists(tables_.Creatures);
+    skills_->FillLists(tables_.Skills);
 }
-
-void HeroTabForm::Activate() { LoadHero(); }
 
 void HeroTabForm::resizeEvent(QResizeEvent* event) {
     EditorWindow::resizeEvent(event);
@@ -113,24 +98,24 @@ void HeroTabForm::resizeEvent(QResizeEvent* event) {
     status_->setGeometry(0, height() - status_->height(), width(), status_->height());
 }
 
-void HeroTabForm::LoadHero() {
-    const EditContext& edit = state_.Edit;
-    const FileOffset h = edit.HeroRecordOffset;
-    status_->SetText(3, CurrentPlayerText(state_));
-    status_->SetText(4, CurrentFileText(state_.Game));
-    status_->SetText(5, QStringLiteral("Current Hero: ") + QString::fromLatin1(edit.HeroName));
+void HeroTabForm::ReadFromFile() {
+    const EditTarget& target = Target();
+    const FileOffset h = target.RecordOffset;
+    status_->SetText(3, CurrentPlayerText(target.PlayerName));
+    status_->SetText(4, CurrentFileText(game_));
+    status_->SetText(5, QStringLiteral("Current Hero: ") + QString::fromLatin1(target.ItemName));
 
-    artifacts_->Show(ReadHeroArtifacts(state_.Game, h), state_.Tables.Artifacts);
-    attributes_->Show(ReadHeroAttributes(state_.Game, h));
-    troops_->Show(ReadHeroTroops(state_.Game, h), state_.Tables.Creatures);
-    const HeroSpells spells = ReadHeroSpells(state_.Game, h);
+    artifacts_->Show(ReadHeroArtifacts(game_, h), tables_.Artifacts);
+    attributes_->Show(ReadHeroAttributes(game_, h));
+    troops_->Show(ReadHeroTroops(game_, h), tables_.Creatures);
+    const HeroSpells spells = ReadHeroSpells(game_, h);
     nonCombatSpells_->Show(spells.NonCombatSpells);
     combatSpells_->Show(spells.CombatSpells);
-    skills_->Show(ReadHeroSkills(state_.Game, h), state_.Tables.Skills);
+    skills_->Show(ReadHeroSkills(game_, h), tables_.Skills);
     skills_->ShowLegend();
 }
 
-HeroInputs HeroTabForm::GatherInputs() const {
+HeroInputs HeroTabForm::Gather() const {
     HeroInputs inputs;
     inputs.Attributes = attributes_->Texts();
     inputs.Skills = skills_->Inputs();
@@ -143,35 +128,29 @@ HeroInputs HeroTabForm::GatherInputs() const {
     return inputs;
 }
 
-void HeroTabForm::SaveHero() {
+CheckResult<HeroSavePlan> HeroTabForm::Check(const HeroInputs& inputs) const { return PlanHeroSave(inputs, tables_); }
+
+void HeroTabForm::WriteToFile(const HeroSavePlan& plan) { WriteHeroSavePlan(game_, Target().RecordOffset, plan); }
+
+void HeroTabForm::Update() {
+    bool written = false;
     try {
-        const HeroSaveCheck check = PlanHeroSave(GatherInputs(), state_.Tables);
-        const FileOffset h = state_.Edit.HeroRecordOffset;
-        if (!check.Plan) {
-            ShowMessage(this, check.Message);
-        } else if (!HeroRecordFits(state_.Game, h)) {
-            ShowMessage(this, QStringLiteral("The Hero's Record Does Not Lie Inside the File - Nothing Was Written"));
+        const CheckResult<HeroSavePlan> checked = Check(Gather());
+        if (!checked) {
+            ShowMessage(this, checked.Message);
+        } else if (!HeroRecordFits(game_, Target().RecordOffset)) {
+            ShowMessage(this, RecordPastEndText());
         } else {
-            WriteHeroSavePlan(state_.Game, h, *check.Plan);
+            WriteToFile(*checked.Passed);
+            written = true;
         }
     } catch (const std::exception& error) {
         // A write the file refused: say so; what was written before it stays in the file.
         ShowMessage(this, QString::fromLocal8Bit(error.what()));
+        written = false;
     }
     // After a failed check as after a write, the editor closes.
-    ReturnToMainWindow();
-}
-
-QLineEdit* HeroTabForm::BoxOfIndex(int index) const {
-    return index < kSteppedAttributeRows ? attributes_->Box(index) : troops_->Amount(index);
-}
-
-void HeroTabForm::SpinUp(int index) { StepBoxUp(BoxOfIndex(index), kSpinLimit); }
-
-void HeroTabForm::SpinDown(int index) { StepBoxDown(BoxOfIndex(index)); }
-
-void HeroTabForm::MaxClicked(int index) {
-    BoxOfIndex(index)->setText(index < kSteppedAttributeRows ? AttributeMaxText(index) : kTroopMaxText);
+    Finish(written);
 }
 
 }  // namespace oskelin

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "app/program_state.h"
+#include "editing/check_result.h"
+#include "editing/editor_window.h"
 #include "editors/hero/hero_rules.h"
-#include "ui/editor_window.h"
 
-class QLineEdit;
 class QPushButton;
 
 namespace oskelin {
 
-class TabControl;
-
+class SavedGame;
 class StatusPanels;
+class TabControl;
 
 namespace hero {
 class AttributesTab;
@@ -22,34 +21,28 @@ class SpellsTab;
 }  // namespace hero
 
 // The hero editor: one hero of the open save, on six tabs (artifacts, attributes, troops,
-// non-combat spells, combat spells, skills). Every showing reads the hero from the file;
-// Update checks everything, writes it and returns to the main window, and after a failed check
-// returns without writing; Cancel returns without writing.
+// non-combat spells, combat spells, skills). Every showing reads the hero of the edit target from
+// the file; Update checks everything, writes it and finishes, and after a failed check says why
+// and finishes without writing; Cancel finishes without writing.
 class HeroTabForm : public EditorWindow {
     Q_OBJECT
 public:
-    HeroTabForm(ProgramState& state, QWidget* mainWindow);
+    HeroTabForm(SavedGame& game, const Vocabulary& tables);
 
 protected:
-    void Activate() override;
+    void ReadFromFile() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Fills every control from the file and the hand-over record.
-    void LoadHero();
     // What the user left in the controls.
-    hero::HeroInputs GatherInputs() const;
-    // Checks all, writes all or nothing, and returns to the main window.
-    void SaveHero();
+    hero::HeroInputs Gather() const;
+    CheckResult<hero::HeroSavePlan> Check(const hero::HeroInputs& inputs) const;
+    void WriteToFile(const hero::HeroSavePlan& plan);
+    // Checks all, writes all or nothing, and finishes.
+    void Update();
 
-    // The spin and MAX arrays of both tabs: index 0 to 4 acts on Text(index), 14 to 18 on
-    // SlotAmt(index).
-    QLineEdit* BoxOfIndex(int index) const;
-    void SpinUp(int index);
-    void SpinDown(int index);
-    void MaxClicked(int index);
-
-    ProgramState& state_;
+    SavedGame& game_;
+    const Vocabulary& tables_;
     TabControl* tabs_;
     hero::ArtifactsTab* artifacts_;
     hero::AttributesTab* attributes_;

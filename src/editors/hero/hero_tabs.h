@@ -10,20 +10,18 @@
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 
 namespace oskelin {
 
 class ChoiceBox;
-class SpinButton;
 
 namespace hero {
 
-// The pages of SSTab1. Each page places its controls at twips positions, shows what LoadHero
+// The pages of SSTab1. Each page places its controls at twips positions, shows what the editor
 // read and hands back what the user left in its controls; the rules live in hero_rules.h.
 
-// "Attributes": Text(0) to Text(5) with SpinButton(0..4) and MaxButton(0..4). Text(5), the
-// spell points, follows the knowledge box and cannot be typed into.
+// "Attributes": Text(0) to Text(5) with SpinButton(0..4) and MaxButton(0..4), which step and
+// fill their boxes. Text(5), the spell points, follows the knowledge box and cannot be typed into.
 class AttributesTab : public QWidget {
 public:
     explicit AttributesTab(QWidget* parent);
@@ -34,13 +32,9 @@ public:
     std::array<QString, kAttributeRows> Texts() const;
 
     QLineEdit* Box(int row) const { return boxes_[static_cast<std::size_t>(row)]; }
-    SpinButton* Spin(int row) const { return spins_[static_cast<std::size_t>(row)]; }
-    QPushButton* Max(int row) const { return maxButtons_[static_cast<std::size_t>(row)]; }
 
 private:
     std::array<QLineEdit*, kAttributeRows> boxes_{};
-    std::array<SpinButton*, kSteppedAttributeRows> spins_{};
-    std::array<QPushButton*, kSteppedAttributeRows> maxButtons_{};
 };
 
 // "Skills": eight rows of Skills(i) and SkillLvl(i), with the level legend HelpText1.
@@ -60,7 +54,8 @@ private:
     QPlainTextEdit* legend_;
 };
 
-// "Troops": five rows of Slot(14..18), SlotAmt(14..18), SpinButton(14..18), MaxButton(14..18).
+// "Troops": five rows of Slot(14..18), SlotAmt(14..18), SpinButton(14..18), MaxButton(14..18);
+// the arrows and MAX act on the amount beside them.
 class TroopsTab : public QWidget {
 public:
     static constexpr int kFirstIndex = 14;  // troop slot n uses control index 13 + n
@@ -71,18 +66,9 @@ public:
     void Show(const HeroTroops& held, const CreatureTable& creatures);
     std::array<TroopRowInput, kHeroTroopSlots> Inputs() const;
 
-    // By control index, 14 to 18.
-    QLineEdit* Amount(int index) const { return amounts_[Row(index)]; }
-    SpinButton* Spin(int index) const { return spins_[Row(index)]; }
-    QPushButton* Max(int index) const { return maxButtons_[Row(index)]; }
-
 private:
-    static std::size_t Row(int index) { return static_cast<std::size_t>(index - kFirstIndex); }
-
     std::array<ChoiceBox*, kHeroTroopSlots> types_{};
     std::array<QLineEdit*, kHeroTroopSlots> amounts_{};
-    std::array<SpinButton*, kHeroTroopSlots> spins_{};
-    std::array<QPushButton*, kHeroTroopSlots> maxButtons_{};
     std::array<std::uint8_t, kHeroTroopSlots> storedCodes_{};
 };
 

@@ -6,14 +6,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/program_state.h"
-#include "app/status_texts.h"
+#include "editing/status_texts.h"
 #include "format/kingdom_resources.h"
+#include "format/kingdoms.h"
 #include "ui/message_box.h"
 #include "ui/number_text.h"
 #include "ui/spin_button.h"
 #include "ui/status_panels.h"
 #include "ui/twips.h"
+#include "ui/version.h"
 
 namespace oskelin {
 
@@ -44,9 +45,9 @@ constexpr int kButtonHeight = 375;
 
 }  // namespace
 
-HResForm::HResForm(ProgramState& state, QWidget* mainWindow) : EditorWindow(mainWindow), state_(state) {
+HResForm::HResForm(SavedGame& game) : game_(game) {
     setObjectName(QStringLiteral("HResForm"));
-    setWindowTitle(QStringLiteral("Players Resources               Oskelin Ver 3.2"));
+    setWindowTitle(QStringLiteral("Players Resources               Oskelin Ver %1").arg(QLatin1String(kVersionText)));
     // No minimise or maximise box and no control box: Update and Cancel are the ways out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(TwipsToPixels(9300), TwipsToPixels(6168));
@@ -55,7 +56,6 @@ HResForm::HResForm(ProgramState& state, QWidget* mainWindow) : EditorWindow(main
     setFont(SansSerif(9.6, true));
 
     QList<QWidget*> maxButtons;
-    QList<SpinButton*> spins;
     for (std::size_t i = 0; i < kResourceCount; ++i) {
         const RowLayout& row = kRows[i];
         const QString maxText = FormatNumber(ResourceLimit(static_cast<Resource>(i)));
@@ -75,7 +75,6 @@ HResForm::HResForm(ProgramState& state, QWidget* mainWindow) : EditorWindow(main
         PlaceTwips(spin, row.spinLeft, row.top, kButtonWidth, kButtonHeight);
         const double limit = ResourceLimit(static_cast<Resource>(i));
         spin->Steps(box, limit);
-        spins.prepend(spin);
 
         auto* max = new QPushButton(QStringLiteral("Max"), this);
         max->setObjectName(QString::fromLatin1(row.max));
@@ -91,7 +90,7 @@ HResForm::HResForm(ProgramState& state, QWidget* mainWindow) : EditorWindow(main
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelButtonR"));
     PlaceTwips(cancel, 7020, 4035, 1695, 495);
-    connect(cancel, &QPushButton::clicked, this, &HResForm::ReturnToMainWindow);
+    connect(cancel, &QPushButton::clicked, this, [this] { Finish(false); });
 
     // Tab order: the boxes, Update, Cancel, then the "Max" buttons from the sulfur row's on.
     QList<QWidget*> order(boxes_.begin(), boxes_.end());
@@ -102,6 +101,7 @@ HResForm::HResForm(ProgramState& state, QWidget* mainWindow) : EditorWindow(main
         setTabOrder(order[i - 1], order[i]);
     }
 
+    // Panel 3 shows the player, 4 the file (as in every window), 5 stays blank.
     statusBar_ = new StatusPanels({{StatusPanels::Kind::Date, 1000},
                                    {StatusPanels::Kind::Time, 1000},
                                    {StatusPanels::Kind::CentredText, 2500},
@@ -111,22 +111,22 @@ HResForm::HResForm(ProgramState& state, QWidget* mainWindow) : EditorWindow(main
     statusBar_->setGeometry(0, height() - statusBar_->height(), width(), statusBar_->height());
 }
 
-void HResForm::Activate() {
-    const int player = state_.Edit.PlayerNumber;
+void HResForm::ReadFromFile() {
+    const int player = Target().PlayerNumber;
     if (player < 1 || player > kMaxPlayers) {
         throw std::out_of_range("No player " + std::to_string(player) + " in this saved game");
     }
-    statusBar_->SetText(3, CurrentPlayerText(state_));
-    statusBar_->SetText(4, CurrentFileText(state_.Game));
+    statusBar_->SetText(3, CurrentPlayerText(Target().PlayerName));
+    statusBar_->SetText(4, CurrentFileText(game_));
     statusBar_->SetText(5, QStringLiteral(" "));
-    const ResourceTexts texts = TextsFromResources(ReadKingdomResources(state_.Game, player));
+    const ResourceTexts texts = TextsFromResources(ReadKingdomResources(game_, player));
     for (std::size_t i = 0; i < kResourceCount; ++i) {
         boxes_[i]->setText(texts[i]);
     }
     boxes_[0]->setFocus();
 }
 
-ResourceTexts HResForm::Texts() const {
+ResourceTexts HResForm::Gather() const {
     ResourceTexts texts;
     for (std::size_t i = 0; i < kResourceCount; ++i) {
         texts[i] = boxes_[i]->text();
@@ -134,25 +134,30 @@ ResourceTexts HResForm::Texts() const {
     return texts;
 }
 
+CheckResult<KingdomResources> HResForm::Check(const ResourceTexts& texts) const { return CheckResources(texts); }
+
+void HResForm::WriteToFile(const KingdomResources& values) {
+    WriteKingdomResources(game_, Target().PlayerNumber, values);
+}
+
 void HResForm::Update() {
-    const ResourceTexts texts = Texts();
-    if (const std::optional<QString> failure = CheckResourceRanges(texts)) {
-        ShowMessage(this, *failure);
+    // A refused value or a file that fails keeps the editor open with every box as it was.
+    const CheckResult<KingdomResources> checked = Check(Gather());
+    if (!checked) {
+        ShowMessage(this, checked.Message);
         return;
     }
-    const int player = state_.Edit.PlayerNumber;
-    if (!ResourceBlockFits(state_.Game, player)) {
-        ShowMessage(this,
-                    QStringLiteral("This player's resources lie beyond the end of the file. Nothing was written."));
+    if (!ResourceBlockFits(game_, Target().PlayerNumber)) {
+        ShowMessage(this, RecordPastEndText());
         return;
     }
     try {
-        WriteKingdomResources(state_.Game, player, ResourcesFromTexts(texts));
+        WriteToFile(*checked.Passed);
     } catch (const FileError& error) {
         ShowMessage(this, QString::fromLocal8Bit(error.what()));
         return;
     }
-    ReturnToMainWindow();
+    Finish(true);
 }
 
 }  // namespace oskelin

@@ -2,30 +2,33 @@
 
 #include <array>
 
+#include "editing/check_result.h"
+#include "editing/editor_window.h"
 #include "editors/resources/resource_rules.h"
-#include "ui/editor_window.h"
 
 class QLineEdit;
 
 namespace oskelin {
 
-struct ProgramState;
+class SavedGame;
 class StatusPanels;
 
-// The resource editor: the seven resources of the player in the edit context.
+// The resource editor: the seven resources of the player in the edit target.
 class HResForm : public EditorWindow {
     Q_OBJECT
 public:
-    HResForm(ProgramState& state, QWidget* mainWindow);
+    explicit HResForm(SavedGame& game);
 
 protected:
-    void Activate() override;
+    void ReadFromFile() override;
 
 private:
+    ResourceTexts Gather() const;
+    CheckResult<KingdomResources> Check(const ResourceTexts& texts) const;
+    void WriteToFile(const KingdomResources& values);
     void Update();
-    ResourceTexts Texts() const;
 
-    ProgramState& state_;
+    SavedGame& game_;
     std::array<QLineEdit*, kResourceCount> boxes_{};
     StatusPanels* statusBar_ = nullptr;
 };

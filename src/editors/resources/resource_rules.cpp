@@ -30,19 +30,29 @@ std::int64_t Whole(const QString& text, double limit) {
 
 double ResourceLimit(Resource resource) { return kRules.at(static_cast<std::size_t>(resource)).limit; }
 
-std::optional<QString> CheckResourceRanges(const ResourceTexts& texts) {
+namespace {
+
+// The values to write, each box rounded half to even. Only for texts that passed the check.
+KingdomResources ResourcesFromTexts(const ResourceTexts& texts);
+
+}  // namespace
+
+CheckResult<KingdomResources> CheckResources(const ResourceTexts& texts) {
     for (std::size_t i = 0; i < kResourceCount; ++i) {
         const ResourceRule& rule = kRules[i];
         const std::optional<double> value = ParseNumber(texts[i]);
         if (!value) {
-            return QStringLiteral("%1 Value Is Not a Number").arg(QString::fromLatin1(rule.name));
+            return CheckResult<KingdomResources>::Failure(
+                QStringLiteral("%1 Value Is Not a Number").arg(QString::fromLatin1(rule.name)));
         }
         if (*value < 0 || *value > rule.limit) {
-            return QString::fromLatin1(rule.rangeMessage);
+            return CheckResult<KingdomResources>::Failure(QString::fromLatin1(rule.rangeMessage));
         }
     }
-    return std::nullopt;
+    return CheckResult<KingdomResources>::Success(ResourcesFromTexts(texts));
 }
+
+namespace {
 
 KingdomResources ResourcesFromTexts(const ResourceTexts& texts) {
     const auto word = [&texts](Resource r) {
@@ -60,6 +70,8 @@ KingdomResources ResourcesFromTexts(const ResourceTexts& texts) {
     values.Gold = static_cast<std::int32_t>(Whole(texts[gold], kRules[gold].limit));
     return values;
 }
+
+}  // namespace
 
 ResourceTexts TextsFromResources(const KingdomResources& values) {
     return {QString::number(values.Lumber), QString::number(values.Mercury), QString::number(values.Ore),

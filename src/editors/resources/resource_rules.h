@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "editing/check_result.h"
 #include "format/kingdom_resources.h"
 
 namespace oskelin {
@@ -18,11 +19,11 @@ using ResourceTexts = std::array<QString, kResourceCount>;
 double ResourceLimit(Resource resource);
 
 // Checks the boxes in order; the first box that holds no number or lies outside 0 to its limit
-// gives its message. Nothing when all seven pass.
-std::optional<QString> CheckResourceRanges(const ResourceTexts& texts);
+// (compared before rounding) gives its message. When all seven pass, the values to write, each
+// box rounded half to even.
+CheckResult<KingdomResources> CheckResources(const ResourceTexts& texts);
 
-// The values to write, each box rounded half to even. Only for texts that passed the check.
-KingdomResources ResourcesFromTexts(const ResourceTexts& texts);
+// What the boxes show for the values read.
 ResourceTexts TextsFromResources(const KingdomResources& values);
 
 }  // namespace oskelin

@@ -724,6 +724,7 @@ void CastleEditFormTest::cancelAndWindowCloseWriteNothing() {
         }
         QVERIFY(!session.Form().isVisible());
         QVERIFY(session.MainWindow().isVisible());
+        QCOMPARE(session.Finished().back(), false);  // the editor says it wrote nothing
         QCOMPARE(session.Now(), session.Before());
 
         session.Open(0);
@@ -865,9 +866,9 @@ void CastleEditFormTest::storedTypeAboveFiveIsWrittenOnlyWhenPicked() {
 
 void CastleEditFormTest::recordPastEndOfFileIsRefused() {
     CastleSession session(CastleSave(FileKind::Regular, {PlainKnight()}));
-    session.State().Edit.CastleRecordOffset = session.State().Game.Size() - 40;
-    session.State().Edit.PlayerNumber = 1;
-    session.ShowEditor();
+    EditTarget target = session.CastleTarget(0, 1);
+    target.RecordOffset = session.State().Game.Size() - 40;
+    session.Show(target);
     MessageCatcher catcher;
     // Make the rows valid whatever the file's tail held.
     for (int n = 0; n < kGarrisonSlots; ++n) {

@@ -14,7 +14,7 @@ class CastleGarrisonTest : public ::testing::Test {
 protected:
     CastleGarrisonTest() { creatures_.Fill(); }
 
-    CheckedGarrison Check(const GarrisonRows& rows, std::uint8_t stored = 11) {
+    CheckResult<Garrison> Check(const GarrisonRows& rows, std::uint8_t stored = 11) {
         asked_.clear();
         return CheckGarrison(rows, creatures_, [this, stored](int row) {
             asked_.push_back(row);
@@ -34,12 +34,13 @@ TEST_F(CastleGarrisonTest, StoredCodeIsAskedOnlyForRowsThatKeepItBesideACount) {
         {"Gobbo", -1, "0.4"},  // rounds to count 0: the stored code does not matter
         {"Ogre", 15, "-3"},    // chosen, negative count written as is
     }};
-    const CheckedGarrison checked = Check(rows);
+    const CheckResult<Garrison> checked = Check(rows);
 
-    EXPECT_TRUE(checked.Failure.isEmpty()) << checked.Failure.toStdString();
+    EXPECT_TRUE(checked.Message.isEmpty()) << checked.Message.toStdString();
     EXPECT_EQ(asked_, std::vector<int>{2});
     const Garrison expected = {{{11, 12}, {std::nullopt, 0}, {std::nullopt, 5}, {std::nullopt, 0}, {15, -3}}};
-    EXPECT_EQ(checked.Slots, expected);
+    ASSERT_TRUE(checked.Passed.has_value());
+    EXPECT_EQ(*checked.Passed, expected);
 }
 
 TEST_F(CastleGarrisonTest, StoredCodeOutsideTheTableIsRefusedOnlyBesideACount) {
@@ -50,11 +51,11 @@ TEST_F(CastleGarrisonTest, StoredCodeOutsideTheTableIsRefusedOnlyBesideACount) {
         {"None", -1, "0"},
         {"None", -1, "0"},
     }};
-    EXPECT_EQ(Check(rows, 66).Failure, QStringLiteral("Slot 3 Error - Unknown Troop Type"));
-    EXPECT_TRUE(Check(rows, 65).Failure.isEmpty());
+    EXPECT_EQ(Check(rows, 66).Message, QStringLiteral("Slot 3 Error - Unknown Troop Type"));
+    EXPECT_TRUE(Check(rows, 65).Message.isEmpty());
 
     rows[2] = {"Unknown (code 66)", -1, "0.5"};  // rounds to 0: the row is emptied
-    EXPECT_TRUE(Check(rows, 66).Failure.isEmpty());
+    EXPECT_TRUE(Check(rows, 66).Message.isEmpty());
     EXPECT_TRUE(asked_.empty());
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-// A saved game with castles of known content, opened in the castle editor the way the main
-// window opens it: the tables filled, the directories and scans built, the edit hand-over set
-// for one castle, the editor shown.
+// A saved game with castles of known content, opened in the castle editor through the editor
+// session every editor's tests share.
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -10,14 +9,11 @@
 #include <QRadioButton>
 #include <array>
 #include <cstdint>
-#include <memory>
-#include <stdexcept>
 #include <vector>
 
-#include "app/program_state.h"
 #include "editors/castle/castle_edit_form.h"
+#include "support/editor_session.h"
 #include "support/gui_driver.h"
-#include "support/program_fixture.h"
 #include "support/save_builder.h"
 #include "ui/choice_box.h"
 #include "ui/spin_button.h"
@@ -59,54 +55,25 @@ inline SaveBuilder CastleSave(FileKind kind, const std::vector<CastleFields>& ca
     return save;
 }
 
-class CastleSession {
+// The castle editor over a CastleSave; castles belong to player 1.
+class CastleSession : public EditorSession<CastleEditForm> {
 public:
-    explicit CastleSession(const SaveBuilder& save)
-        : bytes_(save.Bytes()),
-          save_(bytes_, save.Kind() == FileKind::Regular ? "SAVE1.GM1" : "SAVE1.GMC"),
-          state_(std::make_unique<ProgramState>()),
-          main_(std::make_unique<QWidget>()) {
-        OpenForEditing(*state_, save_.Path());
-    }
-    ~CastleSession() {
-        form_.reset();
-        state_->Game.Close();
-    }
+    using EditorSession::EditorSession;
 
-    // Hands a castle to the editor as the outline's double click does, and shows the editor
-    // (creating it on first use) with the main window hidden.
-    CastleEditForm& Open(int castleId) {
-        const CastleDirectoryEntry& entry = state_->Castles.Entries.at(static_cast<std::size_t>(castleId));
-        state_->Edit.PlayerNumber = 1;
-        state_->Edit.CastleName = entry.Name;
-        state_->Edit.CastleRecordOffset = entry.Offset;
-        return ShowEditor();
-    }
-    CastleEditForm& ShowEditor() {
-        if (form_ && form_->isVisible()) {
-            throw std::logic_error("the editor is still open: leave it through Update or Cancel first");
-        }
-        if (!form_) {
-            form_ = std::make_unique<CastleEditForm>(*state_, main_.get());
-        }
-        main_->hide();
-        form_->show();
-        return *form_;
-    }
+    // Hands a castle to the editor as the outline's double click does, and shows the editor.
+    CastleEditForm& Open(int castleId) { return Show(CastleTarget(castleId, 1)); }
 
-    CastleEditForm& Form() { return *form_; }
-    ProgramState& State() { return *state_; }
-    QWidget& MainWindow() { return *main_; }
+    CastleEditForm& Form() { return Editor(); }
     FileOffset Record(int castleId) const {
-        return state_->Castles.Entries.at(static_cast<std::size_t>(castleId)).Offset;
+        return State().Castles.Entries.at(static_cast<std::size_t>(castleId)).Offset;
     }
 
-    ChoiceBox* Slot(int n) { return Child<ChoiceBox>(form_.get(), QStringLiteral("Slot(%1)").arg(n)); }
-    QLineEdit* Amount(int n) { return Child<QLineEdit>(form_.get(), QStringLiteral("SlotAmt(%1)").arg(n)); }
-    QCheckBox* Box(int b) { return Child<QCheckBox>(form_.get(), QStringLiteral("Bld(%1)").arg(b)); }
-    QRadioButton* Type(int k) { return Child<QRadioButton>(form_.get(), QStringLiteral("CastleType(%1)").arg(k)); }
-    QLineEdit* MageLevel() { return Child<QLineEdit>(form_.get(), QStringLiteral("MageLevelTextBox")); }
-    QAbstractButton* Button(const char* name) { return Child<QAbstractButton>(form_.get(), QString::fromLatin1(name)); }
+    ChoiceBox* Slot(int n) { return Get<ChoiceBox>(QStringLiteral("Slot(%1)").arg(n)); }
+    QLineEdit* Amount(int n) { return Get<QLineEdit>(QStringLiteral("SlotAmt(%1)").arg(n)); }
+    QCheckBox* Box(int b) { return Get<QCheckBox>(QStringLiteral("Bld(%1)").arg(b)); }
+    QRadioButton* Type(int k) { return Get<QRadioButton>(QStringLiteral("CastleType(%1)").arg(k)); }
+    QLineEdit* MageLevel() { return Get<QLineEdit>(QStringLiteral("MageLevelTextBox")); }
+    QAbstractButton* Button(const char* name) { return Get<QAbstractButton>(QString::fromLatin1(name)); }
 
     // The checked building boxes, in box order.
     std::vector<int> CheckedBoxes() {
@@ -119,29 +86,14 @@ public:
         return checked;
     }
 
-    const std::vector<std::uint8_t>& Before() const { return bytes_; }
-    std::vector<std::uint8_t> Now() const { return save_.Read(); }
     // The changed offsets, relative to a castle's record start.
-    std::vector<FileOffset> ChangedInRecord(int castleId) const {
-        std::vector<FileOffset> changed = ChangedOffsets(bytes_, Now());
-        for (FileOffset& offset : changed) {
-            offset -= Record(castleId);
-        }
-        return changed;
-    }
+    std::vector<FileOffset> ChangedInRecord(int castleId) const { return ChangedFrom(Record(castleId)); }
     std::uint8_t ByteAt(FileOffset offset) const { return Now().at(static_cast<std::size_t>(offset)); }
     std::uint16_t WordAt(FileOffset offset) const {
         const std::vector<std::uint8_t> now = Now();
         const auto at = static_cast<std::size_t>(offset);
         return static_cast<std::uint16_t>(now.at(at) | (now.at(at + 1) << 8));
     }
-
-private:
-    std::vector<std::uint8_t> bytes_;
-    TempSave save_;
-    std::unique_ptr<ProgramState> state_;
-    std::unique_ptr<QWidget> main_;
-    std::unique_ptr<CastleEditForm> form_;
 };
 
 // Clicks a check box or option button on its indicator, as a user does.

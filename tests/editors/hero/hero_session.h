@@ -1,8 +1,7 @@
 #pragma once
 
-// A saved game with one hero of known content, opened in the hero editor the way the main
-// window opens it: the tables filled, the directories and scans built, the edit hand-over set
-// for the hero, the editor shown. The helpers act as a user would: click tabs, type, pick list
+// A saved game with one hero of known content, opened in the hero editor through the editor
+// session every editor's tests share. The helpers act as a user would: click tabs, type, pick list
 // entries from the popup, press the arrows and buttons.
 
 #include <QAbstractItemView>
@@ -17,10 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "editors/hero/hero_tab_form.h"
+#include "support/editor_session.h"
 #include "support/gui_driver.h"
-#include "support/program_fixture.h"
 #include "support/save_builder.h"
 #include "ui/choice_box.h"
 #include "ui/spin_button.h"
@@ -96,66 +94,34 @@ inline SaveBuilder HeroSave(FileKind kind, const HeroFields& fields) {
     return save;
 }
 
-class HeroSession {
+// The hero editor over a HeroSave, handed the session hero of player 2.
+class HeroSession : public EditorSession<HeroTabForm> {
 public:
-    // `keepBytes`: cut the file to this many bytes before opening it (0 keeps it whole).
     explicit HeroSession(const SaveBuilder& save, std::size_t keepBytes = 0)
-        : bytes_(Trimmed(save.Bytes(), keepBytes)),
-          save_(bytes_, save.Kind() == FileKind::Regular ? "SAVE1.GM1" : "SAVE1.GMC"),
-          state_(std::make_unique<ProgramState>()),
-          main_(std::make_unique<QWidget>()) {
-        OpenForEditing(*state_, save_.Path());
-        const int id = SessionHeroId(save.Kind());
-        h_ = *state_->Heroes.OffsetOf(id);
-        // What the outline's double click hands over.
-        state_->Edit.PlayerNumber = 2;
-        state_->Edit.HeroName = state_->Tables.HeroNames.NameOf(id);
-        state_->Edit.HeroRecordOffset = h_;
-        main_->show();
-    }
-    ~HeroSession() {
-        form_.reset();
-        state_->Game.Close();
-    }
-    HeroSession(const HeroSession&) = delete;
-    HeroSession& operator=(const HeroSession&) = delete;
-
-    // Shows the editor (creating it on first use) and hides the main window.
-    HeroTabForm& Open() {
-        if (!form_) {
-            form_ = std::make_unique<HeroTabForm>(*state_, main_.get());
-        }
-        form_->show();
-        main_->hide();
-        return *form_;
+        : EditorSession(save, keepBytes), handOver_(HeroTarget(SessionHeroId(save.Kind()), 2)) {
+        h_ = handOver_.RecordOffset;
     }
 
-    HeroTabForm& Form() { return *form_; }
-    QWidget& MainWindow() { return *main_; }
-    ProgramState& State() { return *state_; }
+    // Shows the editor for the hand-over, as the outline's double click does.
+    HeroTabForm& Open() { return Show(handOver_); }
+    // What the next Open hands over.
+    EditTarget& HandOver() { return handOver_; }
+
+    HeroTabForm& Form() { return Editor(); }
     FileOffset H() const { return h_; }
-    const std::vector<std::uint8_t>& Before() const { return bytes_; }
-    std::vector<std::uint8_t> Now() const { return save_.Read(); }
 
     // The changed bytes, as offsets relative to the hero's record start.
     std::set<FileOffset> ChangedRelative() const {
-        std::set<FileOffset> relative;
-        for (FileOffset at : ChangedOffsets(bytes_, save_.Read())) {
-            relative.insert(at - h_);
-        }
-        return relative;
+        const std::vector<FileOffset> changed = ChangedFrom(h_);
+        return {changed.begin(), changed.end()};
     }
-    int ByteAt(FileOffset relative) const { return save_.Read().at(static_cast<std::size_t>(h_ + relative)); }
+    int ByteAt(FileOffset relative) const { return Now().at(static_cast<std::size_t>(h_ + relative)); }
     int WordAt(FileOffset relative) const {
-        const auto bytes = save_.Read();
+        const auto bytes = Now();
         const auto at = static_cast<std::size_t>(h_ + relative);
         return static_cast<std::int16_t>(bytes.at(at) | (bytes.at(at + 1) << 8));
     }
 
-    template <typename T>
-    T* Get(const QString& name) const {
-        return Child<T>(form_.get(), name);
-    }
     QLineEdit* Box(const QString& name) const { return Get<QLineEdit>(name); }
     ChoiceBox* Choice(const QString& name) const { return Get<ChoiceBox>(name); }
     QCheckBox* Check(const QString& name) const { return Get<QCheckBox>(name); }
@@ -217,21 +183,8 @@ public:
     void Update() const { Press(QStringLiteral("UpdateHeroTabButton")); }
     void Cancel() const { Press(QStringLiteral("CancelHeroTabButton")); }
 
-    bool BackAtMainWindow() const { return !form_->isVisible() && main_->isVisible(); }
-
 private:
-    static std::vector<std::uint8_t> Trimmed(std::vector<std::uint8_t> bytes, std::size_t keep) {
-        if (keep != 0) {
-            bytes.resize(keep);
-        }
-        return bytes;
-    }
-
-    std::vector<std::uint8_t> bytes_;
-    TempSave save_;
-    std::unique_ptr<ProgramState> state_;
-    std::unique_ptr<QWidget> main_;
-    std::unique_ptr<HeroTabForm> form_;
+    EditTarget handOver_;
     FileOffset h_ = 0;
 };
 

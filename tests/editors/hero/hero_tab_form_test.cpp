@@ -116,8 +116,8 @@ void HeroTabFormTest::statusAndLegendOnEveryShowing() {
 
     // The next hand-over is read on the next showing.
     session.Cancel();
-    session.State().Edit.PlayerNumber = 1;
-    session.State().Edit.HeroName = "Maximus";
+    session.HandOver() = session.HeroTarget(SessionHeroId(FileKind::Campaign), 1);
+    session.HandOver().ItemName = "Maximus";
     session.Open();
     QCOMPARE(status->Text(3), QStringLiteral("Current Player: Aldric"));
     QCOMPARE(status->Text(5), QStringLiteral("Current Hero: Maximus"));
@@ -375,6 +375,7 @@ void HeroTabFormTest::roundingHalfToEven() {
     MessageCatcher catcher;
     session.Update();
     QVERIFY(catcher.Messages().isEmpty());
+    QCOMPARE(session.Finished(), std::vector<bool>{true});
     QCOMPARE(session.ByteAt(53), 2);
     QCOMPARE(session.ByteAt(54), 4);
     QCOMPARE(session.ByteAt(55), 255);
@@ -651,9 +652,10 @@ void HeroTabFormTest::recordBeyondEndOfFileWritesNothing() {
     MessageCatcher catcher;
     session.Update();
     QCOMPARE(catcher.Messages().size(), 1);
-    QVERIFY(catcher.Messages().front().contains(QStringLiteral("Nothing Was Written")));
+    QVERIFY(catcher.Messages().front().contains(QStringLiteral("Nothing was written")));
     QVERIFY(session.ChangedRelative().empty());
     QVERIFY(session.BackAtMainWindow());
+    QCOMPARE(session.Finished(), std::vector<bool>{false});
 }
 
 QTEST_MAIN(HeroTabFormTest)

@@ -1,17 +1,14 @@
-#include <QApplication>
+#include "editors/resources/hres_form.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <memory>
 #include <set>
 
-#include "app/main_window.h"
-#include "app/program_state.h"
-#include "editors/resources/resource_rules.h"
 #include "format/kingdom_resources.h"
-#include "support/app_driver.h"
+#include "support/editor_session.h"
 #include "support/gui_driver.h"
 #include "support/save_builder.h"
 #include "ui/spin_button.h"
@@ -24,7 +21,7 @@ const char* const kBoxes[] = {"LText", "MText", "Otext", "SText", "CText", "GemT
 
 // Three players; player 2's resources are 1..6 and gold 7000; the bytes between the words hold
 // the fixture's random filler, so that a stray write into them shows.
-std::vector<std::uint8_t> ThreePlayerSave(FileKind kind) {
+SaveBuilder ThreePlayerSave(FileKind kind) {
     SaveBuilder builder(kind);
     builder.Player("Ann").Player("Bob").Player("Cyd");
     const FileOffset b = ResourceBlockOffset(2, kind);
@@ -32,7 +29,7 @@ std::vector<std::uint8_t> ThreePlayerSave(FileKind kind) {
         builder.Word(b + 4 * i, static_cast<std::int16_t>(i + 1));
     }
     builder.Dword(b + 24, 7000);
-    return builder.Bytes();
+    return builder;
 }
 
 // The offsets the resource editor may write for a player: the six words and the gold dword.
@@ -54,19 +51,10 @@ class HResFormTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProgramState> state_;
-    std::unique_ptr<MainForm> form_;
-    std::unique_ptr<TempSave> save_;
-    std::vector<std::uint8_t> original_;
+    std::unique_ptr<EditorSession<HResForm>> session_;
 
-    QWidget* Editor() {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == QLatin1String("HResForm")) {
-                return w;
-            }
-        }
-        return nullptr;
-    }
+    QWidget* Editor() { return &session_->Editor(); }
+    QWidget& MainWindow() { return session_->MainWindow(); }
     QLineEdit* Box(int i) { return Child<QLineEdit>(Editor(), QString::fromLatin1(kBoxes[i])); }
     QStringList BoxTexts() {
         QStringList texts;
@@ -82,30 +70,18 @@ private:
         auto* spin = Child<SpinButton>(Editor(), QString::fromLatin1(name));
         QTest::mouseClick(up ? spin->UpArrow() : spin->DownArrow(), Qt::LeftButton);
     }
-    // Opens a save of the given kind and the resource editor of a player, through the outline.
-    void OpenResources(FileKind kind, int player) {
-        original_ = ThreePlayerSave(kind);
-        save_ = std::make_unique<TempSave>(original_, kind == FileKind::Regular ? "SAVE1.GM1" : "SAVE1.GMC");
-        OpenThroughMenu(*form_, QString::fromStdString(save_->Path()));
-        auto* outline = Child<QTreeWidget>(form_.get(), QStringLiteral("Outline1"));
-        OpenEditorFor(*outline, player, QString(), QStringLiteral("Resources"));
-        QTRY_VERIFY(Editor() != nullptr && Editor()->isVisible());
-        QVERIFY(!form_->isVisible());
+    // Opens a save and shows the resource editor of a player, as the outline's double click does.
+    void OpenResources(const SaveBuilder& save, int player) {
+        session_ = std::make_unique<EditorSession<HResForm>>(save);
+        session_->Show(session_->ResourcesTarget(player));
+        QVERIFY(Editor()->isVisible());
+        QVERIFY(!MainWindow().isVisible());
     }
-    void ExpectFileUnchanged() { QVERIFY(save_->Read() == original_); }
+    void OpenResources(FileKind kind, int player) { OpenResources(ThreePlayerSave(kind), player); }
+    void ExpectFileUnchanged() { QVERIFY(session_->Now() == session_->Before()); }
 
 private slots:
-    void init() {
-        state_ = std::make_unique<ProgramState>();
-        form_ = std::make_unique<MainForm>(*state_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
-    void cleanup() {
-        form_.reset();
-        state_.reset();
-        save_.reset();
-    }
+    void cleanup() { session_.reset(); }
 
     void showsThePlayersValuesAndStatus_data() {
         QTest::addColumn<int>("kind");
@@ -143,12 +119,13 @@ private slots:
             TypeInto(Box(i), typed[i]);
         }
         Click("UpdateButtonR");
-        QTRY_VERIFY(form_->isVisible());
+        QVERIFY(MainWindow().isVisible());
         QVERIFY(!Editor()->isVisible());
+        QCOMPARE(session_->Finished(), std::vector<bool>{true});
 
-        const std::vector<std::uint8_t> after = save_->Read();
-        QCOMPARE(after.size(), original_.size());
-        for (const FileOffset changed : ChangedOffsets(original_, after)) {
+        const std::vector<std::uint8_t> after = session_->Now();
+        QCOMPARE(after.size(), session_->Before().size());
+        for (const FileOffset changed : ChangedOffsets(session_->Before(), after)) {
             QVERIFY2(ResourceBytes(player, fileKind).count(changed) == 1, qPrintable(QString::number(changed)));
         }
         const FileOffset b = ResourceBlockOffset(player, fileKind);
@@ -164,7 +141,8 @@ private slots:
         QCOMPARE(at(b + 25), 0x42);
         QCOMPARE(at(b + 26), 0x0F);
         QCOMPARE(at(b + 27), 0x00);
-        QCOMPARE(ReadKingdomResources(state_->Game, player), (KingdomResources{32000, 0, 12, 14, 32000, 7, 1000000}));
+        QCOMPARE(ReadKingdomResources(session_->State().Game, player),
+                 (KingdomResources{32000, 0, 12, 14, 32000, 7, 1000000}));
     }
 
     void refusesTheFirstBadBoxAndStaysOpen_data() {
@@ -203,7 +181,7 @@ private slots:
         QCOMPARE(messages.Captions(), QStringList{"Oskelin"});
         QVERIFY(messages.AllPlain());
         QVERIFY(Editor()->isVisible());
-        QVERIFY(!form_->isVisible());
+        QVERIFY(!MainWindow().isVisible());
         QCOMPARE(BoxTexts(), typed);
         ExpectFileUnchanged();
     }
@@ -289,13 +267,13 @@ private slots:
         } else {
             Click("CancelButtonR");
         }
-        QTRY_VERIFY(form_->isVisible());
+        QVERIFY(MainWindow().isVisible());
         QVERIFY(!Editor()->isVisible());
+        QCOMPARE(session_->Finished(), std::vector<bool>{false});
         ExpectFileUnchanged();
 
-        auto* outline = Child<QTreeWidget>(form_.get(), QStringLiteral("Outline1"));
-        DoubleClickLine(*outline, OutlineLine(*outline, 7));  // player 2's "Resources"
-        QTRY_VERIFY(Editor()->isVisible());
+        session_->ShowAgain();
+        QVERIFY(Editor()->isVisible());
         QCOMPARE(BoxTexts(), (QStringList{"1", "2", "3", "4", "5", "6", "7000"}));
     }
 
@@ -303,12 +281,7 @@ private slots:
         // The file ends inside player 1's block: the names and kingdom entry are there, gold is not.
         SaveBuilder builder(FileKind::Regular, 870);
         builder.Player("Short");
-        original_ = builder.Bytes();
-        save_ = std::make_unique<TempSave>(original_, "SHORT.GM1");
-        OpenThroughMenu(*form_, QString::fromStdString(save_->Path()));
-        auto* outline = Child<QTreeWidget>(form_.get(), QStringLiteral("Outline1"));
-        OpenEditorFor(*outline, 1, QString(), QStringLiteral("Resources"));
-        QTRY_VERIFY(Editor() != nullptr && Editor()->isVisible());
+        OpenResources(builder, 1);
         QCOMPARE(Box(6)->text(), QStringLiteral("0"));  // bytes past the end read as 0
         for (int i = 0; i < 7; ++i) {
             TypeInto(Box(i), QStringLiteral("1"));
@@ -320,16 +293,6 @@ private slots:
                  qPrintable(messages.Messages().constFirst()));
         QVERIFY(Editor()->isVisible());
         ExpectFileUnchanged();
-    }
-
-    void checkOrderAndLimitsWithoutAWindow() {
-        // The rules alone: limits are inclusive and compared before rounding.
-        const ResourceTexts fine{"0", "32000", "0", "0", "0", "0", "1000000"};
-        QCOMPARE(CheckResourceRanges(fine), std::nullopt);
-        ResourceTexts late = fine;
-        late[6] = "1000000.5";
-        late[5] = "abc";
-        QCOMPARE(CheckResourceRanges(late), std::optional<QString>("Gem Value Is Not a Number"));
     }
 };
 

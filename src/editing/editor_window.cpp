@@ -1,4 +1,4 @@
-#include "ui/editor_window.h"
+#include "editing/editor_window.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -8,13 +8,16 @@
 
 namespace oskelin {
 
-EditorWindow::EditorWindow(QWidget* mainWindow) : QWidget(nullptr), mainWindow_(mainWindow) {}
+EditorWindow::EditorWindow() : QWidget(nullptr) {}
 
-void EditorWindow::ReturnToMainWindow() {
+void EditorWindow::Edit(const EditTarget& target) {
+    target_ = target;
+    show();
+}
+
+void EditorWindow::Finish(bool written) {
     hide();
-    if (mainWindow_ != nullptr) {
-        mainWindow_->show();
-    }
+    emit editFinished(written);
 }
 
 void EditorWindow::showEvent(QShowEvent* event) {
@@ -24,17 +27,17 @@ void EditorWindow::showEvent(QShowEvent* event) {
         return;
     }
     try {
-        Activate();
+        ReadFromFile();
     } catch (const std::exception& error) {
         // The file could not be read: say so and go back rather than show stale values.
         ShowMessage(this, QString::fromLocal8Bit(error.what()));
-        ReturnToMainWindow();
+        Finish(false);
     }
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    ReturnToMainWindow();
+    Finish(false);
 }
 
 }  // namespace oskelin

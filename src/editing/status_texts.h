@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <string>
+
+#include "format/saved_game.h"
+
+namespace oskelin {
+
+// The status-bar texts the main window and every editor show for the open file and for the
+// player being edited. Names are the file's single-byte text; the stem is a file name.
+inline QString CurrentFileText(const SavedGame& game) {
+    return QStringLiteral("Current File: ") + QFile::decodeName(game.FileStem().c_str());
+}
+
+inline QString CurrentPlayerText(const std::string& kingdomName) {
+    return QStringLiteral("Current Player: ") +
+           QString::fromLatin1(kingdomName.data(), static_cast<qsizetype>(kingdomName.size()));
+}
+
+// What an editor says when the record it would write does not lie wholly inside the file.
+inline QString RecordPastEndText() {
+    return QStringLiteral("The record lies beyond the end of the file. Nothing was written.");
+}
+
+}  // namespace oskelin

@@ -1,0 +1,67 @@
+#include "editing/troop_rule.h"
+
+#include <limits>
+
+#include "ui/number_text.h"
+
+namespace oskelin::troops {
+
+std::optional<Fault> CheckTypeAndAmount(bool emptySlot, const QString& amountText) {
+    const std::optional<double> amount = ParseNumber(amountText);
+    if (!amount) {
+        return Fault::AmountNotANumber;
+    }
+    if (emptySlot && *amount != 0) {
+        return Fault::NoTroopType;
+    }
+    if (!emptySlot && *amount == 0) {
+        return Fault::NoTroopAmount;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int16_t> CountOf(const QString& amountText) {
+    const std::optional<std::int64_t> count =
+        RoundToField(ParseNumber(amountText).value_or(0), std::numeric_limits<std::int16_t>::min(),
+                     std::numeric_limits<std::int16_t>::max());
+    if (!count) {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(*count);
+}
+
+std::optional<std::uint8_t> ChosenCreature(bool emptySlot, int chosenIndex, const CreatureTable& creatures) {
+    if (emptySlot || chosenIndex < 0 || !creatures.Holds(chosenIndex)) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint8_t>(chosenIndex);
+}
+
+bool LeavesUnknownTroop(const std::optional<std::uint8_t>& chosen, std::int16_t count, const CreatureTable& creatures,
+                        const std::function<std::uint8_t()>& storedCode) {
+    return !chosen && count != 0 && !creatures.Holds(storedCode());
+}
+
+QString SlotMessage(int slot, Fault fault, const Wording& wording) {
+    const char* what = "";
+    switch (fault) {
+        case Fault::AmountNotANumber:
+            what = wording.AmountNotANumber;
+            break;
+        case Fault::NoTroopType:
+            what = "No Troop Type";
+            break;
+        case Fault::NoTroopAmount:
+            what = "No Troop Amount";
+            break;
+        case Fault::AmountOutOfRange:
+            what = wording.AmountOutOfRange;
+            break;
+        case Fault::UnknownTroopType:
+            what = "Unknown Troop Type";
+            break;
+    }
+    return QStringLiteral("Slot %1 Error - %2").arg(slot).arg(QString::fromLatin1(what));
+}
+
+}  // namespace oskelin::troops

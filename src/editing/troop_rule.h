@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "vocabulary/creatures.h"
+
+// The rule a troop row obeys in both windows that hold troops, the castle's garrison and the
+// hero's troops: a creature box (where "None" marks an empty slot) beside an amount box. Each
+// window asks the questions in its own order and words two of the messages its own way.
+namespace oskelin::troops {
+
+enum class Fault { AmountNotANumber, NoTroopType, NoTroopAmount, AmountOutOfRange, UnknownTroopType };
+
+// How a window words the two faults the windows name differently.
+struct Wording {
+    const char* AmountNotANumber;
+    const char* AmountOutOfRange;
+};
+
+// The amount must hold a number; an empty slot goes with an amount of 0, any other creature text
+// with an amount other than 0 (compared before rounding). The first of these that fails.
+std::optional<Fault> CheckTypeAndAmount(bool emptySlot, const QString& amountText);
+
+// The count an amount rounds to (half to even), or nothing when it does not fit the signed word
+// the file keeps it in (-32768 to 32767). Text without a number counts as 0.
+std::optional<std::int16_t> CountOf(const QString& amountText);
+
+// The creature a row supplies: the chosen list entry, unless the slot shows "None" or the entry
+// is not in the table.
+std::optional<std::uint8_t> ChosenCreature(bool emptySlot, int chosenIndex, const CreatureTable& creatures);
+
+// A row that supplies no creature keeps the stored code beside its new count; a count other than
+// 0 beside a code the table does not hold would leave an army of a creature the game does not
+// know. `storedCode` is asked only for such rows.
+bool LeavesUnknownTroop(const std::optional<std::uint8_t>& chosen, std::int16_t count, const CreatureTable& creatures,
+                        const std::function<std::uint8_t()>& storedCode);
+
+// "Slot n Error - " and the fault in the window's wording.
+QString SlotMessage(int slot, Fault fault, const Wording& wording);
+
+}  // namespace oskelin::troops
