@@ -55,7 +55,7 @@ private:
             MainForm form(state);
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
-            OpenThroughMenu(form, QString::fromStdString(save.Path()));
+            OpenThroughRealDialog(form, QString::fromStdString(save.Path()));
             QVERIFY(state.Game.IsOpen());
             QVERIFY(form.close());
         }
