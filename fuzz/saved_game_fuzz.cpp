@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -161,7 +162,7 @@ void ExerciseCastle(SavedGame& game, const Vocabulary& tables, FileOffset s, std
     Allow(mayChange, s + castle_layout::kType, castle_layout::kMageGuildLevel + 1 - castle_layout::kType);
 
     const std::uint8_t type = ReadCastleTypeCode(game, s);
-    (void)CastleTypeNameOf(game, s);
+    (void)tables.CastleTypes.NameOf(type);
     const Garrison garrison = ReadCastleGarrison(game, s);
     const CastleBuildings buildings = ReadCastleBuildings(game, s);
     for (const GarrisonSlot& slot : garrison) {
@@ -197,15 +198,11 @@ void ExerciseResources(SavedGame& game, int player, std::vector<bool>& mayChange
 }
 
 void Exercise(SavedGame& game, Vocabulary& tables) {
-    HeroDirectory heroes;
-    CastleDirectory castles;
-    KingdomTable kingdoms;
     tables.HeroNames.Fill();
-    BuildHeroDirectory(game, heroes);
-    BuildCastleDirectory(game, castles);
-    ScanKingdoms(game, kingdoms);
-    ReadCastleNames(game, castles);
-    AssignCastlesToKingdoms(game, castles, kingdoms);
+    const SaveScan scan = ScanOpenedSave(game);
+    const HeroDirectory& heroes = scan.Heroes;
+    const CastleDirectory& castles = scan.Castles;
+    const KingdomTable& kingdoms = scan.Kingdoms;
 
     Require(kingdoms.PlayerCount >= 0 && kingdoms.PlayerCount <= kMaxPlayers, "player count out of range");
     Require(castles.CastleCount >= 0 && castles.CastleCount <= kCastleCount, "castle count out of range");
@@ -217,7 +214,9 @@ void Exercise(SavedGame& game, Vocabulary& tables) {
                 "a row past the last player holds data");
         for (const int id : row.HeroIds) {
             (void)tables.HeroNames.NameOf(id);
-            (void)HeroClassNameOf(game, heroes, id);
+            if (const std::optional<std::uint8_t> heroClass = ReadHeroClassCode(game, heroes, id)) {
+                (void)tables.CastleTypes.NameOf(*heroClass);
+            }
             Require(heroes.OffsetOf(id).has_value() == tables.HeroNames.Holds(id),
                     "the hero directory and the hero names disagree");
         }
@@ -230,7 +229,7 @@ void Exercise(SavedGame& game, Vocabulary& tables) {
     }
     for (int c = 0; c < kCastleCount; ++c) {
         const auto& name = castles.Entries[static_cast<std::size_t>(c)].Name;
-        Require(name.size() <= kingdom_layout::kCastleNameMaxBytes, "castle name too long");
+        Require(name.size() <= castle_layout::kNameMaxBytes, "castle name too long");
         Require((c < castles.CastleCount) != name.empty(), "castle names do not match the castle count");
     }
 
@@ -279,11 +278,11 @@ std::vector<std::uint8_t> SyntheticSave(FileKind kind) {
     }
     for (int c = 0; c < kCastleCount; ++c) {
         const FileOffset record = CastleRecordOffset(c, kind);
-        put(record + kingdom_layout::kCastleOwner, static_cast<std::uint8_t>(c % 7 == 6 ? kNoOwner : c % 7));
-        put(record + kingdom_layout::kCastleType, static_cast<std::uint8_t>(c % 6));
-        put(record + kingdom_layout::kCastleName, 'T');
-        put(record + kingdom_layout::kCastleName + 1, static_cast<std::uint8_t>('A' + c));
-        put(record + kingdom_layout::kCastleName + 2, 0);
+        put(record + castle_layout::kOwner, static_cast<std::uint8_t>(c % 7 == 6 ? kNoOwner : c % 7));
+        put(record + castle_layout::kType, static_cast<std::uint8_t>(c % 6));
+        put(record + castle_layout::kName, 'T');
+        put(record + castle_layout::kName + 1, static_cast<std::uint8_t>('A' + c));
+        put(record + castle_layout::kName + 2, 0);
     }
     for (int h = 0; h < kHeroCount; ++h) {
         const FileOffset record = HeroRecordOffset(h, kind);

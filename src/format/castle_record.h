@@ -8,17 +8,20 @@
 
 namespace oskelin {
 
-// The fields of a 100-byte castle record that the castle editor reads and writes, relative to
-// the record start S. The owner (+2) and the name (+88) are read by the directory scan only.
+// The fields of a castle record that the program reads or writes, in file order, relative to
+// the record start S. The owner and the name are read by the directory scan only. Bytes not
+// listed here are never read or written.
 namespace castle_layout {
-inline constexpr FileOffset kType = 4;             // byte: CastleTypeTable code
+inline constexpr FileOffset kOwner = 2;            // byte: player number - 1, 255 for none
+inline constexpr FileOffset kType = 4;             // byte: castle type code, also written by the editor
 inline constexpr FileOffset kGarrisonCodes = 9;    // 5 bytes: creature code of slot n (0 to 4) at +9 + n
 inline constexpr FileOffset kGarrisonCounts = 14;  // 5 words: count of slot n at +14 + 2 * n
 inline constexpr FileOffset kBuildingFlags = 25;   // word, one bit per building
 inline constexpr FileOffset kDwellingFlags = 27;   // word, one bit per dwelling and upgrade
 inline constexpr FileOffset kMageGuildLevel = 29;  // byte, meaningful while building bit 0 is set
-
-inline constexpr FileOffset kRecordSize = 100;
+inline constexpr FileOffset kName = 88;            // text of up to 12 bytes, +88 to +99; ends at a 0 byte
+inline constexpr std::size_t kNameMaxBytes = 12;
+inline constexpr FileOffset kRecordSize = 100;  // the records lie back to back
 }  // namespace castle_layout
 
 inline constexpr int kGarrisonSlots = 5;

@@ -12,7 +12,7 @@ namespace oskelin {
 // Records are 236 bytes apart; bytes not listed here are never read or written.
 namespace hero_layout {
 inline constexpr FileOffset kSpellPoints = -10;      // word; lies before the record start
-inline constexpr FileOffset kClass = 13;             // byte: CastleTypeTable code
+inline constexpr FileOffset kClass = 13;             // byte: castle type code; read by the scans only
 inline constexpr FileOffset kExperience = 47;        // dword, +47 to +50
 inline constexpr FileOffset kAttack = 53;            // byte
 inline constexpr FileOffset kDefense = 54;           // byte

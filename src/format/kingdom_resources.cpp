@@ -1,12 +1,13 @@
 #include "format/kingdom_resources.h"
 
+#include "format/kingdoms.h"
+
 namespace oskelin {
 
 namespace L = resource_layout;
 
 FileOffset ResourceBlockOffset(int playerNumber, FileKind kind) {
-    const FileOffset shift = kind == FileKind::Campaign ? kCampaignShift : 0;
-    return L::kFirstBlock + shift + L::kBlockStep * (playerNumber - 1);
+    return KingdomOffset(playerNumber, kind) + L::kInKingdomEntry;
 }
 
 bool ResourceBlockFits(const SavedGame& game, int playerNumber) {

@@ -6,18 +6,18 @@
 
 namespace oskelin {
 
-// A player's 28-byte resource block, relative to its start B. The six resources lie 4 bytes
+// A player's 28-byte resource block, relative to its start B. The block lies inside the
+// player's kingdom entry (848 for player 1 of a regular save). The six resources lie 4 bytes
 // apart but only their low word is used; bytes +2..3, +6..7, ... +22..23 are never touched.
 namespace resource_layout {
-inline constexpr FileOffset kFirstBlock = 848;  // regular save, player 1; 207 bytes per player
-inline constexpr FileOffset kBlockStep = 207;
-inline constexpr FileOffset kLumber = 0;    // word
-inline constexpr FileOffset kMercury = 4;   // word
-inline constexpr FileOffset kOre = 8;       // word
-inline constexpr FileOffset kSulfur = 12;   // word
-inline constexpr FileOffset kCrystal = 16;  // word
-inline constexpr FileOffset kGems = 20;     // word
-inline constexpr FileOffset kGold = 24;     // dword, +24 to +27
+inline constexpr FileOffset kInKingdomEntry = 142;  // B is the kingdom entry + 142
+inline constexpr FileOffset kLumber = 0;            // word
+inline constexpr FileOffset kMercury = 4;           // word
+inline constexpr FileOffset kOre = 8;               // word
+inline constexpr FileOffset kSulfur = 12;           // word
+inline constexpr FileOffset kCrystal = 16;          // word
+inline constexpr FileOffset kGems = 20;             // word
+inline constexpr FileOffset kGold = 24;             // dword, +24 to +27
 inline constexpr FileOffset kBlockSize = 28;
 }  // namespace resource_layout
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "format/castle_record.h"
+#include "format/hero_record.h"
+
 namespace oskelin {
 
 namespace {
@@ -20,20 +23,21 @@ std::string ReadName(const SavedGame& game, FileOffset offset, std::size_t maxBy
 
 }  // namespace
 
-std::string CastleTypeTable::NameOf(int code) {
-    static constexpr std::array<const char*, kSize> kNames = {"Knight",  "Barbarian", "Sorceress",
-                                                              "Warlock", "Wizard",    "Necromancer"};
-    if (code < 0 || code >= kSize) {
-        return "Unknown (code " + std::to_string(code) + ")";
-    }
-    return kNames[static_cast<std::size_t>(code)];
-}
-
 std::optional<FileOffset> HeroDirectory::OffsetOf(int heroId) const {
     if (heroId < 0 || heroId >= kHeroCount) {
         return std::nullopt;
     }
     return Offsets[static_cast<std::size_t>(heroId)];
+}
+
+SaveScan ScanOpenedSave(const SavedGame& game) {
+    SaveScan scan;
+    BuildHeroDirectory(game, scan.Heroes);
+    BuildCastleDirectory(game, scan.Castles);
+    ScanKingdoms(game, scan.Kingdoms);
+    ReadCastleNames(game, scan.Castles);
+    AssignCastlesToKingdoms(game, scan.Castles, scan.Kingdoms);
+    return scan;
 }
 
 FileOffset KingdomOffset(int playerNumber, FileKind kind) {
@@ -45,7 +49,7 @@ FileOffset HeroRecordOffset(int heroId, FileKind kind) {
 }
 
 FileOffset CastleRecordOffset(int castleId, FileKind kind) {
-    return L::kCastleRecords + Shift(kind) + L::kCastleRecordStep * castleId;
+    return L::kCastleRecords + Shift(kind) + castle_layout::kRecordSize * castleId;
 }
 
 void BuildHeroDirectory(const SavedGame& game, HeroDirectory& directory) {
@@ -89,7 +93,7 @@ void ReadCastleNames(const SavedGame& game, CastleDirectory& directory) {
     int c = 0;
     for (; c < kCastleCount; ++c) {
         CastleDirectoryEntry& entry = directory.Entries[static_cast<std::size_t>(c)];
-        std::string name = ReadName(game, entry.Offset + L::kCastleName, L::kCastleNameMaxBytes,
+        std::string name = ReadName(game, entry.Offset + castle_layout::kName, castle_layout::kNameMaxBytes,
                                     [](std::uint8_t b) { return b == 0; });
         if (name.empty()) {
             break;
@@ -117,23 +121,19 @@ void AssignCastlesToKingdoms(const SavedGame& game, const CastleDirectory& direc
 }
 
 std::uint8_t ReadCastleOwner(const SavedGame& game, const CastleDirectory& directory, int castleId) {
-    return game.ReadByte(directory.Entries.at(static_cast<std::size_t>(castleId)).Offset + L::kCastleOwner);
+    return game.ReadByte(directory.Entries.at(static_cast<std::size_t>(castleId)).Offset + castle_layout::kOwner);
 }
 
 std::uint8_t ReadCastleTypeCode(const SavedGame& game, FileOffset castleRecord) {
-    return game.ReadByte(castleRecord + L::kCastleType);
+    return game.ReadByte(castleRecord + castle_layout::kType);
 }
 
-std::string CastleTypeNameOf(const SavedGame& game, FileOffset castleRecord) {
-    return CastleTypeTable::NameOf(ReadCastleTypeCode(game, castleRecord));
-}
-
-std::string HeroClassNameOf(const SavedGame& game, const HeroDirectory& directory, int heroId) {
+std::optional<std::uint8_t> ReadHeroClassCode(const SavedGame& game, const HeroDirectory& directory, int heroId) {
     const std::optional<FileOffset> record = directory.OffsetOf(heroId);
     if (!record) {
-        return "Unknown";
+        return std::nullopt;
     }
-    return CastleTypeTable::NameOf(game.ReadByte(*record + L::kHeroClass));
+    return game.ReadByte(*record + hero_layout::kClass);
 }
 
 }  // namespace oskelin

@@ -10,8 +10,10 @@
 
 namespace oskelin {
 
-// Where the directory scans read, for a regular save. Everything but the player names lies
-// kCampaignShift bytes later in a campaign save.
+// Where the directory scans find the players, their kingdom entries and the hero and castle
+// records, for a regular save. Everything but the player names lies kCampaignShift bytes later
+// in a campaign save. The fields the scans read inside a record (the hero's class, the castle's
+// owner, type and name) are listed with the record's own layout.
 namespace kingdom_layout {
 inline constexpr FileOffset kPlayerNames = 500;  // name of player p at 500 + 21 * (p - 1)
 inline constexpr FileOffset kPlayerNameStep = 21;
@@ -22,29 +24,16 @@ inline constexpr FileOffset kEntryHeroCount = 0;  // byte: number of heroes
 inline constexpr FileOffset kEntryHeroIds = 3;    // one byte per hero id
 inline constexpr FileOffset kHeroRecords = 1958;  // record of hero h at 1958 + 236 * h
 inline constexpr FileOffset kHeroRecordStep = 236;
-inline constexpr FileOffset kHeroClass = 13;         // byte in the hero record: class code
-inline constexpr FileOffset kCastleRecords = 14745;  // record of castle c at 14745 + 100 * c
-inline constexpr FileOffset kCastleRecordStep = 100;
-inline constexpr FileOffset kCastleOwner = 2;  // byte: player number - 1, 255 for none
-inline constexpr FileOffset kCastleType = 4;   // byte: castle type code
-inline constexpr FileOffset kCastleName = 88;  // up to 12 bytes, ends at a 0 byte
-inline constexpr std::size_t kCastleNameMaxBytes = 12;
+// Record of castle c at 14745 + 100 * c: the records lie back to back, castle_layout::kRecordSize
+// bytes each.
+inline constexpr FileOffset kCastleRecords = 14745;
 }  // namespace kingdom_layout
 
 inline constexpr int kMaxPlayers = 6;
 inline constexpr int kHeroCellsPerKingdom = 8;
-inline constexpr int kCastleCellsPerKingdom = 37;
 inline constexpr int kHeroCount = 54;
 inline constexpr int kCastleCount = 36;
 inline constexpr std::uint8_t kNoOwner = 255;
-
-// The six names that serve as castle types (castle record +4) and hero classes (hero +13).
-class CastleTypeTable {
-public:
-    static constexpr int kSize = 6;
-    // The name of a code; a code outside the table gives a placeholder such as "Unknown (code 9)".
-    static std::string NameOf(int code);
-};
 
 struct KingdomRow {
     std::string KingdomName;     // single-byte text, kept as the file's bytes
@@ -75,6 +64,17 @@ struct CastleDirectory {
     int CastleCount = 0;
 };
 
+// What the scans that follow an open find: the kingdom table and the two directories.
+struct SaveScan {
+    KingdomTable Kingdoms;
+    HeroDirectory Heroes;
+    CastleDirectory Castles;
+};
+
+// Runs every scan that follows an open, in the program's order: BuildHeroDirectory,
+// BuildCastleDirectory, ScanKingdoms, ReadCastleNames, AssignCastlesToKingdoms. Reads only.
+SaveScan ScanOpenedSave(const SavedGame& game);
+
 FileOffset KingdomOffset(int playerNumber, FileKind kind);
 FileOffset HeroRecordOffset(int heroId, FileKind kind);
 FileOffset CastleRecordOffset(int castleId, FileKind kind);
@@ -87,8 +87,10 @@ void ReadCastleNames(const SavedGame& game, CastleDirectory& directory);
 void AssignCastlesToKingdoms(const SavedGame& game, const CastleDirectory& directory, KingdomTable& kingdoms);
 
 std::uint8_t ReadCastleOwner(const SavedGame& game, const CastleDirectory& directory, int castleId);
+// The castle type code (castle record +4) and the hero class code (hero record +13) share one
+// table of names, which lives with the game's other code tables.
 std::uint8_t ReadCastleTypeCode(const SavedGame& game, FileOffset castleRecord);
-std::string CastleTypeNameOf(const SavedGame& game, FileOffset castleRecord);
-std::string HeroClassNameOf(const SavedGame& game, const HeroDirectory& directory, int heroId);
+// Nothing for a hero id that has no record (above 53).
+std::optional<std::uint8_t> ReadHeroClassCode(const SavedGame& game, const HeroDirectory& directory, int heroId);
 
 }  // namespace oskelin

@@ -12,21 +12,6 @@ using namespace std::string_literals;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-struct Tables {
-    HeroDirectory Heroes;
-    CastleDirectory Castles;
-    KingdomTable Kingdoms;
-};
-
-// The steps of opening a file and building its outline, in the program's order.
-void ScanAll(const SavedGame& game, Tables& t) {
-    BuildHeroDirectory(game, t.Heroes);
-    BuildCastleDirectory(game, t.Castles);
-    ScanKingdoms(game, t.Kingdoms);
-    ReadCastleNames(game, t.Castles);
-    AssignCastlesToKingdoms(game, t.Castles, t.Kingdoms);
-}
-
 // --- Where the scans read --------------------------------------------------------------------
 
 struct LayoutCase {
@@ -62,8 +47,7 @@ TEST_P(ScanLayoutTest, ReadsTheFirstAndLastRecordOfEachKindAtItsOffset) {
     Put(image, c.Castle35 + 2, {5});
     Put(image, c.Castle35 + 4, {5});
     OpenedSave save(image, NameFor(c.Kind));
-    Tables t;
-    ScanAll(save.game, t);
+    const SaveScan t = ScanOpenedSave(save.game);
 
     EXPECT_EQ(KingdomOffset(1, c.Kind), c.Kingdom1);
     EXPECT_EQ(KingdomOffset(6, c.Kind), c.Kingdom6);
@@ -85,9 +69,9 @@ TEST_P(ScanLayoutTest, ReadsTheFirstAndLastRecordOfEachKindAtItsOffset) {
     EXPECT_THAT(t.Kingdoms.Player(6).CastleIds, ElementsAre(35));
     EXPECT_EQ(ReadCastleOwner(save.game, t.Castles, 35), 5);
     EXPECT_EQ(ReadCastleTypeCode(save.game, c.Castle0), 1);
-    EXPECT_EQ(CastleTypeNameOf(save.game, c.Castle35), "Necromancer");
-    EXPECT_EQ(HeroClassNameOf(save.game, t.Heroes, 0), "Sorceress");
-    EXPECT_EQ(HeroClassNameOf(save.game, t.Heroes, 53), "Necromancer");
+    EXPECT_EQ(ReadCastleTypeCode(save.game, c.Castle35), 5);
+    EXPECT_EQ(ReadHeroClassCode(save.game, t.Heroes, 0), std::optional<std::uint8_t>(2));
+    EXPECT_EQ(ReadHeroClassCode(save.game, t.Heroes, 53), std::optional<std::uint8_t>(5));
     EXPECT_THAT(save.Changes(), IsEmpty()) << "a scan wrote to the file";
 }
 
@@ -185,7 +169,7 @@ TEST(HeroDirectoryTest, OnlyIds0To53HaveARecord) {
     EXPECT_EQ(heroes.OffsetOf(53), std::optional<FileOffset>(14466));
     for (const int id : {54, 200, 255, -1}) {
         EXPECT_EQ(heroes.OffsetOf(id), std::nullopt) << id;
-        EXPECT_THAT(HeroClassNameOf(save->game, heroes, id), ::testing::StartsWith("Unknown")) << id;
+        EXPECT_EQ(ReadHeroClassCode(save->game, heroes, id), std::nullopt) << id;
     }
 }
 
@@ -208,8 +192,7 @@ TEST(CastleNames, AnUnnamedCastleEndsTheDirectory) {
     Bytes image = builder.Bytes();
     Put(image, CastleRecordOffset(5, FileKind::Regular) + 88, {0});
     OpenedSave save(image, "SAVE1.GM1");
-    Tables t;
-    ScanAll(save.game, t);  // needs a player row for the owner code 0
+    const SaveScan t = ScanOpenedSave(save.game);  // needs a player row for the owner code 0
     EXPECT_EQ(t.Castles.CastleCount, 5);
     EXPECT_EQ(t.Castles.Entries[4].Name, "C4");
     EXPECT_EQ(t.Castles.Entries[6].Name, "");
@@ -238,8 +221,7 @@ TEST(CastleOwners, CastlesAreFiledAscendingAndOwnersOutsideTheRowsSkipped) {
     builder.Castle("", 0, 0);       // castle 9 ends the directory ...
     builder.Castle("Later", 0, 0);  // ... so castle 10 is not used
     OpenedSave save(builder.Bytes(), "SAVE1.GM1");
-    Tables t;
-    ScanAll(save.game, t);
+    const SaveScan t = ScanOpenedSave(save.game);
 
     ASSERT_EQ(t.Kingdoms.PlayerCount, 2);
     EXPECT_EQ(t.Castles.CastleCount, 9);
@@ -259,10 +241,9 @@ TEST(Rescan, ASecondFileLeavesNothingOfTheFirst) {
         SaveBuilder(FileKind::Campaign, SaveBuilder::kDefaultSize, 99).Player("Dee", {5}).Castle("New", 0, 1).Bytes();
     OpenedSave a(first.Bytes(), "FIRST.GM1");
     OpenedSave b(second, "SECOND.GMC");
-    Tables t;
-    ScanAll(a.game, t);
+    SaveScan t = ScanOpenedSave(a.game);
     ASSERT_EQ(t.Kingdoms.PlayerCount, 3);
-    ScanAll(b.game, t);
+    t = ScanOpenedSave(b.game);
 
     ASSERT_EQ(t.Kingdoms.PlayerCount, 1);
     EXPECT_EQ(t.Kingdoms.Player(1).KingdomName, "Dee");
@@ -298,8 +279,7 @@ TEST(ShortFile, ScansEndCleanlyOnATruncatedFile) {
         Bytes image = SaveBuilder(FileKind::Regular).Player("Ann", {1, 2, 3}).Castle("Keep", 0, 0).Bytes();
         image.resize(row.Size);
         OpenedSave save(image, "SAVE1.GM1");
-        Tables t;
-        ScanAll(save.game, t);
+        const SaveScan t = ScanOpenedSave(save.game);
         ASSERT_EQ(t.Kingdoms.PlayerCount, static_cast<int>(row.Players.size()));
         if (!row.Players.empty()) {
             EXPECT_EQ(t.Kingdoms.Player(1).KingdomName, row.Players[0]);
@@ -314,30 +294,14 @@ TEST(ShortFile, ScansEndCleanlyOnATruncatedFile) {
 
 // --- Castle types and hero classes -----------------------------------------------------------
 
-TEST(CastleTypes, NamesTheSixCodesAndAPlaceholderOutsideThem) {
-    const std::vector<std::pair<int, std::string>> cases = {{0, "Knight"},
-                                                            {1, "Barbarian"},
-                                                            {2, "Sorceress"},
-                                                            {3, "Warlock"},
-                                                            {4, "Wizard"},
-                                                            {5, "Necromancer"},
-                                                            {6, "Unknown (code 6)"},
-                                                            {255, "Unknown (code 255)"},
-                                                            {-1, "Unknown (code -1)"}};
-    for (const auto& [code, name] : cases) {
-        EXPECT_EQ(CastleTypeTable::NameOf(code), name) << code;
-    }
-}
-
-TEST(CastleTypes, TypeAndClassCodesAboveFiveGiveAPlaceholder) {
+TEST(CastleTypes, TypeAndClassCodesAboveFiveAreReadAsStored) {
     Bytes image = SaveBuilder(FileKind::Regular).Castle("Keep", 255, 9).Bytes();
     Put(image, 1958 + 13, {200});
     OpenedSave save(image, "SAVE1.GM1");
     HeroDirectory heroes;
     BuildHeroDirectory(save.game, heroes);
-    EXPECT_EQ(CastleTypeNameOf(save.game, 14745), "Unknown (code 9)");
     EXPECT_EQ(ReadCastleTypeCode(save.game, 14745), 9);
-    EXPECT_EQ(HeroClassNameOf(save.game, heroes, 0), "Unknown (code 200)");
+    EXPECT_EQ(ReadHeroClassCode(save.game, heroes, 0), std::optional<std::uint8_t>(200));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "format/castle_record.h"
 #include "format/kingdoms.h"
 
 namespace oskelin::testing {
@@ -28,8 +29,8 @@ SaveBuilder& SaveBuilder::Castle(const std::string& name, std::uint8_t owner, st
     const auto id = static_cast<int>(castles_.size());
     castles_.push_back(name);
     const FileOffset record = CastleRecordOffset(id, kind_);
-    Byte(record + L::kCastleOwner, owner);
-    Byte(record + L::kCastleType, type);
+    Byte(record + castle_layout::kOwner, owner);
+    Byte(record + castle_layout::kType, type);
     return *this;
 }
 
@@ -76,7 +77,7 @@ std::vector<std::uint8_t> SaveBuilder::Bytes() const {
     }
     // Castle names; the castle after the last one has an empty name.
     for (std::size_t c = 0; c <= castles_.size() && c < kCastleCount; ++c) {
-        const FileOffset name = CastleRecordOffset(static_cast<int>(c), kind_) + L::kCastleName;
+        const FileOffset name = CastleRecordOffset(static_cast<int>(c), kind_) + castle_layout::kName;
         if (c == castles_.size()) {
             // A short file ends the castle list by itself: bytes past its end read as 0.
             if (name < static_cast<FileOffset>(copy.bytes_.size())) {
@@ -88,7 +89,7 @@ std::vector<std::uint8_t> SaveBuilder::Bytes() const {
         for (std::size_t k = 0; k < text.size(); ++k) {
             copy.Byte(name + static_cast<FileOffset>(k), static_cast<std::uint8_t>(text[k]));
         }
-        if (text.size() < L::kCastleNameMaxBytes) {
+        if (text.size() < castle_layout::kNameMaxBytes) {
             copy.Byte(name + static_cast<FileOffset>(text.size()), 0);
         }
     }

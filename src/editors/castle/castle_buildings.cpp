@@ -1,6 +1,7 @@
 #include "editors/castle/castle_buildings.h"
 
 #include "ui/number_text.h"
+#include "vocabulary/castle_types.h"
 
 namespace oskelin {
 
@@ -97,14 +98,15 @@ CollectedBuildings CollectCastleBuildings(const BuildingView& view, const Castle
 }
 
 std::optional<CastleTypeRule> CastleTypeRuleOf(int typeCode) {
-    // Columns: tavern, then the upgrades of dwellings 2, 3, 4, 5, 6 and the second of dwelling 6.
-    static constexpr std::array<CastleTypeRule, 6> kRules = {{
-        {"Farm", "Fortifications", {true, true, true, true, true, true, false}},       // Knight
-        {"Garbage Heap", "Coliseum", {true, true, false, true, true, false, false}},   // Barbarian
-        {"Crystal Garden", "Rainbow", {true, true, true, true, false, false, false}},  // Sorceress
-        {"Waterfall", "Dungeon", {true, false, false, true, false, true, true}},       // Warlock
-        {"Orchard", "Library", {true, false, true, false, true, true, false}},         // Wizard
-        {"Skull Pie", "Storm", {false, true, true, true, true, false, false}},         // Necromancer
+    // One row per castle type code. Columns: tavern, then the upgrades of dwellings 2, 3, 4, 5, 6
+    // and the second of dwelling 6.
+    static constexpr std::array<CastleTypeRule, CastleTypeTable::kSize> kRules = {{
+        {"Farm", "Fortifications", {true, true, true, true, true, true, false}},       // 0
+        {"Garbage Heap", "Coliseum", {true, true, false, true, true, false, false}},   // 1
+        {"Crystal Garden", "Rainbow", {true, true, true, true, false, false, false}},  // 2
+        {"Waterfall", "Dungeon", {true, false, false, true, false, true, true}},       // 3
+        {"Orchard", "Library", {true, false, true, false, true, true, false}},         // 4
+        {"Skull Pie", "Storm", {false, true, true, true, true, false, false}},         // 5
     }};
     if (typeCode < 0 || typeCode >= static_cast<int>(kRules.size())) {
         return std::nullopt;
