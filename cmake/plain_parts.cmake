@@ -32,3 +32,6 @@ add_subdirectory(tests/vocabulary)
 if(EXISTS ${PROJECT_SOURCE_DIR}/tests/cli/CMakeLists.txt)
   add_subdirectory(tests/cli)
 endif()
+
+# The file layer's fuzz corpus, replayed as an ordinary test.
+add_subdirectory(fuzz)
