@@ -1,22 +1,24 @@
-// libFuzzer target for the file layer. Each input becomes a scratch saved game of its own
-// length; the target opens it, runs every scan, reads every hero, castle and resource record,
-// writes each of them back, and checks what must hold for any file however damaged:
+// libFuzzer target for the file layer. Each input is a saved game of its own length, held in
+// memory behind the same positioned calls the program makes on disk. The target opens it, runs
+// every scan, reads the hero, castle and resource records that the input chooses, writes each
+// of them back, and checks what must hold for any file however damaged:
 // - nothing crashes, leaks or hits undefined behaviour (the sanitizers watch for that);
 // - the file's size never changes;
 // - a record write that its *Fits check allowed never fails, and reads back what it wrote;
 // - a write changes no byte outside the record it belongs to;
+// - on a save that opened read-only, every write is refused and no byte changes;
 // - every name lookup of a stored code answers.
-// The first input byte picks the kind (.GM1 or .GMC) and is part of the file too.
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+// The first input byte picks the kind (.GM1 or .GMC); the last four choose the hero, the castle
+// and the player whose records are exercised, and whether the file may be written. All of them
+// are part of the file too.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,15 +45,20 @@ void Require(bool holds, const char* what, FileOffset where = -1) {
     }
 }
 
-// One scratch folder for the whole run, removed at exit. The path is never destroyed, so the
-// exit handler can still use it.
+// One scratch folder for the seeds of a run, removed at exit. The path is never destroyed, so
+// the exit handler can still use it.
 const std::filesystem::path& ScratchFolder() {
     static const std::filesystem::path* const folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "oskelin-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            Broken("cannot make a scratch folder", -1);
+        const auto base = std::filesystem::temp_directory_path();
+        for (unsigned attempt = 0;; ++attempt) {
+            auto candidate =
+                base / ("oskelin-fuzz-" + std::to_string(std::random_device{}()) + "-" + std::to_string(attempt));
+            std::error_code error;
+            if (std::filesystem::create_directory(candidate, error)) {
+                return new std::filesystem::path(std::move(candidate));
+            }
+            Require(attempt < 100, "cannot make a scratch folder");
         }
-        return new std::filesystem::path(pattern);
     }();
     static const bool cleanup = [] {
         std::atexit([] {
@@ -62,21 +69,6 @@ const std::filesystem::path& ScratchFolder() {
     }();
     (void)cleanup;
     return *folder;
-}
-
-std::string WriteScratch(const std::uint8_t* data, std::size_t size) {
-    const bool regular = size > 0 && (data[0] & 1) == 0;
-    const std::string path = (ScratchFolder() / (regular ? "FUZZ.GM1" : "FUZZ.GMC")).string();
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    Require(fd >= 0, "cannot create the scratch file");
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t put = ::write(fd, data + done, size - done);
-        Require(put > 0, "cannot write the scratch file");
-        done += static_cast<std::size_t>(put);
-    }
-    ::close(fd);
-    return path;
 }
 
 std::vector<std::uint8_t> ReadWhole(const SavedGame& game) {
@@ -94,12 +86,14 @@ void Allow(std::vector<bool>& mayChange, FileOffset first, FileOffset length) {
 
 // Runs a record write. When the record fits, the write must succeed; when it does not, a
 // FileError is an acceptable answer, and nothing else escapes.
+// On a read-only save every write must be refused, however the record lies.
 template <typename Write>
-void TryWrite(bool fits, FileOffset record, Write write) {
+void TryWrite(const SavedGame& game, bool fits, FileOffset record, Write write) {
     try {
         write();
+        Require(!game.IsReadOnly(), "a write went through on a read-only save", record);
     } catch (const FileError&) {
-        Require(!fits, "a write failed on a record that fits", record);
+        Require(!fits || game.IsReadOnly(), "a write failed on a record that fits", record);
     }
 }
 
@@ -125,23 +119,23 @@ void ExerciseHero(SavedGame& game, const Vocabulary& tables, FileOffset h, std::
         (void)tables.Artifacts.NameOf(code);
     }
 
-    TryWrite(fits, h, [&] {
+    TryWrite(game, fits, h, [&] {
         WriteHeroAttributes(game, h, attributes);
         Require(ReadHeroAttributes(game, h) == attributes, "hero attributes do not read back", h);
     });
-    TryWrite(fits, h, [&] {
+    TryWrite(game, fits, h, [&] {
         WriteHeroSkills(game, h, skills);
         Require(ReadHeroSkills(game, h) == skills, "hero skills do not read back", h);
     });
-    TryWrite(fits, h, [&] {
+    TryWrite(game, fits, h, [&] {
         WriteHeroTroops(game, h, troops);
         Require(ReadHeroTroops(game, h) == troops, "hero troops do not read back", h);
     });
-    TryWrite(fits, h, [&] {
+    TryWrite(game, fits, h, [&] {
         WriteHeroSpells(game, h, spells);
         Require(ReadHeroSpells(game, h) == spells, "hero spells do not read back", h);
     });
-    TryWrite(fits, h, [&] {
+    TryWrite(game, fits, h, [&] {
         // Slot 1 gets its own code again (or the crown, to exercise the bonus, where it is empty).
         const std::uint8_t code = artifacts[0] == kEmptyArtifactSlot ? std::uint8_t{6} : artifacts[0];
         const HeroAttributes before = ReadHeroAttributes(game, h);
@@ -172,15 +166,15 @@ void ExerciseCastle(SavedGame& game, const Vocabulary& tables, FileOffset s, std
     Require(buildings.MageGuildLevel.has_value() == ((buildings.BuildingFlags & 1) != 0),
             "the mage guild level does not follow bit 0", s);
 
-    TryWrite(fits, s, [&] {
+    TryWrite(game, fits, s, [&] {
         WriteCastleTypeCode(game, s, type);
         Require(ReadCastleTypeCode(game, s) == type, "the castle type does not read back", s);
     });
-    TryWrite(fits, s, [&] {
+    TryWrite(game, fits, s, [&] {
         WriteCastleGarrison(game, s, garrison);
         Require(ReadCastleGarrison(game, s) == garrison, "the garrison does not read back", s);
     });
-    TryWrite(fits, s, [&] {
+    TryWrite(game, fits, s, [&] {
         WriteCastleBuildings(game, s, buildings);
         Require(ReadCastleBuildings(game, s) == buildings, "the buildings do not read back", s);
     });
@@ -191,14 +185,33 @@ void ExerciseResources(SavedGame& game, int player, std::vector<bool>& mayChange
     const FileOffset b = ResourceBlockOffset(player, game.Kind());
     Allow(mayChange, b, resource_layout::kBlockSize);
     const KingdomResources values = ReadKingdomResources(game, player);
-    TryWrite(fits, b, [&] {
+    TryWrite(game, fits, b, [&] {
         WriteKingdomResources(game, player, values);
         Require(ReadKingdomResources(game, player) == values, "the resources do not read back", b);
     });
 }
 
-void Exercise(SavedGame& game, Vocabulary& tables) {
-    tables.HeroNames.Fill();
+// What the input's last four bytes choose.
+struct Choice {
+    int Hero = 0;
+    int Castle = 0;
+    int Player = 1;
+    bool Writable = true;
+};
+
+Choice ChoiceOf(const std::uint8_t* data, std::size_t size) {
+    Choice choice;
+    if (size >= 4) {
+        const std::uint8_t* tail = data + size - 4;
+        choice.Hero = tail[0] % kHeroCount;
+        choice.Castle = tail[1] % kCastleCount;
+        choice.Player = tail[2] % kMaxPlayers + 1;
+        choice.Writable = (tail[3] & 0x0F) != 0x0F;  // one input in sixteen opens read-only
+    }
+    return choice;
+}
+
+void Exercise(SavedGame& game, const Vocabulary& tables, const Choice& choice) {
     const SaveScan scan = ScanOpenedSave(game);
     const HeroDirectory& heroes = scan.Heroes;
     const CastleDirectory& castles = scan.Castles;
@@ -236,21 +249,20 @@ void Exercise(SavedGame& game, Vocabulary& tables) {
     const FileOffset size = game.Size();
     const std::vector<std::uint8_t> before = ReadWhole(game);
     std::vector<bool> mayChange(before.size(), false);
-    for (int h = 0; h < kHeroCount; ++h) {
-        ExerciseHero(game, tables, heroes.Offsets[static_cast<std::size_t>(h)], mayChange);
-    }
-    for (int c = 0; c < kCastleCount; ++c) {
-        ExerciseCastle(game, tables, castles.Entries[static_cast<std::size_t>(c)].Offset, mayChange);
-    }
-    for (int p = 1; p <= kMaxPlayers; ++p) {
-        ExerciseResources(game, p, mayChange);
+    ExerciseHero(game, tables, heroes.Offsets[static_cast<std::size_t>(choice.Hero)], mayChange);
+    ExerciseCastle(game, tables, castles.Entries[static_cast<std::size_t>(choice.Castle)].Offset, mayChange);
+    ExerciseResources(game, choice.Player, mayChange);
+    if (game.IsReadOnly()) {
+        std::fill(mayChange.begin(), mayChange.end(), false);
     }
     Require(game.Size() == size, "the file's size changed", size);
     const std::vector<std::uint8_t> after = ReadWhole(game);
     Require(after.size() == before.size(), "the file's length changed", size);
-    for (std::size_t at = 0; at < before.size(); ++at) {
-        if (before[at] != after[at]) {
-            Require(mayChange[at], "a write changed a byte outside every record", static_cast<FileOffset>(at));
+    if (after != before) {
+        for (std::size_t at = 0; at < before.size(); ++at) {
+            if (before[at] != after[at]) {
+                Require(mayChange[at], "a write changed a byte outside every record", static_cast<FileOffset>(at));
+            }
         }
     }
 }
@@ -313,14 +325,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     for (const FileKind kind : {FileKind::Regular, FileKind::Campaign}) {
         std::vector<std::uint8_t> bytes = SyntheticSave(kind);
         bytes[0] = kind == FileKind::Regular ? 0 : 1;
-        const std::string path =
-            (ScratchFolder() / (kind == FileKind::Regular ? "seed-regular" : "seed-campaign")).string();
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        Require(fd >= 0, "cannot create a seed file");
-        Require(::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()),
-                "cannot write a seed file");
-        ::close(fd);
-        seeds += (kind == FileKind::Regular ? "" : ",") + path;
+        const std::filesystem::path path =
+            ScratchFolder() / (kind == FileKind::Regular ? "seed-regular" : "seed-campaign");
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        Require(out.good(), "cannot write a seed file");
+        seeds += (kind == FileKind::Regular ? "" : ",") + path.string();
     }
     // The new argument list lives as long as the process, as libFuzzer expects.
     static std::vector<std::string> text(*argv, *argv + *argc);
@@ -339,27 +349,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Vocabulary tables = [] {
         Vocabulary v;
         v.FillAtStartUp();
+        v.HeroNames.Fill();  // the program fills it on every open; its contents never change
         return v;
     }();
-    const std::string path = WriteScratch(data, size);
-    SavedGame game;
-    try {
-        game.Open(path);
-    } catch (const FileError&) {
-        Broken("the scratch file does not open", -1);
-    }
+    static MemoryFileAccess memory;
     const bool regular = size > 0 && (data[0] & 1) == 0;
+    const std::string name = regular ? "FUZZ.GM1" : "FUZZ.GMC";
+    const Choice choice = ChoiceOf(data, size);
+    memory.Put(name, std::vector<std::uint8_t>(data, data + size), choice.Writable);
+    SavedGame game(memory);
+    try {
+        game.Open(name);
+    } catch (const FileError&) {
+        Broken("the file does not open", -1);
+    }
+    Require(game.IsReadOnly() == !choice.Writable, "a file opened read-only or not as it should");
     Require(game.Kind() == (regular ? FileKind::Regular : FileKind::Campaign), "wrong kind for the name");
     Require(game.Size() == static_cast<FileOffset>(size), "the opened file has the wrong size");
     try {
-        Exercise(game, tables);
+        Exercise(game, tables, choice);
     } catch (const FileError& e) {
         // Every record write is guarded above; a FileError here came from a scan or a read.
         std::fprintf(stderr, "%s\n", e.what());
         Broken("a scan or a read failed", -1);
     }
     game.Close();
-    std::error_code ignored;
-    Require(std::filesystem::file_size(path, ignored) == size, "the file on disk changed its size");
+    Require(memory.Bytes(name).size() == size, "the file changed its size");
     return 0;
 }

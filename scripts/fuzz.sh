@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
-# Builds the file layer's libFuzzer target with clang and runs it for the given number of seconds.
+# Builds the libFuzzer targets with clang and runs each for a bounded time: the saved-game file
+# layer for SECONDS (default 45), the number boxes' text for NUMBER_SECONDS (default 20). Each
+# starts from its corpus in fuzz/corpus/; what it finds on the way goes to a scratch folder.
+# To grow the kept corpus, merge a run's finds into it: FUZZ -merge=1 fuzz/corpus/NAME FOLDER.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-45}
+number_seconds=${2:-20}
 build="$root/build-fuzz"
 "$root/scripts/setup.sh"
 CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSKELIN_FUZZ=ON >/dev/null
-cmake --build "$build" --target saved_game_fuzz
-corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
-"$build/fuzz/saved_game_fuzz" -max_total_time="$seconds" -max_len=20000 -rss_limit_mb=4096 -print_final_stats=1 "$corpus"
+cmake --build "$build" --target saved_game_fuzz number_text_fuzz
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir "$scratch/saved_game" "$scratch/number_text"
+
+echo "-- saved_game_fuzz for $seconds s"
+"$build/fuzz/saved_game_fuzz" -max_total_time="$seconds" -max_len=20000 -rss_limit_mb=4096 -print_final_stats=1 \
+  "$scratch/saved_game" "$root/fuzz/corpus/saved_game"
+echo "-- number_text_fuzz for $number_seconds s"
+"$build/fuzz/number_text_fuzz" -max_total_time="$number_seconds" -max_len=256 -rss_limit_mb=4096 \
+  -print_final_stats=1 "$scratch/number_text" "$root/fuzz/corpus/number_text"

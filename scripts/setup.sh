@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever the build, the tests and the screenshots need.
-# Does nothing when everything is already present.
+# Installs, from Debian's packages, whatever the build, the tests and the screenshots need;
+# with the argument "windows", also the Windows cross-build's toolchain and Wine
+# (scripts/windows.sh). Does nothing when everything is already present.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,10 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth imagemagick
 )
+if [[ ${1:-} == windows ]]; then
+  # mingw-w64's POSIX-thread variant has std::thread and std::mutex; Wine 64-bit runs the tests.
+  packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,21 @@
+# What the GoogleTest executables of GUI-free code share; the Qt-free build includes it too.
+include(GoogleTest)
+
+# Plain C++ fixture helper: writes synthetic saves with the documented layout.
+add_library(oskelin_test_support STATIC ${CMAKE_CURRENT_LIST_DIR}/support/save_builder.cpp)
+target_include_directories(oskelin_test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(oskelin_test_support PUBLIC oskelin_format)
+
+# A GoogleTest executable for GUI-free code. Each test is its own CTest test; a cross-built one
+# runs as a whole under the emulator, which would otherwise start once per test.
+function(oskelin_gtest name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE oskelin_test_support GTest::gtest_main)
+  if(CMAKE_CROSSCOMPILING)
+    add_test(NAME ${name} COMMAND ${name})
+  else()
+    # Case names come from name generators; the printed parameter values would add bytes that
+    # change from build to build.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+  endif()
+endfunction()
