@@ -6,7 +6,7 @@
 #include <sstream>
 #include <type_traits>
 
-#include "cli/oskelin_version.h"
+#include "cli/version.h"
 #include "format/castle_flags.h"
 #include "format/castle_record.h"
 #include "format/hero_record.h"
@@ -99,6 +99,31 @@ std::string Latin1ToUtf8(const std::string& latin1) {
     }
     return utf8;
 }
+
+bool IsUtf8(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const std::size_t more = b < 0x80             ? 0
+                                 : (b & 0xE0) == 0xC0 ? 1
+                                 : (b & 0xF0) == 0xE0 ? 2
+                                 : (b & 0xF8) == 0xF0 ? 3
+                                                      : 9;
+        if (more == 9 || i + more >= text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k <= more; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        i += more + 1;
+    }
+    return true;
+}
+
+// The path comes from the system, not from the save: kept as it is when it is UTF-8 already (as
+// paths usually are), else taken as Latin-1 like the names, so that the output stays UTF-8.
+std::string PathText(const std::string& path) { return IsUtf8(path) ? path : Latin1ToUtf8(path); }
 
 Named Name(int code, std::string name) { return Named{code, std::move(name)}; }
 
@@ -377,7 +402,7 @@ void WriteCastleText(std::ostream& out, const CastleView& castle, bool withOwner
 }
 
 void WriteText(std::ostream& out, const SaveView& view) {
-    out << "File: " << Printable(Latin1ToUtf8(view.Path)) << "\n";
+    out << "File: " << Printable(PathText(view.Path)) << "\n";
     out << "Kind: " << KindText(view.Kind) << ", " << view.Size << " bytes\n";
     if (view.Players.empty()) {
         out << "\nNo players.\n";
@@ -654,7 +679,7 @@ void WriteJson(std::ostream& out, const SaveView& view) {
     json.BeginObject();
     json.Key("file");
     json.BeginObject();
-    json.Field("path", Latin1ToUtf8(view.Path));
+    json.Field("path", PathText(view.Path));
     json.Field("kind", KindText(view.Kind));
     json.Field("size", view.Size);
     json.EndObject();
@@ -751,7 +776,7 @@ int RunDump(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             out << kUsage;
             return out ? kDumpPrinted : kDumpUnreadable;
         } else if (arg == "--version") {
-            out << "oskelin-dump " << kOskelinVersion << "\n";
+            out << "oskelin-dump " << cli::kVersionText << "\n";
             return out ? kDumpPrinted : kDumpUnreadable;
         } else if (arg == "--json") {
             format = DumpFormat::Json;
