@@ -1,9 +1,11 @@
 #include "cli/dump.h"
 
+#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 #include <type_traits>
 
 #include "cli/version.h"
@@ -436,39 +438,43 @@ void WriteText(std::ostream& out, const SaveView& view) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// JSON: one object, two spaces of indent per level, keys always present in the same order.
+// JSON: one object, two spaces of indent per level, keys always present in the same order. An
+// object of plain values (a code and its name, a slot) stands on one line.
 
 class JsonWriter {
 public:
-    explicit JsonWriter(std::ostream& out) : out_(out) {}
+    explicit JsonWriter(std::string& out) : out_(out) {}
 
-    void BeginObject() { Open('{'); }
+    // `oneLine` keeps the object's members on its own line, separated by ", ".
+    void BeginObject(bool oneLine = false) { Open('{', oneLine); }
     void EndObject() { Close('}'); }
-    void BeginArray() { Open('['); }
+    void BeginArray() { Open('[', false); }
     void EndArray() { Close(']'); }
 
     void Key(const char* key) {
         Separate();
         String(key);
-        out_ << ": ";
+        out_ += ": ";
         afterKey_ = true;
     }
 
     void Value(std::int64_t number) {
         Separate();
-        out_ << number;
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+        out_.append(digits, end);
     }
     void Value(bool flag) {
         Separate();
-        out_ << (flag ? "true" : "false");
+        out_ += flag ? "true" : "false";
     }
-    void Value(const std::string& text) {
+    void Value(std::string_view text) {
         Separate();
         String(text);
     }
     void Null() {
         Separate();
-        out_ << "null";
+        out_ += "null";
     }
 
     template <typename T>
@@ -479,96 +485,94 @@ public:
         } else if constexpr (std::is_integral_v<T>) {
             Value(static_cast<std::int64_t>(value));
         } else {
-            Value(std::string(value));
+            Value(std::string_view(value));
         }
     }
 
-    void Finish() { out_ << "\n"; }
+    void Finish() { out_ += '\n'; }
 
 private:
-    void Open(char bracket) {
+    struct Level {
+        bool OneLine = false;
+        bool Empty = true;
+    };
+
+    void Open(char bracket, bool oneLine) {
         Separate();
-        out_ << bracket;
-        ++depth_;
-        first_ = true;
+        out_ += bracket;
+        // An object inside a one-line object stays on that line too.
+        levels_.push_back({oneLine || (!levels_.empty() && levels_.back().OneLine), true});
     }
     void Close(char bracket) {
-        --depth_;
-        if (!first_) {
+        const Level level = levels_.back();
+        levels_.pop_back();
+        if (!level.Empty && !level.OneLine) {
             Newline();
         }
-        out_ << bracket;
-        first_ = false;
+        out_ += bracket;
     }
-    // Before a key, or a value that is not a key's: a comma after the previous item, then a new line.
+    // Before a key, or a value that is not a key's: a comma after the previous item, then a new
+    // line (or a blank on a one-line object).
     void Separate() {
         if (afterKey_) {
             afterKey_ = false;
             return;
         }
-        if (depth_ == 0) {
+        if (levels_.empty()) {
             return;
         }
-        if (!first_) {
-            out_ << ",";
+        Level& level = levels_.back();
+        if (!level.Empty) {
+            out_ += ',';
         }
-        Newline();
-        first_ = false;
+        if (level.OneLine) {
+            if (!level.Empty) {
+                out_ += ' ';
+            }
+        } else {
+            Newline();
+        }
+        level.Empty = false;
     }
     void Newline() {
-        out_ << "\n";
-        for (int i = 0; i < depth_; ++i) {
-            out_ << "  ";
-        }
+        out_ += '\n';
+        out_.append(2 * levels_.size(), ' ');
     }
-    // Escapes quotes, backslashes and every control character; the text is UTF-8 already.
-    void String(const std::string& text) {
-        out_ << '"';
+    // Escapes quotes, backslashes and every control character (C0, DEL and C1); the text is
+    // UTF-8 already.
+    void String(std::string_view text) {
+        out_ += '"';
         for (std::size_t i = 0; i < text.size(); ++i) {
             const auto b = static_cast<unsigned char>(text[i]);
-            switch (b) {
-                case '"':
-                    out_ << "\\\"";
-                    break;
-                case '\\':
-                    out_ << "\\\\";
-                    break;
-                case '\n':
-                    out_ << "\\n";
-                    break;
-                case '\r':
-                    out_ << "\\r";
-                    break;
-                case '\t':
-                    out_ << "\\t";
-                    break;
-                default:
-                    if (b < 0x20 || b == 0x7F) {
-                        Escape(b);
-                    } else if (b == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0) {
-                        Escape(static_cast<unsigned char>(text[++i]));  // U+0080 to U+009F
-                    } else {
-                        out_ << text[i];
-                    }
+            if (b == '"' || b == '\\') {
+                out_ += '\\';
+                out_ += text[i];
+            } else if (b == '\n') {
+                out_ += "\\n";
+            } else if (b < 0x20 || b == 0x7F) {
+                Escape(b);
+            } else if (b == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0) {
+                Escape(static_cast<unsigned char>(text[++i]));  // U+0080 to U+009F
+            } else {
+                out_ += text[i];
             }
         }
-        out_ << '"';
+        out_ += '"';
     }
     void Escape(unsigned codePoint) {
         char escaped[8];
         std::snprintf(escaped, sizeof escaped, "\\u%04X", codePoint);
-        out_ << escaped;
+        out_ += escaped;
     }
 
-    std::ostream& out_;
-    int depth_ = 0;
-    bool first_ = true;
+    std::string& out_;
+    std::vector<Level> levels_;
     bool afterKey_ = false;
 };
 
 void WriteNamed(JsonWriter& json, const char* key, const Named& named) {
     json.Key(key);
-    json.BeginObject();
+    json.BeginObject(true);
     json.Field("code", named.Code);
     json.Field("name", named.Name);
     json.EndObject();
@@ -578,7 +582,7 @@ void WriteNamedList(JsonWriter& json, const char* key, const std::vector<Named>&
     json.Key(key);
     json.BeginArray();
     for (const Named& named : list) {
-        json.BeginObject();
+        json.BeginObject(true);
         json.Field(codeKey, named.Code);
         json.Field("name", named.Name);
         json.EndObject();
@@ -590,7 +594,7 @@ void WriteSlots(JsonWriter& json, const char* key, const std::vector<SlotEntry>&
     json.Key(key);
     json.BeginArray();
     for (const SlotEntry& slot : slots) {
-        json.BeginObject();
+        json.BeginObject(true);
         json.Field("slot", slot.Slot);
         json.Field("code", slot.What.Code);
         json.Field("name", slot.What.Name);
@@ -664,7 +668,7 @@ void WriteCastleJson(JsonWriter& json, const CastleView& castle) {
     json.Key("built");
     json.BeginArray();
     for (const DwellingView& d : castle.Dwellings) {
-        json.BeginObject();
+        json.BeginObject(true);
         json.Field("dwelling", d.Number);
         json.Field("upgrades", d.Upgrades);
         json.EndObject();
@@ -674,7 +678,7 @@ void WriteCastleJson(JsonWriter& json, const CastleView& castle) {
     json.EndObject();
 }
 
-void WriteJson(std::ostream& out, const SaveView& view) {
+void WriteJson(std::string& out, const SaveView& view) {
     JsonWriter json(out);
     json.BeginObject();
     json.Key("file");
@@ -734,13 +738,17 @@ void WriteJson(std::ostream& out, const SaveView& view) {
 void DumpSave(const SavedGame& game, const Vocabulary& tables, std::ostream& out, DumpFormat format) {
     const SaveView view = ReadSave(game, tables);
     // Written whole or not at all: a read that fails throws before anything reaches `out`.
-    std::ostringstream text;
     if (format == DumpFormat::Json) {
-        WriteJson(text, view);
+        std::string json;
+        json.reserve(64 * 1024);
+        WriteJson(json, view);
+        out.write(json.data(), static_cast<std::streamsize>(json.size()));
     } else {
+        std::ostringstream text;
         WriteText(text, view);
+        const std::string_view written = text.view();
+        out.write(written.data(), static_cast<std::streamsize>(written.size()));
     }
-    out << text.str();
 }
 
 namespace {

@@ -200,24 +200,38 @@ TEST_F(KnownSaveDump, JsonHoldsEveryCodeBesideItsName) {
         "      \"name\": \"Ren\xC3\xA9"
         "e\",\n      \"heroes\": [\n        {\n          \"id\": 0,\n          \"name\": \"Lord Kilburn\",\n"
         "          \"record\": 1958,\n          \"inside_file\": true,\n"
-        "          \"class\": {\n            \"code\": 0,\n            \"name\": \"Knight\"\n          },\n"
+        "          \"class\": {\"code\": 0, \"name\": \"Knight\"},\n"
         "          \"attack\": 1,\n          \"defense\": 2,\n          \"spell_power\": 3,\n"
-        "          \"knowledge\": 4,\n          \"experience\": 1000000,\n          \"spell_points\": 40,\n",
-        "{\n              \"slot\": 3,\n              \"code\": 99,\n              \"name\": \"Unknown (code 99)\",\n"
-        "              \"count\": 4\n            }",
-        "{\n              \"slot\": 5,\n              \"code\": 200,\n              \"name\": \"Unknown (code 200)\"\n"
-        "            }",
+        "          \"knowledge\": 4,\n          \"experience\": 1000000,\n          \"spell_points\": 40,\n"
+        "          \"skills\": [\n"
+        "            {\"slot\": 1, \"code\": 2, \"name\": \"Archery\", \"level\": 2},\n"
+        "            {\"slot\": 3, \"code\": 8, \"name\": \"Wisdom\", \"level\": 3}\n"
+        "          ],\n"
+        "          \"troops\": [\n"
+        "            {\"slot\": 1, \"code\": 1, \"name\": \"Archer\", \"count\": 10},\n"
+        "            {\"slot\": 3, \"code\": 99, \"name\": \"Unknown (code 99)\", \"count\": 4}\n"
+        "          ],\n"
+        "          \"artifacts\": [\n"
+        "            {\"slot\": 1, \"code\": 81, \"name\": \"Spell Book\"},\n"
+        "            {\"slot\": 5, \"code\": 200, \"name\": \"Unknown (code 200)\"}\n"
+        "          ],\n"
+        "          \"spells\": {\n            \"non_combat\": [\n              {\"code\": 0, \"name\": ",
         "\"id\": 60,\n          \"name\": \"Unknown (code 60)\",\n          \"record\": null,\n"
         "          \"inside_file\": false,\n          \"class\": null,\n          \"attack\": null,",
-        "\"type\": {\n            \"code\": 9,\n            \"name\": \"Unknown (code 9)\"\n          },",
-        "\"buildings\": {\n            \"flags\": 2053,\n            \"built\": [\n              {\n"
-        "                \"bit\": 0,\n                \"name\": \"Mage\"\n              },",
-        "\"mage_guild_level\": 2,\n          \"dwellings\": {\n            \"flags\": 1048,\n",
-        "{\n                \"dwelling\": 3,\n                \"upgrades\": 1\n              }",
-        "\"gold\": 7500\n      }\n    },",
+        "\"owner\": 0,\n          \"type\": {\"code\": 9, \"name\": \"Unknown (code 9)\"},\n"
+        "          \"garrison\": [\n            {\"slot\": 1, \"code\": 1, \"name\": \"Archer\", \"count\": -2}\n"
+        "          ],\n"
+        "          \"buildings\": {\n            \"flags\": 10240,\n            \"built\": [\n"
+        "              {\"bit\": 11, \"name\": \"Garbage Heap\"},\n"
+        "              {\"bit\": 13, \"name\": \"Fortifications\"}\n            ]\n          },\n"
+        "          \"mage_guild_level\": null,\n"
+        "          \"dwellings\": {\n            \"flags\": 0,\n            \"built\": []\n          }\n        }",
+        "\"mage_guild_level\": 2,\n          \"dwellings\": {\n            \"flags\": 1048,\n            \"built\": [\n"
+        "              {\"dwelling\": 1, \"upgrades\": 0},\n              {\"dwelling\": 2, \"upgrades\": 0},\n"
+        "              {\"dwelling\": 3, \"upgrades\": 1}\n            ]\n",
+        "\"gems\": 6,\n        \"gold\": 7500\n      }\n    },",
         "\"castles_without_player\": [\n    {\n      \"id\": 1,\n      \"name\": \"Wild \\\"Q\\\\\\u0001\",\n"
         "      \"record\": 14845,\n      \"inside_file\": true,\n      \"owner\": 255,",
-        "\"mage_guild_level\": null,",
     };
     for (const std::string& piece : pieces) {
         EXPECT_NE(json.find(piece), std::string::npos) << piece << "\n---\n" << json;
