@@ -40,15 +40,11 @@ FileNameParts SplitFileName(const std::string& fileName) {
 
 SavedGame::~SavedGame() { Close(); }
 
-void SavedGame::Open(const std::string& path) { OpenWith(path, O_RDWR); }
-
-void SavedGame::OpenReadOnly(const std::string& path) { OpenWith(path, O_RDONLY); }
-
-void SavedGame::OpenWith(const std::string& path, int accessFlags) {
+void SavedGame::Open(const std::string& path) {
     Close();
     // O_NONBLOCK keeps a named pipe from hanging the program; it is cleared again once the
     // path is known to be a regular file.
-    const int fd = ::open(path.c_str(), accessFlags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         const int error = errno;
         throw FileError("Cannot open " + path + ": " + SystemReason(error));

@@ -49,8 +49,6 @@ public:
     // Closes the file that is open, then opens the path for reading and writing. On failure
     // throws FileError with the system's reason, and no file is open.
     void Open(const std::string& path);
-    // The same, for reading only: every write then fails with FileError.
-    void OpenReadOnly(const std::string& path);
     void Close();
 
     bool IsOpen() const { return fd_ >= 0; }
@@ -82,7 +80,6 @@ public:
     std::uint64_t AccessCount() const { return accesses_; }
 
 private:
-    void OpenWith(const std::string& path, int accessFlags);
     void ReadInto(FileOffset offset, std::uint8_t* out, std::size_t length) const;
     void WriteFrom(FileOffset offset, const std::uint8_t* bytes, std::size_t length);
     [[noreturn]] void Fail(const std::string& what, int error) const;
