@@ -1,24 +1,22 @@
 #include "format/saved_game.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
 
 namespace oskelin {
 
 namespace {
 
+// The file name without its directory. Windows also separates folders with a backslash and
+// ends a drive with a colon ("C:SAVE1.GM1").
 std::string BaseName(const std::string& path) {
+#ifdef _WIN32
+    const auto slash = path.find_last_of("/\\:");
+#else
     const auto slash = path.find_last_of('/');
+#endif
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
-
-std::string SystemReason(int error) { return std::strerror(error); }
 
 }  // namespace
 
@@ -40,33 +38,39 @@ FileNameParts SplitFileName(const std::string& fileName) {
 
 SavedGame::~SavedGame() { Close(); }
 
-void SavedGame::Open(const std::string& path) {
+void SavedGame::UseFileAccess(FileAccess& access) {
     Close();
-    // O_NONBLOCK keeps a named pipe from hanging the program; it is cleared again once the
-    // path is known to be a regular file.
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        const int error = errno;
-        throw FileError("Cannot open " + path + ": " + SystemReason(error));
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        const int error = errno;
-        ::close(fd);
-        throw FileError("Cannot open " + path + ": " + SystemReason(error));
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
-        throw FileError("Cannot open " + path + ": not a regular file");
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        const int error = errno;
-        ::close(fd);
-        throw FileError("Cannot open " + path + ": " + SystemReason(error));
+    access_ = &access;
+}
+
+void SavedGame::Open(const std::string& path) { OpenWith(path, true); }
+
+void SavedGame::OpenReadOnly(const std::string& path) { OpenWith(path, false); }
+
+void SavedGame::OpenWith(const std::string& path, bool mayWrite) {
+    Close();
+    std::unique_ptr<OpenFile> file;
+    bool readOnly = !mayWrite;
+    try {
+        if (mayWrite) {
+            try {
+                file = access_->Open(path, FileOpenMode::ReadWrite);
+            } catch (const FileAccessError& e) {
+                if (!e.DeniesWriting()) {
+                    throw;
+                }
+                readOnly = true;
+            }
+        }
+        if (!file) {
+            file = access_->Open(path, FileOpenMode::ReadOnly);
+        }
+    } catch (const FileAccessError& e) {
+        throw FileError("Cannot open " + path + ": " + e.what());
     }
     const FileNameParts parts = SplitFileName(BaseName(path));
-    fd_ = fd;
+    file_ = std::move(file);
+    readOnly_ = readOnly;
     path_ = path;
     stem_ = parts.Stem;
     kind_ = parts.Kind;
@@ -74,42 +78,49 @@ void SavedGame::Open(const std::string& path) {
 }
 
 void SavedGame::Close() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
-    }
+    file_.reset();
+    readOnly_ = false;
     path_.clear();
     stem_.clear();
 }
 
-FileOffset SavedGame::Size() const {
-    if (fd_ < 0) {
-        return 0;
+FileOffset SavedGame::Size() const { return Stamp().Size; }
+
+FileStamp SavedGame::Stamp() const {
+    if (!file_) {
+        return {};
     }
-    struct stat info {};
-    if (::fstat(fd_, &info) != 0) {
-        Fail("read", errno);
+    try {
+        return file_->Stamp();
+    } catch (const FileAccessError& e) {
+        Fail("read", e);
     }
-    return info.st_size;
 }
 
 bool SavedGame::Contains(FileOffset first, FileOffset length) const {
-    return fd_ >= 0 && first >= 0 && length >= 0 && first <= Size() - length;
+    return file_ && first >= 0 && length >= 0 && first <= Size() - length;
 }
 
 void SavedGame::RequireInside(FileOffset first, FileOffset length, const std::string& what) const {
+    RequireWritable();
     if (!Contains(first, length)) {
         throw FileError("Cannot write " + what + " to " + path_ + ": it lies beyond the end of the file");
     }
 }
 
-void SavedGame::Fail(const std::string& what, int error) const {
-    throw FileError("Cannot " + what + " " + path_ + ": " + SystemReason(error));
+void SavedGame::RequireWritable() const {
+    if (readOnly_) {
+        throw FileError("Cannot write " + path_ + ": the file is read-only");
+    }
+}
+
+void SavedGame::Fail(const std::string& what, const FileAccessError& error) const {
+    throw FileError("Cannot " + what + " " + path_ + ": " + error.what());
 }
 
 void SavedGame::ReadInto(FileOffset offset, std::uint8_t* out, std::size_t length) const {
     std::fill(out, out + length, std::uint8_t{0});
-    if (fd_ < 0) {
+    if (!file_) {
         throw FileError("No saved game is open");
     }
     if (offset < 0) {
@@ -118,24 +129,24 @@ void SavedGame::ReadInto(FileOffset offset, std::uint8_t* out, std::size_t lengt
     std::size_t done = 0;
     while (done < length) {
         ++accesses_;
-        const ssize_t got = ::pread(fd_, out + done, length - done, offset + static_cast<FileOffset>(done));
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            Fail("read", errno);
+        std::size_t got = 0;
+        try {
+            got = file_->ReadAt(offset + static_cast<FileOffset>(done), out + done, length - done);
+        } catch (const FileAccessError& e) {
+            Fail("read", e);
         }
         if (got == 0) {
             return;  // end of file: the rest stays 0
         }
-        done += static_cast<std::size_t>(got);
+        done += got;
     }
 }
 
 void SavedGame::WriteFrom(FileOffset offset, const std::uint8_t* bytes, std::size_t length) {
-    if (fd_ < 0) {
+    if (!file_) {
         throw FileError("No saved game is open");
     }
+    RequireWritable();
     if (!Contains(offset, static_cast<FileOffset>(length))) {
         throw FileError("Cannot write " + path_ + ": offset " + std::to_string(offset) +
                         " lies outside the file, which is never grown");
@@ -143,14 +154,11 @@ void SavedGame::WriteFrom(FileOffset offset, const std::uint8_t* bytes, std::siz
     std::size_t done = 0;
     while (done < length) {
         ++accesses_;
-        const ssize_t put = ::pwrite(fd_, bytes + done, length - done, offset + static_cast<FileOffset>(done));
-        if (put < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            Fail("write", errno);
+        try {
+            done += file_->WriteAt(offset + static_cast<FileOffset>(done), bytes + done, length - done);
+        } catch (const FileAccessError& e) {
+            Fail("write", e);
         }
-        done += static_cast<std::size_t>(put);
     }
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-namespace oskelin {
+#include "format/file_access.h"
 
-// A 0-based byte position in the saved-game file. Record starts and absolute field
-// positions are both offsets; a record-relative field is added to its record's start.
-using FileOffset = std::int64_t;
+namespace oskelin {
 
 // The layout variant of a save. In a campaign save every kingdom entry, hero record,
 // castle record and resource block lies 327 bytes later than in a regular one.
@@ -35,6 +34,7 @@ FileNameParts SplitFileName(const std::string& fileName);
 
 // The one open saved game. Every read and write is a positioned access to the file: nothing
 // of its contents is kept in memory, and each write reaches the operating system at once.
+// The file is reached through a FileAccess: the system's own unless another is given.
 //
 // Reads that reach past the end of the file give 0 for each missing byte, so the scans end
 // cleanly on a short file. Writes never change the file's size: a write that would reach past
@@ -42,27 +42,43 @@ FileNameParts SplitFileName(const std::string& fileName);
 class SavedGame {
 public:
     SavedGame() = default;
+    explicit SavedGame(FileAccess& access) : access_(&access) {}
     ~SavedGame();
     SavedGame(const SavedGame&) = delete;
     SavedGame& operator=(const SavedGame&) = delete;
 
-    // Closes the file that is open, then opens the path for reading and writing. On failure
-    // throws FileError with the system's reason, and no file is open.
+    // Closes the file that is open, then reaches files through `access` from the next Open on
+    // (a test's in-memory files or failing disk).
+    void UseFileAccess(FileAccess& access);
+
+    // Closes the file that is open, then opens the path for reading and writing; a file that
+    // can be read but not written (no write permission, a read-only medium, an immutable file)
+    // opens read-only instead. On failure throws FileError with the system's reason, and no
+    // file is open. A path is bytes on POSIX systems and UTF-8 on Windows.
     void Open(const std::string& path);
+    // As Open, but never opens the file for writing: every write is refused.
+    void OpenReadOnly(const std::string& path);
     void Close();
 
-    bool IsOpen() const { return fd_ >= 0; }
+    bool IsOpen() const { return file_ != nullptr; }
+    // Whether the open file was opened for reading only, so that every write is refused with a
+    // FileError that says so and writes nothing.
+    bool IsReadOnly() const { return readOnly_; }
     const std::string& Path() const { return path_; }
     const std::string& FileStem() const { return stem_; }
     FileKind Kind() const { return kind_; }
 
     // The file's current size in bytes (0 when no file is open).
     FileOffset Size() const;
+    // The file's current size and modification time, to tell later whether it changed on disk
+    // (an empty stamp when no file is open).
+    FileStamp Stamp() const;
     // Whether the bytes [first, first + length) all lie inside the file, so that an editor
     // can refuse an update before its first write.
     bool Contains(FileOffset first, FileOffset length) const;
-    // Throws FileError naming `what` unless the bytes all lie inside the file; record writes call
-    // it before their first byte, so that a record is written whole or not at all.
+    // Throws FileError naming `what` unless the file may be written and the bytes all lie inside
+    // it; record writes call it before their first byte, so that a record is written whole or
+    // not at all.
     void RequireInside(FileOffset first, FileOffset length, const std::string& what) const;
 
     std::uint8_t ReadByte(FileOffset offset) const;
@@ -80,11 +96,15 @@ public:
     std::uint64_t AccessCount() const { return accesses_; }
 
 private:
+    void OpenWith(const std::string& path, bool mayWrite);
+    void RequireWritable() const;
     void ReadInto(FileOffset offset, std::uint8_t* out, std::size_t length) const;
     void WriteFrom(FileOffset offset, const std::uint8_t* bytes, std::size_t length);
-    [[noreturn]] void Fail(const std::string& what, int error) const;
+    [[noreturn]] void Fail(const std::string& what, const FileAccessError& error) const;
 
-    int fd_ = -1;
+    FileAccess* access_ = &SystemFileAccess();
+    std::unique_ptr<OpenFile> file_;
+    bool readOnly_ = false;
     std::string path_;
     std::string stem_;
     FileKind kind_ = FileKind::Regular;

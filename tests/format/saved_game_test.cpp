@@ -3,8 +3,9 @@
 
 #include "format/saved_game.h"
 
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
+#endif
 
 #include <climits>
 #include <filesystem>
@@ -80,18 +81,29 @@ TEST(FileName, ADotInTheFolderDoesNotCount) {
 
 // --- Open and Close --------------------------------------------------------------------------
 
+// Files the process holds open: its descriptors on Linux. Elsewhere the files opened through
+// the counting access below, the only way these tests open a save.
+FailingFileAccess& CountingAccess() {
+    static FailingFileAccess access;
+    return access;
+}
+
 int OpenDescriptors() {
+#ifdef __linux__
     int n = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
         ++n;
     }
     return n;
+#else
+    return CountingAccess().OpenFiles();
+#endif
 }
 
 TEST(OpenClose, OpeningASecondFileClosesTheFirst) {
     TempSave first(Bytes(16, 0x11), "FIRST.GM1");
     TempSave second(Bytes(16, 0x22), "SECOND.GMC");
-    SavedGame game;
+    SavedGame game(CountingAccess());
     const int baseline = OpenDescriptors();
 
     game.Open(first.Path());
@@ -114,7 +126,7 @@ TEST(OpenClose, TheDestructorClosesTheFile) {
     TempSave file(Bytes(16, 0), "SAVE1.GM1");
     const int baseline = OpenDescriptors();
     {
-        SavedGame game;
+        SavedGame game(CountingAccess());
         game.Open(file.Path());
     }
     EXPECT_EQ(OpenDescriptors(), baseline);
@@ -138,15 +150,17 @@ TEST_P(OpenFailureTest, ReportsTheReasonAndLeavesNoFileOpen) {
     const std::string path = (folder / "BAD.GM1").string();
     c.Make(path);
 
-    SavedGame game;
+    SavedGame game(CountingAccess());
     game.Open(previous.Path());
     const int withPrevious = OpenDescriptors();
     try {
         game.Open(path);
         FAIL() << "opening " << path << " did not fail";
     } catch (const FileError& e) {
-        EXPECT_THAT(e.what(), HasSubstr(path));
-        EXPECT_THAT(e.what(), HasSubstr(c.Reason));
+        EXPECT_THAT(e.what(), HasSubstr(path + ": "));
+#ifndef _WIN32
+        EXPECT_THAT(e.what(), HasSubstr(c.Reason));  // Windows words its reasons its own way
+#endif
     }
     EXPECT_FALSE(game.IsOpen());
     EXPECT_EQ(game.FileStem(), "");
@@ -155,15 +169,17 @@ TEST_P(OpenFailureTest, ReportsTheReasonAndLeavesNoFileOpen) {
     EXPECT_THROW(game.ReadByte(0), FileError);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reasons, OpenFailureTest,
-    ::testing::Values(OpenFailure{"Missing", "No such file or directory", [](const std::filesystem::path&) {}},
-                      OpenFailure{"Directory", "Is a directory",
-                                  [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
-                      // O_NONBLOCK keeps this from hanging; a FIFO is not a regular file.
-                      OpenFailure{"Fifo", "not a regular file",
-                                  [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }}),
-    [](const auto& info) { return info.param.Name; });
+const OpenFailure kOpenFailures[] = {
+    {"Missing", "No such file or directory", [](const std::filesystem::path&) {}},
+    {"Directory", "Is a directory", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+#ifndef _WIN32
+    // O_NONBLOCK keeps this from hanging; a FIFO is not a regular file.
+    {"Fifo", "not a regular file", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Reasons, OpenFailureTest, ::testing::ValuesIn(kOpenFailures),
+                         [](const auto& info) { return info.param.Name; });
 
 TEST(OpenClose, WithNoFileOpenEveryAccessFailsAndNothingIsContained) {
     SavedGame game;

@@ -95,14 +95,30 @@ std::vector<std::uint8_t> SaveBuilder::Bytes() const {
     return copy.bytes_;
 }
 
-TempSave::TempSave(const std::vector<std::uint8_t>& bytes, const std::string& fileName) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "oskelin-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder");
+std::filesystem::path PathFromUtf8(const std::string& text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+std::string Utf8FromPath(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+std::filesystem::path MakeTempFolder() {
+    static std::mt19937_64 random{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto folder = std::filesystem::temp_directory_path() / ("oskelin-test-" + std::to_string(random()));
+        std::error_code error;
+        if (std::filesystem::create_directory(folder, error)) {
+            return folder;
+        }
     }
-    folder_ = pattern;
-    path_ = (folder_ / fileName).string();
-    std::ofstream out(path_, std::ios::binary);
+    throw std::runtime_error("cannot make a temporary folder");
+}
+
+TempSave::TempSave(const std::vector<std::uint8_t>& bytes, const std::string& fileName)
+    : folder_(MakeTempFolder()), file_(folder_ / PathFromUtf8(fileName)), path_(Utf8FromPath(file_)) {
+    std::ofstream out(file_, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out) {
         throw std::runtime_error("cannot write " + path_);
@@ -115,7 +131,7 @@ TempSave::~TempSave() {
 }
 
 std::vector<std::uint8_t> TempSave::Read() const {
-    std::ifstream in(path_, std::ios::binary);
+    std::ifstream in(file_, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

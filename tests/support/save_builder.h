@@ -48,11 +48,14 @@ public:
     TempSave(const TempSave&) = delete;
     TempSave& operator=(const TempSave&) = delete;
 
+    // The path as SavedGame::Open takes it.
     const std::string& Path() const { return path_; }
+    const std::filesystem::path& FilePath() const { return file_; }
     std::vector<std::uint8_t> Read() const;
 
 private:
     std::filesystem::path folder_;
+    std::filesystem::path file_;
     std::string path_;
 };
 

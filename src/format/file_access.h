@@ -1,0 +1,143 @@
+#pragma once
+
+// The operating system's file access, behind one small interface, so that the saved game reaches
+// the disk through positioned calls alone and a test can put an in-memory file or a failing disk
+// in its place. One implementation per system is chosen when the program is built
+// (file_access_posix.cpp, file_access_win32.cpp); SystemFileAccess() gives it.
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace oskelin {
+
+// A 0-based byte position in the saved-game file. Record starts and absolute field
+// positions are both offsets; a record-relative field is added to its record's start.
+using FileOffset = std::int64_t;
+
+// What tells one state of a file on disk from another without reading it: its size and the time
+// it was last written. The time counts nanoseconds from 1970-01-01 UTC at whatever precision the
+// system keeps; compare stamps only with each other.
+struct FileStamp {
+    FileOffset Size = 0;
+    std::int64_t ModifiedNanoseconds = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+enum class FileOpenMode { ReadWrite, ReadOnly };
+
+// One system call that failed: what() is the system's own reason ("Permission denied",
+// "Access is denied."), without the file's name.
+class FileAccessError : public std::runtime_error {
+public:
+    FileAccessError(const std::string& reason, bool deniesWriting)
+        : std::runtime_error(reason), deniesWriting_(deniesWriting) {}
+
+    // An error number of the C library (EIO, ENOSPC, EROFS, ...) with its strerror text.
+    static FileAccessError FromErrno(int error);
+
+    // Whether the file refused to be opened for writing while it may still be read: no write
+    // permission, a read-only medium or an immutable file. Such a save opens read-only.
+    bool DeniesWriting() const { return deniesWriting_; }
+
+private:
+    bool deniesWriting_;
+};
+
+// One open regular file. Every call goes to the system at once: nothing is buffered or kept.
+class OpenFile {
+public:
+    virtual ~OpenFile() = default;
+
+    // One positioned read of up to `length` bytes; fewer near the end of the file, 0 at or past
+    // it. Throws FileAccessError.
+    virtual std::size_t ReadAt(FileOffset offset, std::uint8_t* out, std::size_t length) = 0;
+    // One positioned write of up to `length` bytes; returns how many were written (at least 1).
+    // Throws FileAccessError.
+    virtual std::size_t WriteAt(FileOffset offset, const std::uint8_t* bytes, std::size_t length) = 0;
+    // The file's current size and modification time. Throws FileAccessError.
+    virtual FileStamp Stamp() = 0;
+};
+
+class FileAccess {
+public:
+    virtual ~FileAccess() = default;
+
+    // Opens an existing regular file. A path is bytes on POSIX systems and UTF-8 on Windows.
+    // Throws FileAccessError, also for a path that is no regular file ("not a regular file").
+    virtual std::unique_ptr<OpenFile> Open(const std::string& path, FileOpenMode mode) = 0;
+};
+
+// The operating system's own file access: pread/pwrite on POSIX systems, ReadFile/WriteFile
+// at OVERLAPPED offsets on Windows.
+FileAccess& SystemFileAccess();
+
+// Files held in memory under a name, reached through the same positioned calls: for fast
+// tests and the fuzz targets. A file keeps its bytes after it is closed; each write moves its
+// modification time on by one nanosecond.
+class MemoryFileAccess : public FileAccess {
+public:
+    // Stores (or replaces) the file. One that is not writable refuses to open for writing with
+    // EACCES, as a file without write permission does.
+    void Put(const std::string& path, std::vector<std::uint8_t> bytes, bool writable = true);
+    // The file's bytes as they are now (empty for a name never stored).
+    const std::vector<std::uint8_t>& Bytes(const std::string& path) const;
+
+    std::unique_ptr<OpenFile> Open(const std::string& path, FileOpenMode mode) override;
+
+private:
+    struct Stored {
+        std::vector<std::uint8_t> Bytes;
+        bool Writable = true;
+        std::int64_t Modified = 0;
+    };
+    std::map<std::string, Stored> files_;
+};
+
+// The calls of a file access, counted one by one so that a test can make one of them fail.
+enum class FileCall { OpenReadWrite, OpenReadOnly, Read, Write, Stamp };
+
+// Passes every call to another file access, counts them, and makes the calls a test chose
+// fail with an error number, as a failing disk does: an I/O error (EIO), a full disk
+// (ENOSPC), a medium that became read-only (EROFS), a file without write permission (EACCES).
+class FailingFileAccess : public FileAccess {
+public:
+    explicit FailingFileAccess(FileAccess& real = SystemFileAccess()) : real_(&real) {}
+
+    // Makes the n-th call of that kind from now on (n = 1 is the next one) fail with the error
+    // number, and with `andAfter` every later one of that kind too. Restarts that kind's count.
+    void FailCall(FileCall call, std::uint64_t n, int error, bool andAfter = false);
+    // Lets every call through again; the counts go on.
+    void Heal();
+    // The calls of that kind made through this access since it was made (failed ones included).
+    std::uint64_t Calls(FileCall call) const;
+    // Files opened through this access and not yet closed.
+    int OpenFiles() const { return openFiles_; }
+
+    std::unique_ptr<OpenFile> Open(const std::string& path, FileOpenMode mode) override;
+
+private:
+    static constexpr int kCallKinds = 5;
+    struct Plan {
+        std::uint64_t FailAt = 0;  // 0: no failure planned
+        int Error = 0;
+        bool AndAfter = false;
+        std::uint64_t Counted = 0;  // calls since the plan was made
+    };
+    class CountedFile;
+
+    // Counts the call and throws its planned failure, if any.
+    void Pass(FileCall call);
+
+    FileAccess* real_;
+    Plan plans_[kCallKinds];
+    std::uint64_t totals_[kCallKinds] = {};
+    int openFiles_ = 0;
+};
+
+}  // namespace oskelin
