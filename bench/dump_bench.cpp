@@ -1,15 +1,17 @@
 // How long oskelin-dump takes for a full-size save, from opening the file to the finished text or
-// JSON (the process start aside), and how many file accesses one dump makes.
+// JSON (the process start and the tables aside).
 
 #include <benchmark/benchmark.h>
 
-#include <sstream>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
 #include "cli/dump.h"
 #include "format/kingdoms.h"
 #include "support/save_builder.h"
+#include "vocabulary/castle_types.h"
 
 namespace {
 
@@ -39,24 +41,39 @@ const TempSave& FullSave() {
     return *save;
 }
 
+// Where the output goes: counted and dropped, as a terminal or a pipe takes it, so that the
+// benchmark measures the dump and not a growing string of its own.
+class CountingBuffer : public std::streambuf {
+public:
+    std::size_t Count() const { return count_; }
+
+protected:
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        count_ += static_cast<std::size_t>(n);
+        return n;
+    }
+    int_type overflow(int_type c) override {
+        ++count_;
+        return traits_type::not_eof(c);
+    }
+
+private:
+    std::size_t count_ = 0;
+};
+
 void DumpFullSave(benchmark::State& state) {
     const DumpFormat format = state.range(0) == 0 ? DumpFormat::Text : DumpFormat::Json;
     const std::string path = FullSave().Path();
     Vocabulary tables;
     tables.FillAtStartUp();
     tables.HeroNames.Fill();
-    SavedGame game;
-    std::size_t bytes = 0;
+    CountingBuffer sink;
+    std::ostream out(&sink);
     for (auto _ : state) {
-        game.OpenReadOnly(path);
-        std::ostringstream out;
-        DumpSave(game, tables, out, format);
-        bytes = out.str().size();
-        benchmark::DoNotOptimize(bytes);
+        DumpFile(path, tables, out, format);
     }
-    state.counters["output_bytes"] = static_cast<double>(bytes);
-    // Opening resets the count, so this is what one dump costs.
-    state.counters["file_accesses_per_dump"] = static_cast<double>(game.AccessCount());
+    state.counters["output_bytes_per_dump"] =
+        state.iterations() == 0 ? 0.0 : static_cast<double>(sink.Count()) / static_cast<double>(state.iterations());
 }
 BENCHMARK(DumpFullSave)
     ->Name("dump of a full-size save")

@@ -11,6 +11,7 @@
 #include "format/kingdoms.h"
 #include "format/saved_game.h"
 #include "support/save_builder.h"
+#include "vocabulary/castle_types.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-// libFuzzer target for oskelin-dump. Each input becomes a scratch save of its own length; the
+// libFuzzer target for oskelin-dump. Each input becomes a save of its own length in memory; the
 // target opens it read-only and dumps it as text and as JSON, and checks what must hold for any
 // file however damaged:
 // - nothing crashes, throws, leaks or hits undefined behaviour (the sanitizers watch for that);
 // - the JSON is one well-formed value, and both forms are valid UTF-8;
-// - the file is left exactly as it was.
+// - the file is left exactly as it was, bytes and modification time.
 // The first input byte picks the kind (.GM1 or .GMC) and is part of the file too.
 
 #include <unistd.h>
@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -39,33 +38,6 @@ void Require(bool holds, const char* what) {
     }
 }
 
-// One scratch folder for the whole run, removed at exit.
-const std::filesystem::path& ScratchFolder() {
-    static const std::filesystem::path* const folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "oskelin-dump-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            Broken("cannot make a scratch folder");
-        }
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(*folder, ignored);
-        });
-        return new std::filesystem::path(pattern);
-    }();
-    return *folder;
-}
-
-void WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    Require(static_cast<bool>(out), "cannot write the scratch file");
-}
-
-std::vector<std::uint8_t> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string Dump(const SavedGame& game, const Vocabulary& tables, DumpFormat format) {
     std::ostringstream out;
     try {
@@ -75,6 +47,30 @@ std::string Dump(const SavedGame& game, const Vocabulary& tables, DumpFormat for
         Broken("a read failed on a file that opened");
     }
     return out.str();
+}
+
+// The seed files live in the system's temporary folder for the run and go at its end; libFuzzer
+// reads them itself.
+std::vector<std::string>& SeedFiles() {
+    static auto* const paths = new std::vector<std::string>;
+    return *paths;
+}
+
+std::string WriteSeed(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    const std::string path = (std::filesystem::temp_directory_path() / name).string();
+    if (SeedFiles().empty()) {
+        std::atexit([] {
+            for (const std::string& seed : SeedFiles()) {
+                std::error_code ignored;
+                std::filesystem::remove(seed, ignored);
+            }
+        });
+    }
+    SeedFiles().push_back(path);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    Require(static_cast<bool>(out), "cannot write a seed file");
+    return path;
 }
 
 }  // namespace
@@ -104,8 +100,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         }
         std::vector<std::uint8_t> bytes = builder.Bytes();
         bytes[0] = kind == FileKind::Regular ? 0 : 1;
-        const std::string path = (ScratchFolder() / (kind == FileKind::Regular ? "seed-0" : "seed-1")).string();
-        WriteFile(path, bytes.data(), bytes.size());
+        const std::string path =
+            WriteSeed("oskelin-dump-fuzz-seed-" + std::to_string(bytes[0]) + "-" + std::to_string(::getpid()), bytes);
         seeds += (kind == FileKind::Regular ? "" : ",") + path;
     }
     // The new argument list lives as long as the process, as libFuzzer expects.
@@ -129,25 +125,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return v;
     }();
     const bool regular = size > 0 && (data[0] & 1) == 0;
-    const std::string path = (ScratchFolder() / (regular ? "FUZZ.GM1" : "FUZZ.GMC")).string();
-    WriteFile(path, data, size);
-    const auto stamp = std::filesystem::last_write_time(path);
+    const std::string path = regular ? "FUZZ.GM1" : "FUZZ.GMC";
+    MemoryFileAccess files;
+    files.Put(path, std::vector<std::uint8_t>(data, data + size));
 
-    SavedGame game;
+    SavedGame game(files);
     try {
         game.OpenReadOnly(path);
     } catch (const FileError&) {
-        Broken("the scratch file does not open");
+        Broken("the file in memory does not open");
     }
+    const FileStamp before = game.Stamp();
     const std::string text = Dump(game, tables, DumpFormat::Text);
     const std::string json = Dump(game, tables, DumpFormat::Json);
+    const FileStamp after = game.Stamp();
     game.Close();
 
     Require(!text.empty(), "the text form is empty");
     Require(oskelin::testing::IsUtf8(text), "the text form is not UTF-8");
     Require(oskelin::testing::IsUtf8(json), "the JSON form is not UTF-8");
     Require(oskelin::testing::IsJson(json), "the JSON form is not one well-formed value");
-    Require(ReadFile(path) == std::vector<std::uint8_t>(data, data + size), "the file's bytes changed");
-    Require(std::filesystem::last_write_time(path) == stamp, "the file's modification time changed");
+    Require(files.Bytes(path) == std::vector<std::uint8_t>(data, data + size), "the file's bytes changed");
+    Require(after == before, "the file's size or modification time changed");
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -161,7 +162,7 @@ void ExerciseCastle(SavedGame& game, const Vocabulary& tables, FileOffset s, std
     Allow(mayChange, s + castle_layout::kType, castle_layout::kMageGuildLevel + 1 - castle_layout::kType);
 
     const std::uint8_t type = ReadCastleTypeCode(game, s);
-    (void)CastleTypeNameOf(game, s);
+    (void)tables.CastleTypes.NameOf(type);
     const Garrison garrison = ReadCastleGarrison(game, s);
     const CastleBuildings buildings = ReadCastleBuildings(game, s);
     for (const GarrisonSlot& slot : garrison) {
@@ -217,7 +218,9 @@ void Exercise(SavedGame& game, Vocabulary& tables) {
                 "a row past the last player holds data");
         for (const int id : row.HeroIds) {
             (void)tables.HeroNames.NameOf(id);
-            (void)HeroClassNameOf(game, heroes, id);
+            if (const std::optional<std::uint8_t> heroClass = ReadHeroClassCode(game, heroes, id)) {
+                (void)tables.CastleTypes.NameOf(*heroClass);
+            }
             Require(heroes.OffsetOf(id).has_value() == tables.HeroNames.Holds(id),
                     "the hero directory and the hero names disagree");
         }

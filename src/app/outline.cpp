@@ -10,6 +10,12 @@ namespace {
 
 constexpr int kLineIndexRole = Qt::UserRole;
 
+// A hero id with no record (above 53) has no class to read.
+std::string HeroClassName(const ProgramState& state, int hero) {
+    const std::optional<std::uint8_t> code = ReadHeroClassCode(state.Game, state.Heroes, hero);
+    return code ? state.Tables.CastleTypes.NameOf(*code) : "Unknown";
+}
+
 }  // namespace
 
 std::vector<OutlineLine> OutlineLinesFor(const ProgramState& state) {
@@ -20,8 +26,7 @@ std::vector<OutlineLine> OutlineLinesFor(const ProgramState& state) {
         lines.push_back({"Player  " + std::to_string(p) + " - " + row.KingdomName, 1, {}});
         lines.push_back({"Heroes", 2, {}});
         for (const int hero : row.HeroIds) {
-            OutlineLine line{
-                state.Tables.HeroNames.NameOf(hero) + " - " + HeroClassNameOf(state.Game, state.Heroes, hero), 3, {}};
+            OutlineLine line{state.Tables.HeroNames.NameOf(hero) + " - " + HeroClassName(state, hero), 3, {}};
             // A damaged id with no hero record is listed but opens nothing.
             if (state.Heroes.OffsetOf(hero)) {
                 line.Tag = {OutlineTag::Kind::Hero, hero, p};
@@ -31,9 +36,10 @@ std::vector<OutlineLine> OutlineLinesFor(const ProgramState& state) {
         lines.push_back({"Castles", 2, {}});
         for (const int castle : row.CastleIds) {
             const CastleDirectoryEntry& entry = state.Castles.Entries.at(static_cast<std::size_t>(castle));
-            lines.push_back({entry.Name + " - " + CastleTypeNameOf(state.Game, entry.Offset),
-                             3,
-                             {OutlineTag::Kind::Castle, castle, p}});
+            lines.push_back(
+                {entry.Name + " - " + state.Tables.CastleTypes.NameOf(ReadCastleTypeCode(state.Game, entry.Offset)),
+                 3,
+                 {OutlineTag::Kind::Castle, castle, p}});
         }
         lines.push_back({"Resources", 2, {OutlineTag::Kind::Resources, p, 0}});
     }

@@ -129,11 +129,6 @@ std::string PathText(const std::string& path) { return IsUtf8(path) ? path : Lat
 
 Named Name(int code, std::string name) { return Named{code, std::move(name)}; }
 
-// The spell names by code, as the hero editor captions its check boxes.
-// Stand-in until the spell tables join the other tables.
-std::string NonCombatSpellName(int code) { return UnknownCodeName(code); }
-std::string CombatSpellName(int code) { return UnknownCodeName(code); }
-
 HeroView ReadHero(const SavedGame& game, const Vocabulary& tables, const HeroDirectory& directory, int id) {
     HeroView hero;
     hero.Id = id;
@@ -144,8 +139,8 @@ HeroView ReadHero(const SavedGame& game, const Vocabulary& tables, const HeroDir
     }
     const FileOffset h = *hero.Record;
     hero.InsideFile = HeroRecordFits(game, h);
-    const int classCode = game.ReadByte(h + hero_layout::kClass);
-    hero.Class = Name(classCode, CastleTypeTable::NameOf(classCode));
+    const int classCode = ReadHeroClassCode(game, directory, id).value_or(0);
+    hero.Class = Name(classCode, tables.CastleTypes.NameOf(classCode));
     hero.Attributes = ReadHeroAttributes(game, h);
 
     const HeroSkills skills = ReadHeroSkills(game, h);
@@ -175,12 +170,12 @@ HeroView ReadHero(const SavedGame& game, const Vocabulary& tables, const HeroDir
     const HeroSpells spells = ReadHeroSpells(game, h);
     for (int s = 0; s < kNonCombatSpells; ++s) {
         if (spells.NonCombatSpells[static_cast<std::size_t>(s)] != 0) {
-            hero.NonCombatSpells.push_back(Name(s, NonCombatSpellName(s)));
+            hero.NonCombatSpells.push_back(Name(s, tables.NonCombatSpells.NameOf(s)));
         }
     }
     for (int s = 0; s < kCombatSpells; ++s) {
         if (spells.CombatSpells[static_cast<std::size_t>(s)] != 0) {
-            hero.CombatSpells.push_back(Name(s, CombatSpellName(s)));
+            hero.CombatSpells.push_back(Name(s, tables.CombatSpells.NameOf(s)));
         }
     }
     return hero;
@@ -195,7 +190,7 @@ CastleView ReadCastle(const SavedGame& game, const Vocabulary& tables, const Cas
     castle.InsideFile = CastleRecordFits(game, entry.Offset);
     castle.Owner = ReadCastleOwner(game, directory, id);
     const int type = ReadCastleTypeCode(game, entry.Offset);
-    castle.Type = Name(type, CastleTypeTable::NameOf(type));
+    castle.Type = Name(type, tables.CastleTypes.NameOf(type));
 
     // The castle editor shows every slot whose count is not 0, a negative one too.
     const Garrison garrison = ReadCastleGarrison(game, entry.Offset);
@@ -751,6 +746,23 @@ void DumpSave(const SavedGame& game, const Vocabulary& tables, std::ostream& out
     }
 }
 
+void DumpFile(const std::string& path, const Vocabulary& tables, std::ostream& out, DumpFormat format) {
+    SavedGame disk;
+    disk.OpenReadOnly(path);
+    const FileOffset size = disk.Size();
+    if (size > kSnapshotLimit) {
+        DumpSave(disk, tables, out, format);
+        return;
+    }
+    // The copy keeps the path, so that it tells the same kind and shows the same name.
+    MemoryFileAccess memory;
+    memory.Put(path, disk.ReadBytes(0, static_cast<std::size_t>(size)), false);
+    disk.Close();
+    SavedGame snapshot(memory);
+    snapshot.OpenReadOnly(path);
+    DumpSave(snapshot, tables, out, format);
+}
+
 namespace {
 
 constexpr const char* kUsage =
@@ -800,12 +812,10 @@ int RunDump(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
 
     try {
-        SavedGame game;
-        game.OpenReadOnly(files.front());
         Vocabulary tables;
         tables.FillAtStartUp();
         tables.HeroNames.Fill();
-        DumpSave(game, tables, out, format);
+        DumpFile(files.front(), tables, out, format);
     } catch (const FileError& error) {
         err << "oskelin-dump: " << error.what() << "\n";
         return kDumpUnreadable;

@@ -18,6 +18,13 @@ enum class DumpFormat { Text, Json };
 // filled. Throws FileError when a read fails; nothing is written to `out` then.
 void DumpSave(const SavedGame& game, const Vocabulary& tables, std::ostream& out, DumpFormat format);
 
+// Opens the file read-only and dumps it. A file of up to kSnapshotLimit bytes (a save has some
+// 20 KB) is read whole in one go and dumped from that copy in memory: one read of the disk
+// instead of thousands, and one consistent picture should the game write the file meanwhile. A
+// larger file is dumped where it lies. Throws FileError with the file's name and the reason.
+inline constexpr FileOffset kSnapshotLimit = 1024 * 1024;
+void DumpFile(const std::string& path, const Vocabulary& tables, std::ostream& out, DumpFormat format);
+
 // Exit statuses of the command.
 inline constexpr int kDumpPrinted = 0;
 inline constexpr int kDumpUnreadable = 1;

@@ -15,7 +15,9 @@ FileOffset SkillLevel(int code) { return L::kSkillLevels + (code - 1); }
 FileOffset SkillSlot(int code) { return L::kSkillSlots + (code - 1); }
 FileOffset ArtifactSlot(int slot) { return L::kArtifacts + (slot - 1); }
 
-// Attribute raises per artifact code, in the order attack, defense, spell power, knowledge.
+// Attribute raises per artifact code, in the order attack, defense, spell power, knowledge. The
+// codes are those of the artifact table (vocabulary/artifacts.cpp), whose names note each raise;
+// an artifact not listed here raises nothing.
 struct ArtifactBonus {
     std::uint8_t Code;
     std::uint8_t Attack, Defense, SpellPower, Knowledge;

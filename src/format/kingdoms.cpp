@@ -20,15 +20,6 @@ std::string ReadName(const SavedGame& game, FileOffset offset, std::size_t maxBy
 
 }  // namespace
 
-std::string CastleTypeTable::NameOf(int code) {
-    static constexpr std::array<const char*, kSize> kNames = {"Knight",  "Barbarian", "Sorceress",
-                                                              "Warlock", "Wizard",    "Necromancer"};
-    if (code < 0 || code >= kSize) {
-        return "Unknown (code " + std::to_string(code) + ")";
-    }
-    return kNames[static_cast<std::size_t>(code)];
-}
-
 std::optional<FileOffset> HeroDirectory::OffsetOf(int heroId) const {
     if (heroId < 0 || heroId >= kHeroCount) {
         return std::nullopt;
@@ -124,16 +115,12 @@ std::uint8_t ReadCastleTypeCode(const SavedGame& game, FileOffset castleRecord) 
     return game.ReadByte(castleRecord + L::kCastleType);
 }
 
-std::string CastleTypeNameOf(const SavedGame& game, FileOffset castleRecord) {
-    return CastleTypeTable::NameOf(ReadCastleTypeCode(game, castleRecord));
-}
-
-std::string HeroClassNameOf(const SavedGame& game, const HeroDirectory& directory, int heroId) {
+std::optional<std::uint8_t> ReadHeroClassCode(const SavedGame& game, const HeroDirectory& directory, int heroId) {
     const std::optional<FileOffset> record = directory.OffsetOf(heroId);
     if (!record) {
-        return "Unknown";
+        return std::nullopt;
     }
-    return CastleTypeTable::NameOf(game.ReadByte(*record + L::kHeroClass));
+    return game.ReadByte(*record + L::kHeroClass);
 }
 
 }  // namespace oskelin

@@ -38,14 +38,6 @@ inline constexpr int kHeroCount = 54;
 inline constexpr int kCastleCount = 36;
 inline constexpr std::uint8_t kNoOwner = 255;
 
-// The six names that serve as castle types (castle record +4) and hero classes (hero +13).
-class CastleTypeTable {
-public:
-    static constexpr int kSize = 6;
-    // The name of a code; a code outside the table gives a placeholder such as "Unknown (code 9)".
-    static std::string NameOf(int code);
-};
-
 struct KingdomRow {
     std::string KingdomName;     // single-byte text, kept as the file's bytes
     std::vector<int> HeroIds;    // at most 8, as stored (an id above 53 has no record)
@@ -87,8 +79,10 @@ void ReadCastleNames(const SavedGame& game, CastleDirectory& directory);
 void AssignCastlesToKingdoms(const SavedGame& game, const CastleDirectory& directory, KingdomTable& kingdoms);
 
 std::uint8_t ReadCastleOwner(const SavedGame& game, const CastleDirectory& directory, int castleId);
+// The castle type code (castle record +4) and the hero class code (hero record +13) share one
+// table of names, which lives with the game's other code tables.
 std::uint8_t ReadCastleTypeCode(const SavedGame& game, FileOffset castleRecord);
-std::string CastleTypeNameOf(const SavedGame& game, FileOffset castleRecord);
-std::string HeroClassNameOf(const SavedGame& game, const HeroDirectory& directory, int heroId);
+// Nothing for a hero id that has no record (above 53).
+std::optional<std::uint8_t> ReadHeroClassCode(const SavedGame& game, const HeroDirectory& directory, int heroId);
 
 }  // namespace oskelin

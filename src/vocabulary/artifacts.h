@@ -5,7 +5,8 @@
 namespace oskelin {
 
 // The 82 artifacts by code, 0 to 81, each with a note of its effect; 255 marks an empty
-// slot and is no entry.
+// slot and is no entry. Writing an artifact into a hero's slot raises the hero's attributes by
+// the table of raises kept with the hero record (format/hero_record.cpp), by these codes.
 class ArtifactTable : public NameTable {
 public:
     static constexpr int kSize = 82;

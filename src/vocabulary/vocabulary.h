@@ -1,8 +1,10 @@
 #pragma once
 
 #include "vocabulary/artifacts.h"
+#include "vocabulary/castle_types.h"
 #include "vocabulary/creatures.h"
 #include "vocabulary/heroes_and_skills.h"
+#include "vocabulary/spells.h"
 
 namespace oskelin {
 
@@ -12,6 +14,9 @@ struct Vocabulary {
     CreatureTable Creatures;
     SkillTable Skills;
     HeroNameTable HeroNames;
+    CastleTypeTable CastleTypes;
+    NonCombatSpellTable NonCombatSpells;
+    CombatSpellTable CombatSpells;
 
     // The tables filled once at start-up, in the program's order; the hero names are filled
     // on every open of a saved game.
@@ -19,6 +24,9 @@ struct Vocabulary {
         Artifacts.Fill();
         Creatures.Fill();
         Skills.Fill();
+        CastleTypes.Fill();
+        NonCombatSpells.Fill();
+        CombatSpells.Fill();
     }
 };
 

@@ -105,14 +105,22 @@ Bytes KnownSave() {
     return b.Bytes();
 }
 
+const Vocabulary& Tables() {
+    static const Vocabulary tables = [] {
+        Vocabulary v;
+        v.FillAtStartUp();
+        v.HeroNames.Fill();
+        return v;
+    }();
+    return tables;
+}
+
+// The dump of the file as it lies on disk.
 std::string Dump(const std::string& path, DumpFormat format) {
     SavedGame game;
     game.OpenReadOnly(path);
-    Vocabulary tables;
-    tables.FillAtStartUp();
-    tables.HeroNames.Fill();
     std::ostringstream out;
-    DumpSave(game, tables, out, format);
+    DumpSave(game, Tables(), out, format);
     return out.str();
 }
 
@@ -141,7 +149,9 @@ TEST_F(KnownSaveDump, TextShowsEveryFieldOfAHero) {
                         "        Slot 3: 4 Unknown (code 99)\n"
                         "      Artifacts:\n"
                         "        Slot 1: Spell Book (81)\n"
-                        "        Slot 5: Unknown (code 200)\n"),
+                        "        Slot 5: Unknown (code 200)\n"
+                        "      Non-combat spells: View Mines (0)\n"
+                        "      Combat spells: Earthquake (47)\n"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("    Hero 60: Unknown (code 60) - no record in the file\n"), std::string::npos) << text;
@@ -215,7 +225,9 @@ TEST_F(KnownSaveDump, JsonHoldsEveryCodeBesideItsName) {
         "            {\"slot\": 1, \"code\": 81, \"name\": \"Spell Book\"},\n"
         "            {\"slot\": 5, \"code\": 200, \"name\": \"Unknown (code 200)\"}\n"
         "          ],\n"
-        "          \"spells\": {\n            \"non_combat\": [\n              {\"code\": 0, \"name\": ",
+        "          \"spells\": {\n            \"non_combat\": [\n              {\"code\": 0, \"name\": \"View Mines\"}\n"
+        "            ],\n            \"combat\": [\n              {\"code\": 47, \"name\": \"Earthquake\"}\n"
+        "            ]\n          }\n        },",
         "\"id\": 60,\n          \"name\": \"Unknown (code 60)\",\n          \"record\": null,\n"
         "          \"inside_file\": false,\n          \"class\": null,\n          \"attack\": null,",
         "\"owner\": 0,\n          \"type\": {\"code\": 9, \"name\": \"Unknown (code 9)\"},\n"
@@ -235,6 +247,21 @@ TEST_F(KnownSaveDump, JsonHoldsEveryCodeBesideItsName) {
     };
     for (const std::string& piece : pieces) {
         EXPECT_NE(json.find(piece), std::string::npos) << piece << "\n---\n" << json;
+    }
+}
+
+// The dump reads a save into memory whole and prints from that copy; a file above the limit is
+// printed where it lies. Either way the output is what the file on disk gives.
+TEST_F(KnownSaveDump, DumpOfTheFileMatchesTheFileOnDiskWithAndWithoutACopyInMemory) {
+    Bytes large = KnownSave();
+    large.resize(static_cast<std::size_t>(kSnapshotLimit) + 1, 0);
+    const TempSave largeFile(large, "LARGE.GM1");
+    for (const std::string& path : {file.Path(), largeFile.Path()}) {
+        for (const DumpFormat format : {DumpFormat::Text, DumpFormat::Json}) {
+            std::ostringstream out;
+            DumpFile(path, Tables(), out, format);
+            EXPECT_EQ(out.str(), Dump(path, format)) << path;
+        }
     }
 }
 

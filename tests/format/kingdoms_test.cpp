@@ -85,9 +85,9 @@ TEST_P(ScanLayoutTest, ReadsTheFirstAndLastRecordOfEachKindAtItsOffset) {
     EXPECT_THAT(t.Kingdoms.Player(6).CastleIds, ElementsAre(35));
     EXPECT_EQ(ReadCastleOwner(save.game, t.Castles, 35), 5);
     EXPECT_EQ(ReadCastleTypeCode(save.game, c.Castle0), 1);
-    EXPECT_EQ(CastleTypeNameOf(save.game, c.Castle35), "Necromancer");
-    EXPECT_EQ(HeroClassNameOf(save.game, t.Heroes, 0), "Sorceress");
-    EXPECT_EQ(HeroClassNameOf(save.game, t.Heroes, 53), "Necromancer");
+    EXPECT_EQ(ReadCastleTypeCode(save.game, c.Castle35), 5);
+    EXPECT_EQ(ReadHeroClassCode(save.game, t.Heroes, 0), std::optional<std::uint8_t>(2));
+    EXPECT_EQ(ReadHeroClassCode(save.game, t.Heroes, 53), std::optional<std::uint8_t>(5));
     EXPECT_THAT(save.Changes(), IsEmpty()) << "a scan wrote to the file";
 }
 
@@ -185,7 +185,7 @@ TEST(HeroDirectoryTest, OnlyIds0To53HaveARecord) {
     EXPECT_EQ(heroes.OffsetOf(53), std::optional<FileOffset>(14466));
     for (const int id : {54, 200, 255, -1}) {
         EXPECT_EQ(heroes.OffsetOf(id), std::nullopt) << id;
-        EXPECT_THAT(HeroClassNameOf(save->game, heroes, id), ::testing::StartsWith("Unknown")) << id;
+        EXPECT_EQ(ReadHeroClassCode(save->game, heroes, id), std::nullopt) << id;
     }
 }
 
@@ -314,30 +314,14 @@ TEST(ShortFile, ScansEndCleanlyOnATruncatedFile) {
 
 // --- Castle types and hero classes -----------------------------------------------------------
 
-TEST(CastleTypes, NamesTheSixCodesAndAPlaceholderOutsideThem) {
-    const std::vector<std::pair<int, std::string>> cases = {{0, "Knight"},
-                                                            {1, "Barbarian"},
-                                                            {2, "Sorceress"},
-                                                            {3, "Warlock"},
-                                                            {4, "Wizard"},
-                                                            {5, "Necromancer"},
-                                                            {6, "Unknown (code 6)"},
-                                                            {255, "Unknown (code 255)"},
-                                                            {-1, "Unknown (code -1)"}};
-    for (const auto& [code, name] : cases) {
-        EXPECT_EQ(CastleTypeTable::NameOf(code), name) << code;
-    }
-}
-
-TEST(CastleTypes, TypeAndClassCodesAboveFiveGiveAPlaceholder) {
+TEST(CastleTypes, TypeAndClassCodesAboveFiveAreReadAsStored) {
     Bytes image = SaveBuilder(FileKind::Regular).Castle("Keep", 255, 9).Bytes();
     Put(image, 1958 + 13, {200});
     OpenedSave save(image, "SAVE1.GM1");
     HeroDirectory heroes;
     BuildHeroDirectory(save.game, heroes);
-    EXPECT_EQ(CastleTypeNameOf(save.game, 14745), "Unknown (code 9)");
     EXPECT_EQ(ReadCastleTypeCode(save.game, 14745), 9);
-    EXPECT_EQ(HeroClassNameOf(save.game, heroes, 0), "Unknown (code 200)");
+    EXPECT_EQ(ReadHeroClassCode(save.game, heroes, 0), std::optional<std::uint8_t>(200));
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ const TableKind kCreatures = Kind<CreatureTable>("Creatures");
 const TableKind kArtifacts = Kind<ArtifactTable>("Artifacts");
 const TableKind kHeroNames = Kind<HeroNameTable>("HeroNames");
 const TableKind kSkills = Kind<SkillTable>("Skills");
+const TableKind kCastleTypes = Kind<CastleTypeTable>("CastleTypes");
+const TableKind kNonCombatSpells = Kind<NonCombatSpellTable>("NonCombatSpells");
+const TableKind kCombatSpells = Kind<CombatSpellTable>("CombatSpells");
 
 // --- Size, order and ends --------------------------------------------------------------------
 
@@ -77,7 +80,10 @@ INSTANTIATE_TEST_SUITE_P(Tables, TableShapeTest,
                                            ShapeCase{kArtifacts, 82, 0, "Ultimate Book of Knowledge +12 Knowledge",
                                                      "Spell Book"},
                                            ShapeCase{kHeroNames, 54, 0, "Lord Kilburn", "Celia"},
-                                           ShapeCase{kSkills, 14, 1, "Pathfinding", "Estates"}),
+                                           ShapeCase{kSkills, 14, 1, "Pathfinding", "Estates"},
+                                           ShapeCase{kCastleTypes, 6, 0, "Knight", "Necromancer"},
+                                           ShapeCase{kNonCombatSpells, 17, 0, "View Mines", "Set Water Guardian"},
+                                           ShapeCase{kCombatSpells, 48, 0, "Fireball", "Earthquake"}),
                          [](const auto& info) { return std::string(info.param.Table.Name); });
 
 // The hero names are filled on every open of a save: filling again gives the same table.
@@ -91,12 +97,15 @@ TEST(TableFill, FillingAgainReplacesEachEntryWithTheSameText) {
     EXPECT_EQ(names.Size(), 54);
 }
 
-TEST(TableFill, StartUpFillsArtifactsCreaturesAndSkillsButNotHeroNames) {
+TEST(TableFill, StartUpFillsEveryFixedTableButNotHeroNames) {
     Vocabulary tables;
     tables.FillAtStartUp();
     EXPECT_EQ(tables.Artifacts.Size(), ArtifactTable::kSize);
     EXPECT_EQ(tables.Creatures.Size(), CreatureTable::kSize);
     EXPECT_EQ(tables.Skills.Size(), SkillTable::kSize);
+    EXPECT_EQ(tables.CastleTypes.Size(), CastleTypeTable::kSize);
+    EXPECT_EQ(tables.NonCombatSpells.Size(), NonCombatSpellTable::kSize);
+    EXPECT_EQ(tables.CombatSpells.Size(), CombatSpellTable::kSize);
     EXPECT_EQ(tables.HeroNames.Size(), 0);
 }
 
@@ -115,28 +124,33 @@ TEST_P(TableTextTest, KeepsTheGameTextExactly) {
     EXPECT_EQ(c.Table.Make()->NameOf(c.Code), c.Text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, TableTextTest,
-                         ::testing::Values(TextCase{kCreatures, 3, "Pikemen"}, TextCase{kCreatures, 5, "Swordsmen"},
-                                           TextCase{kCreatures, 43, "Mage"}, TextCase{kCreatures, 48, "Zombies"},
-                                           TextCase{kCreatures, 62, "Earth Elemental"},
-                                           // With its comma, and with a blank after the plus sign.
-                                           TextCase{kArtifacts, 7, "Golden Goose +10,000 Gold/Day"},
-                                           TextCase{kArtifacts, 15, "Medal of Distinction + Morale"},
-                                           TextCase{kArtifacts, 4, "Ultimate Shield +6 Attack +6 Defense"},
-                                           TextCase{kArtifacts, 39, "True Compass of Mobility +Land&Sea Movement"},
-                                           TextCase{kArtifacts, 42, "Enchanted Hourglass +2Turns/Spell"},
-                                           TextCase{kArtifacts, 57, "Pendant of Life Immune Deatch Spells"},
-                                           TextCase{kArtifacts, 58, "Serenity Pendant Immune Beserk Spells"},
-                                           TextCase{kArtifacts, 67, "Power Ring +2Spell Points/Turn"},
-                                           TextCase{kArtifacts, 69, "Tax Lien -250 Gold/Day"},
-                                           TextCase{kArtifacts, 80, "Black Pearl +2 Spell Power +2 Knowledge"},
-                                           TextCase{kHeroNames, 12, "Crag Hack"}, TextCase{kHeroNames, 27, "Arie"},
-                                           TextCase{kHeroNames, 52, "Sandro"}, TextCase{kSkills, 5, "Diplomacy"},
-                                           TextCase{kSkills, 8, "Wisdom"}, TextCase{kSkills, 12, "Eagle Eye"},
-                                           TextCase{kSkills, 13, "Necromancy"}),
-                         [](const auto& info) {
-                             return std::string(info.param.Table.Name) + std::to_string(info.param.Code);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TableTextTest,
+    ::testing::Values(
+        TextCase{kCreatures, 3, "Pikemen"}, TextCase{kCreatures, 5, "Swordsmen"}, TextCase{kCreatures, 43, "Mage"},
+        TextCase{kCreatures, 48, "Zombies"}, TextCase{kCreatures, 62, "Earth Elemental"},
+        // With its comma, and with a blank after the plus sign.
+        TextCase{kArtifacts, 7, "Golden Goose +10,000 Gold/Day"},
+        TextCase{kArtifacts, 15, "Medal of Distinction + Morale"},
+        TextCase{kArtifacts, 4, "Ultimate Shield +6 Attack +6 Defense"},
+        TextCase{kArtifacts, 39, "True Compass of Mobility +Land&Sea Movement"},
+        TextCase{kArtifacts, 42, "Enchanted Hourglass +2Turns/Spell"},
+        TextCase{kArtifacts, 57, "Pendant of Life Immune Deatch Spells"},
+        TextCase{kArtifacts, 58, "Serenity Pendant Immune Beserk Spells"},
+        TextCase{kArtifacts, 67, "Power Ring +2Spell Points/Turn"}, TextCase{kArtifacts, 69, "Tax Lien -250 Gold/Day"},
+        TextCase{kArtifacts, 80, "Black Pearl +2 Spell Power +2 Knowledge"}, TextCase{kHeroNames, 12, "Crag Hack"},
+        TextCase{kHeroNames, 27, "Arie"}, TextCase{kHeroNames, 52, "Sandro"}, TextCase{kSkills, 5, "Diplomacy"},
+        TextCase{kSkills, 8, "Wisdom"}, TextCase{kSkills, 12, "Eagle Eye"}, TextCase{kSkills, 13, "Necromancy"},
+        // The same six names serve as castle types and hero classes.
+        TextCase{kCastleTypes, 0, "Knight"}, TextCase{kCastleTypes, 1, "Barbarian"},
+        TextCase{kCastleTypes, 2, "Sorceress"}, TextCase{kCastleTypes, 3, "Warlock"},
+        TextCase{kCastleTypes, 4, "Wizard"}, TextCase{kCastleTypes, 5, "Necromancer"},
+        TextCase{kNonCombatSpells, 6, "Identify Hero"}, TextCase{kNonCombatSpells, 13, "Set Earth Guardian"},
+        // The game's own spellings.
+        TextCase{kCombatSpells, 7, "Ressurect"}, TextCase{kCombatSpells, 8, "Ressurect True"},
+        TextCase{kCombatSpells, 22, "Anti-Magic"}, TextCase{kCombatSpells, 26, "Bezerker"},
+        TextCase{kCombatSpells, 43, "Summon Earth Elemental"}, TextCase{kCombatSpells, 46, "Summon Water Elemental"}),
+    [](const auto& info) { return std::string(info.param.Table.Name) + std::to_string(info.param.Code); });
 
 // --- Codes outside a table -------------------------------------------------------------------
 
@@ -154,17 +168,17 @@ TEST_P(UnknownCodeTest, GivesAPlaceholderNamingTheCode) {
     EXPECT_EQ(table->NameOf(c.Code), "Unknown (code " + std::to_string(c.Code) + ")");
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, UnknownCodeTest,
-                         ::testing::Values(UnknownCase{kCreatures, 66}, UnknownCase{kCreatures, 255},
-                                           UnknownCase{kCreatures, -1}, UnknownCase{kArtifacts, 82},
-                                           UnknownCase{kArtifacts, 254}, UnknownCase{kArtifacts, 255},
-                                           UnknownCase{kHeroNames, 54}, UnknownCase{kHeroNames, 255},
-                                           UnknownCase{kSkills, 0}, UnknownCase{kSkills, 15}),
-                         [](const auto& info) {
-                             const int code = info.param.Code;
-                             return std::string(info.param.Table.Name) + (code < 0 ? "Minus" : "") +
-                                    std::to_string(code < 0 ? -code : code);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Codes, UnknownCodeTest,
+    ::testing::Values(UnknownCase{kCreatures, 66}, UnknownCase{kCreatures, 255}, UnknownCase{kCreatures, -1},
+                      UnknownCase{kArtifacts, 82}, UnknownCase{kArtifacts, 254}, UnknownCase{kArtifacts, 255},
+                      UnknownCase{kHeroNames, 54}, UnknownCase{kHeroNames, 255}, UnknownCase{kSkills, 0},
+                      UnknownCase{kSkills, 15}, UnknownCase{kCastleTypes, 6}, UnknownCase{kCastleTypes, 255},
+                      UnknownCase{kCastleTypes, -1}, UnknownCase{kNonCombatSpells, 17}, UnknownCase{kCombatSpells, 48}),
+    [](const auto& info) {
+        const int code = info.param.Code;
+        return std::string(info.param.Table.Name) + (code < 0 ? "Minus" : "") + std::to_string(code < 0 ? -code : code);
+    });
 
 // A table that has not been filled yet holds nothing and still answers every lookup.
 TEST(UnknownCode, AnUnfilledTableGivesThePlaceholder) {

@@ -2,6 +2,7 @@
 
 #include "format/castle_flags.h"
 #include "ui/number_text.h"
+#include "vocabulary/castle_types.h"
 
 namespace oskelin {
 
@@ -89,15 +90,16 @@ CollectedBuildings CollectCastleBuildings(const BuildingView& view, const Castle
 }
 
 std::optional<CastleTypeRule> CastleTypeRuleOf(int typeCode) {
-    // Columns: tavern, then the upgrades of dwellings 2, 3, 4, 5, 6 and the second of dwelling 6.
+    // One row per castle type code. Columns: tavern, then the upgrades of dwellings 2, 3, 4, 5, 6
+    // and the second of dwelling 6; the own buildings' names come from the building names.
     using Allowed = std::array<bool, kTypeRuledBoxes.size()>;
-    static constexpr std::array<Allowed, 6> kAllowed = {{
-        {true, true, true, true, true, true, false},    // Knight
-        {true, true, false, true, true, false, false},  // Barbarian
-        {true, true, true, true, false, false, false},  // Sorceress
-        {true, false, false, true, false, true, true},  // Warlock
-        {true, false, true, false, true, true, false},  // Wizard
-        {false, true, true, true, true, false, false},  // Necromancer
+    static constexpr std::array<Allowed, CastleTypeTable::kSize> kAllowed = {{
+        {true, true, true, true, true, true, false},    // 0
+        {true, true, false, true, true, false, false},  // 1
+        {true, true, true, true, false, false, false},  // 2
+        {true, false, false, true, false, true, true},  // 3
+        {true, false, true, false, true, true, false},  // 4
+        {false, true, true, true, true, false, false},  // 5
     }};
     const std::optional<OwnBuildings> own = OwnBuildingsOf(typeCode);
     if (!own || typeCode >= static_cast<int>(kAllowed.size())) {

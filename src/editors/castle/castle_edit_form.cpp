@@ -46,18 +46,18 @@ constexpr std::array<int, kGarrisonSlots> kSlotTops = {432, 852, 1296, 1728, 217
 constexpr std::array<int, kGarrisonSlots> kAmountTops = {444, 888, 1308, 1728, 2148};
 constexpr std::array<int, kGarrisonSlots> kSpinTops = {444, 900, 1320, 1728, 2148};
 
+// The castle type buttons by type code: left and width; the captions are the type names.
 struct TypeOption {
-    const char* Caption;
     int Left;
     int Width;
 };
-constexpr std::array<TypeOption, 6> kTypeOptions = {{
-    {"Knight", 1812, 840},
-    {"Barbarian", 2844, 1140},
-    {"Sorceress", 4128, 1188},
-    {"Warlock", 5424, 984},
-    {"Wizard", 6600, 912},
-    {"Necromancer", 7716, 1452},
+constexpr std::array<TypeOption, CastleTypeTable::kSize> kTypeOptions = {{
+    {1812, 840},
+    {2844, 1140},
+    {4128, 1188},
+    {5424, 984},
+    {6600, 912},
+    {7716, 1452},
 }};
 
 struct BoxLook {
@@ -179,7 +179,7 @@ void CastleEditForm::BuildCastleTypes() {
     typeGroup_->setExclusive(true);
     for (int k = 0; k < static_cast<int>(kTypeOptions.size()); ++k) {
         const TypeOption& option = kTypeOptions[At(k)];
-        auto* button = new QRadioButton(QString::fromLatin1(option.Caption), this);
+        auto* button = new QRadioButton(QString::fromStdString(state_.Tables.CastleTypes.NameOf(k)), this);
         button->setObjectName(Indexed("CastleType", k));
         PlaceTwips(button, option.Left, 2760, option.Width, 216);
         typeGroup_->addButton(button, k);

@@ -7,6 +7,7 @@
 #include "editors/castle/castle_buildings.h"
 #include "editors/castle/castle_garrison.h"
 #include "ui/editor_window.h"
+#include "vocabulary/castle_types.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -68,7 +69,7 @@ private:
     std::array<QLineEdit*, kGarrisonSlots> amounts_{};
     std::array<SpinButton*, kGarrisonSlots> spins_{};
     std::array<QPushButton*, kGarrisonSlots> maxButtons_{};
-    std::array<QRadioButton*, 6> types_{};
+    std::array<QRadioButton*, CastleTypeTable::kSize> types_{};
     QButtonGroup* typeGroup_ = nullptr;
     std::array<QCheckBox*, kBuildingBoxCount> boxes_{};
     QLineEdit* mageLevel_ = nullptr;

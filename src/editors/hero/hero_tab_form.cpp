@@ -45,8 +45,8 @@ HeroTabForm::HeroTabForm(ProgramState& state, QWidget* mainWindow)
       attributes_(new AttributesTab(nullptr)),
       troops_(new TroopsTab(nullptr)),
       nonCombatSpells_(
-          new SpellsTab(nullptr, QStringLiteral("Check1"), NonCombatSpellCaptions(), kNonCombatColumns, 12)),
-      combatSpells_(new SpellsTab(nullptr, QStringLiteral("Check2"), CombatSpellCaptions(), kCombatColumns, 12)),
+          new SpellsTab(nullptr, QStringLiteral("Check1"), state_.Tables.NonCombatSpells, kNonCombatColumns, 12)),
+      combatSpells_(new SpellsTab(nullptr, QStringLiteral("Check2"), state_.Tables.CombatSpells, kCombatColumns, 12)),
       skills_(new SkillsTab(nullptr)),
       update_(new QPushButton(QStringLiteral("Update"), this)),
       cancel_(new QPushButton(QStringLiteral("Cancel"), this)),

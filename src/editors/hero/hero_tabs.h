@@ -108,8 +108,9 @@ public:
         int width;  // twips
     };
 
-    SpellsTab(QWidget* parent, const QString& arrayName, const std::vector<const char*>& captions,
-              const std::vector<Column>& columns, int rowsPerColumn);
+    // One box per spell of `spells`, captioned with the spell's name.
+    SpellsTab(QWidget* parent, const QString& arrayName, const NameTable& spells, const std::vector<Column>& columns,
+              int rowsPerColumn);
 
     // The widths of single boxes that need more room than their column gives.
     void Widen(int box, int widthTwips);
@@ -128,10 +129,6 @@ private:
     std::vector<QCheckBox*> boxes_;
     std::vector<std::uint8_t> stored_;
 };
-
-// The captions of the spell boxes, by spell code.
-const std::vector<const char*>& NonCombatSpellCaptions();
-const std::vector<const char*>& CombatSpellCaptions();
 
 }  // namespace hero
 }  // namespace oskelin

@@ -11,74 +11,14 @@ constexpr int kSpellStep = 360;
 constexpr int kSpellHeight = 300;
 }  // namespace
 
-const std::vector<const char*>& NonCombatSpellCaptions() {
-    static const std::vector<const char*> captions = {
-        "View Mines",    "View Resources",     "View Artifacts",   "View Towns",        "View Heroes",       "View All",
-        "Identify Hero", "Summon Boat",        "Dimension Door",   "Town Gate",         "Town Portal",       "Visions",
-        "Haunt",         "Set Earth Guardian", "Set Air Guardian", "Set Fire Guardian", "Set Water Guardian"};
-    return captions;
-}
-
-const std::vector<const char*>& CombatSpellCaptions() {
-    // The game's own spellings, "Ressurect" and "Bezerker" included.
-    static const std::vector<const char*> captions = {"Fireball",
-                                                      "Fireblast",
-                                                      "Lightning Bolt",
-                                                      "Chain Lightning",
-                                                      "Teleport",
-                                                      "Cure",
-                                                      "Mass Cure",
-                                                      "Ressurect",
-                                                      "Ressurect True",
-                                                      "Haste",
-                                                      "Mass Haste",
-                                                      "Slow",
-                                                      "Mass Slow",
-                                                      "Blind",
-                                                      "Bless",
-                                                      "Mass Bless",
-                                                      "Stoneskin",
-                                                      "Steelskin",
-                                                      "Curse",
-                                                      "Mass Curse",
-                                                      "Holy Word",
-                                                      "Holy Shout",
-                                                      "Anti-Magic",
-                                                      "Dispel Magic",
-                                                      "Mass Dispel Magic",
-                                                      "Magic Arrow",
-                                                      "Bezerker",
-                                                      "Armageddon",
-                                                      "Elemental Storm",
-                                                      "Meteor Shower",
-                                                      "Paralyze",
-                                                      "Hypnotize",
-                                                      "Cold Ray",
-                                                      "Cold Ring",
-                                                      "Disrupting Ray",
-                                                      "Death Ripple",
-                                                      "Death Wave",
-                                                      "Dragon Slayer",
-                                                      "Blood Lust",
-                                                      "Animate Dead",
-                                                      "Mirror Image",
-                                                      "Shield",
-                                                      "Mass Shield",
-                                                      "Summon Earth Elemental",
-                                                      "Summon Air Elemental",
-                                                      "Summon Fire Elemental",
-                                                      "Summon Water Elemental",
-                                                      "Earthquake"};
-    return captions;
-}
-
-SpellsTab::SpellsTab(QWidget* parent, const QString& arrayName, const std::vector<const char*>& captions,
+SpellsTab::SpellsTab(QWidget* parent, const QString& arrayName, const NameTable& spells,
                      const std::vector<Column>& columns, int rowsPerColumn)
-    : QWidget(parent), stored_(captions.size(), 0) {
+    : QWidget(parent), stored_(spells.Names().size(), 0) {
+    const std::vector<std::string>& captions = spells.Names();
     for (std::size_t i = 0; i < captions.size(); ++i) {
         const int code = static_cast<int>(i);
         const Column& column = columns.at(static_cast<std::size_t>(code / rowsPerColumn));
-        auto* box = new QCheckBox(QString::fromLatin1(captions[i]), this);
+        auto* box = new QCheckBox(QString::fromStdString(captions[i]), this);
         box->setObjectName(QStringLiteral("%1(%2)").arg(arrayName).arg(code));
         PlaceTwips(box, column.left, kSpellTop + kSpellStep * (code % rowsPerColumn), column.width, kSpellHeight);
         boxes_.push_back(box);

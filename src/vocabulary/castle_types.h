@@ -1,0 +1,16 @@
+#pragma once
+
+#include "vocabulary/name_table.h"
+
+namespace oskelin {
+
+// The six names by code, 0 to 5, that serve both as castle types (castle record +4) and as
+// hero classes (hero record +13).
+class CastleTypeTable : public NameTable {
+public:
+    static constexpr int kSize = 6;
+    CastleTypeTable() : NameTable(0) {}
+    void Fill();
+};
+
+}  // namespace oskelin

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "vocabulary/name_table.h"
+
+namespace oskelin {
+
+// The 17 adventure spells by non-combat spell code, 0 to 16; a hero record holds one flag
+// byte per code.
+class NonCombatSpellTable : public NameTable {
+public:
+    static constexpr int kSize = 17;
+    NonCombatSpellTable() : NameTable(0) {}
+    void Fill();
+};
+
+// The 48 battle spells by combat spell code, 0 to 47; a hero record holds one flag byte per
+// code.
+class CombatSpellTable : public NameTable {
+public:
+    static constexpr int kSize = 48;
+    CombatSpellTable() : NameTable(0) {}
+    void Fill();
+};
+
+}  // namespace oskelin
