@@ -48,20 +48,14 @@ FileKind KindOf(const benchmark::State& state) { return state.range(0) == 0 ? Fi
 void OpenAndAllScans(benchmark::State& state) {
     const std::string path = FullSave(KindOf(state)).Path();
     SavedGame game;
-    HeroDirectory heroes;
-    CastleDirectory castles;
-    KingdomTable kingdoms;
+    SaveScan scan;
     for (auto _ : state) {
         game.Open(path);
-        BuildHeroDirectory(game, heroes);
-        BuildCastleDirectory(game, castles);
-        ScanKingdoms(game, kingdoms);
-        ReadCastleNames(game, castles);
-        AssignCastlesToKingdoms(game, castles, kingdoms);
-        benchmark::DoNotOptimize(kingdoms);
+        scan = ScanOpenedSave(game);
+        benchmark::DoNotOptimize(scan);
         benchmark::ClobberMemory();
     }
-    if (kingdoms.PlayerCount != kMaxPlayers || castles.CastleCount != kCastleCount) {
+    if (scan.Kingdoms.PlayerCount != kMaxPlayers || scan.Castles.CastleCount != kCastleCount) {
         state.SkipWithError("the synthetic save did not scan as six players and 36 castles");
     }
     // Open resets the count, so this is what one open and its scans cost.

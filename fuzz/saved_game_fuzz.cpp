@@ -198,15 +198,11 @@ void ExerciseResources(SavedGame& game, int player, std::vector<bool>& mayChange
 }
 
 void Exercise(SavedGame& game, Vocabulary& tables) {
-    HeroDirectory heroes;
-    CastleDirectory castles;
-    KingdomTable kingdoms;
     tables.HeroNames.Fill();
-    BuildHeroDirectory(game, heroes);
-    BuildCastleDirectory(game, castles);
-    ScanKingdoms(game, kingdoms);
-    ReadCastleNames(game, castles);
-    AssignCastlesToKingdoms(game, castles, kingdoms);
+    const SaveScan scan = ScanOpenedSave(game);
+    const HeroDirectory& heroes = scan.Heroes;
+    const CastleDirectory& castles = scan.Castles;
+    const KingdomTable& kingdoms = scan.Kingdoms;
 
     Require(kingdoms.PlayerCount >= 0 && kingdoms.PlayerCount <= kMaxPlayers, "player count out of range");
     Require(castles.CastleCount >= 0 && castles.CastleCount <= kCastleCount, "castle count out of range");

@@ -245,8 +245,10 @@ void MainForm::OpenChosenPath(const QString& path) {
     helpText1_->setPlainText(kHint1);
     helpText2_->setPlainText(kHint2);
     state_.Tables.HeroNames.Fill();
-    BuildHeroDirectory(state_.Game, state_.Heroes);
-    BuildCastleDirectory(state_.Game, state_.Castles);
+    SaveScan scan = ScanOpenedSave(state_.Game);
+    state_.Kingdoms = std::move(scan.Kingdoms);
+    state_.Heroes = scan.Heroes;
+    state_.Castles = std::move(scan.Castles);
     BuildOutline(state_, *outline_, tags_);
 }
 

@@ -53,10 +53,7 @@ void ClearOutline(QTreeWidget& outline, OutlineTags& tags) {
     tags.clear();
 }
 
-void BuildOutline(ProgramState& state, QTreeWidget& outline, OutlineTags& tags) {
-    ScanKingdoms(state.Game, state.Kingdoms);
-    ReadCastleNames(state.Game, state.Castles);
-    AssignCastlesToKingdoms(state.Game, state.Castles, state.Kingdoms);
+void BuildOutline(const ProgramState& state, QTreeWidget& outline, OutlineTags& tags) {
     const std::vector<OutlineLine> lines = OutlineLinesFor(state);
 
     ClearOutline(outline, tags);

@@ -35,8 +35,8 @@ using OutlineTags = std::vector<OutlineTag>;
 // and castle types from the file; runs no scan.
 std::vector<OutlineLine> OutlineLinesFor(const ProgramState& state);
 
-// Runs the kingdom and castle scans, then replaces every line of the outline and its tags.
-void BuildOutline(ProgramState& state, QTreeWidget& outline, OutlineTags& tags);
+// Replaces every line of the outline and its tags with the lines for the scanned save.
+void BuildOutline(const ProgramState& state, QTreeWidget& outline, OutlineTags& tags);
 // Removes every line and tag.
 void ClearOutline(QTreeWidget& outline, OutlineTags& tags);
 

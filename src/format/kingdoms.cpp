@@ -27,6 +27,16 @@ std::optional<FileOffset> HeroDirectory::OffsetOf(int heroId) const {
     return Offsets[static_cast<std::size_t>(heroId)];
 }
 
+SaveScan ScanOpenedSave(const SavedGame& game) {
+    SaveScan scan;
+    BuildHeroDirectory(game, scan.Heroes);
+    BuildCastleDirectory(game, scan.Castles);
+    ScanKingdoms(game, scan.Kingdoms);
+    ReadCastleNames(game, scan.Castles);
+    AssignCastlesToKingdoms(game, scan.Castles, scan.Kingdoms);
+    return scan;
+}
+
 FileOffset KingdomOffset(int playerNumber, FileKind kind) {
     return L::kKingdomEntries + Shift(kind) + L::kKingdomEntryStep * (playerNumber - 1);
 }

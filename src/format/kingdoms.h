@@ -67,6 +67,17 @@ struct CastleDirectory {
     int CastleCount = 0;
 };
 
+// What the scans that follow an open find: the kingdom table and the two directories.
+struct SaveScan {
+    KingdomTable Kingdoms;
+    HeroDirectory Heroes;
+    CastleDirectory Castles;
+};
+
+// Runs every scan that follows an open, in the program's order: BuildHeroDirectory,
+// BuildCastleDirectory, ScanKingdoms, ReadCastleNames, AssignCastlesToKingdoms. Reads only.
+SaveScan ScanOpenedSave(const SavedGame& game);
+
 FileOffset KingdomOffset(int playerNumber, FileKind kind);
 FileOffset HeroRecordOffset(int heroId, FileKind kind);
 FileOffset CastleRecordOffset(int castleId, FileKind kind);

@@ -59,7 +59,10 @@ TEST_P(OutlineLinesTest, ListsEachPlayerWithHeroesCastlesAndResources) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothKinds, OutlineLinesTest, ::testing::Values(FileKind::Regular, FileKind::Campaign));
+INSTANTIATE_TEST_SUITE_P(BothKinds, OutlineLinesTest, ::testing::Values(FileKind::Regular, FileKind::Campaign),
+                         [](const auto& info) {
+                             return std::string(info.param == FileKind::Regular ? "Regular" : "Campaign");
+                         });
 
 TEST(OutlineLinesTest, DamagedCodesShowAsUnknownAndOpenNothing) {
     SaveBuilder builder(FileKind::Regular);

@@ -43,7 +43,11 @@ INSTANTIATE_TEST_SUITE_P(Castles, CastlePlaceTest,
                                            CastlePlace{FileKind::Regular, 35, 18245},
                                            CastlePlace{FileKind::Campaign, 0, 15072},
                                            CastlePlace{FileKind::Campaign, 1, 15172},
-                                           CastlePlace{FileKind::Campaign, 35, 18572}));
+                                           CastlePlace{FileKind::Campaign, 35, 18572}),
+                         [](const auto& info) {
+                             return std::string(info.param.Kind == FileKind::Regular ? "Regular" : "Campaign") +
+                                    "Castle" + std::to_string(info.param.Id);
+                         });
 
 TEST(CastlePlaces, CampaignCastleOneWritesTypeAt15176AndBuildingsAt15197) {
     auto save = OpenRandomSave(FileKind::Campaign);

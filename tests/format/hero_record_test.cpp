@@ -65,7 +65,11 @@ INSTANTIATE_TEST_SUITE_P(Heroes, HeroPlaceTest,
                                            HeroPlace{FileKind::Regular, 53, 14466},
                                            HeroPlace{FileKind::Campaign, 0, 2285},
                                            HeroPlace{FileKind::Campaign, 1, 2521},
-                                           HeroPlace{FileKind::Campaign, 53, 14793}));
+                                           HeroPlace{FileKind::Campaign, 53, 14793}),
+                         [](const auto& info) {
+                             return std::string(info.param.Kind == FileKind::Regular ? "Regular" : "Campaign") +
+                                    "Hero" + std::to_string(info.param.Id);
+                         });
 
 // Hero 0 of a regular game, field by field: attack at 2011, experience at 2005 to 2008,
 // spell points at 1948 and 1949, artifact slot 1 at 2161.

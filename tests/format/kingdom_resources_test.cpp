@@ -30,7 +30,8 @@ TEST_P(ResourceBlockTest, LiesAtTheDocumentedOffsetAndAfterTheKingdomEntry) {
 INSTANTIATE_TEST_SUITE_P(Players, ResourceBlockTest,
                          ::testing::Values(BlockCase{1, 848, 1175}, BlockCase{2, 1055, 1382}, BlockCase{3, 1262, 1589},
                                            BlockCase{4, 1469, 1796}, BlockCase{5, 1676, 2003},
-                                           BlockCase{6, 1883, 2210}));
+                                           BlockCase{6, 1883, 2210}),
+                         [](const auto& info) { return "Player" + std::to_string(info.param.Player); });
 
 // Player 1 of a regular game: lumber 848, mercury 852, ore 856, sulfur 860, crystal 864, gems
 // 868, gold 872 to 875. The words are signed and the gold dword uses all four bytes.

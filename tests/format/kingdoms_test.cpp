@@ -12,21 +12,6 @@ using namespace std::string_literals;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-struct Tables {
-    HeroDirectory Heroes;
-    CastleDirectory Castles;
-    KingdomTable Kingdoms;
-};
-
-// The steps of opening a file and building its outline, in the program's order.
-void ScanAll(const SavedGame& game, Tables& t) {
-    BuildHeroDirectory(game, t.Heroes);
-    BuildCastleDirectory(game, t.Castles);
-    ScanKingdoms(game, t.Kingdoms);
-    ReadCastleNames(game, t.Castles);
-    AssignCastlesToKingdoms(game, t.Castles, t.Kingdoms);
-}
-
 // --- Where the scans read --------------------------------------------------------------------
 
 struct LayoutCase {
@@ -62,8 +47,7 @@ TEST_P(ScanLayoutTest, ReadsTheFirstAndLastRecordOfEachKindAtItsOffset) {
     Put(image, c.Castle35 + 2, {5});
     Put(image, c.Castle35 + 4, {5});
     OpenedSave save(image, NameFor(c.Kind));
-    Tables t;
-    ScanAll(save.game, t);
+    const SaveScan t = ScanOpenedSave(save.game);
 
     EXPECT_EQ(KingdomOffset(1, c.Kind), c.Kingdom1);
     EXPECT_EQ(KingdomOffset(6, c.Kind), c.Kingdom6);
@@ -208,8 +192,7 @@ TEST(CastleNames, AnUnnamedCastleEndsTheDirectory) {
     Bytes image = builder.Bytes();
     Put(image, CastleRecordOffset(5, FileKind::Regular) + 88, {0});
     OpenedSave save(image, "SAVE1.GM1");
-    Tables t;
-    ScanAll(save.game, t);  // needs a player row for the owner code 0
+    const SaveScan t = ScanOpenedSave(save.game);  // needs a player row for the owner code 0
     EXPECT_EQ(t.Castles.CastleCount, 5);
     EXPECT_EQ(t.Castles.Entries[4].Name, "C4");
     EXPECT_EQ(t.Castles.Entries[6].Name, "");
@@ -238,8 +221,7 @@ TEST(CastleOwners, CastlesAreFiledAscendingAndOwnersOutsideTheRowsSkipped) {
     builder.Castle("", 0, 0);       // castle 9 ends the directory ...
     builder.Castle("Later", 0, 0);  // ... so castle 10 is not used
     OpenedSave save(builder.Bytes(), "SAVE1.GM1");
-    Tables t;
-    ScanAll(save.game, t);
+    const SaveScan t = ScanOpenedSave(save.game);
 
     ASSERT_EQ(t.Kingdoms.PlayerCount, 2);
     EXPECT_EQ(t.Castles.CastleCount, 9);
@@ -259,10 +241,9 @@ TEST(Rescan, ASecondFileLeavesNothingOfTheFirst) {
         SaveBuilder(FileKind::Campaign, SaveBuilder::kDefaultSize, 99).Player("Dee", {5}).Castle("New", 0, 1).Bytes();
     OpenedSave a(first.Bytes(), "FIRST.GM1");
     OpenedSave b(second, "SECOND.GMC");
-    Tables t;
-    ScanAll(a.game, t);
+    SaveScan t = ScanOpenedSave(a.game);
     ASSERT_EQ(t.Kingdoms.PlayerCount, 3);
-    ScanAll(b.game, t);
+    t = ScanOpenedSave(b.game);
 
     ASSERT_EQ(t.Kingdoms.PlayerCount, 1);
     EXPECT_EQ(t.Kingdoms.Player(1).KingdomName, "Dee");
@@ -298,8 +279,7 @@ TEST(ShortFile, ScansEndCleanlyOnATruncatedFile) {
         Bytes image = SaveBuilder(FileKind::Regular).Player("Ann", {1, 2, 3}).Castle("Keep", 0, 0).Bytes();
         image.resize(row.Size);
         OpenedSave save(image, "SAVE1.GM1");
-        Tables t;
-        ScanAll(save.game, t);
+        const SaveScan t = ScanOpenedSave(save.game);
         ASSERT_EQ(t.Kingdoms.PlayerCount, static_cast<int>(row.Players.size()));
         if (!row.Players.empty()) {
             EXPECT_EQ(t.Kingdoms.Player(1).KingdomName, row.Players[0]);

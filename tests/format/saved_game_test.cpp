@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "file_fixture.h"
+#include "support/case_names.h"
 
 namespace oskelin::testing {
 namespace {
@@ -221,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{{0x00, 0x80, 0x00, 0x00}, 0, -32768, 32768}, ReadCase{{0x40, 0x9C, 0x00, 0x00}, 0x40, -25536, 40000},
         ReadCase{{0x40, 0x42, 0x0F, 0x00}, 0x40, 0x4240, 1000000},
         ReadCase{{0xFF, 0xFF, 0xFF, 0x7F}, 255, -1, INT32_MAX}, ReadCase{{0x00, 0x00, 0x00, 0x01}, 0, 0, 16777216},
-        ReadCase{{0x00, 0x00, 0x00, 0x80}, 0, 0, INT32_MIN}));
+        ReadCase{{0x00, 0x00, 0x00, 0x80}, 0, 0, INT32_MIN}),
+    [](const auto& info) { return BytesCaseName(info.param.Stored); });
 
 TEST(ValueWidths, EveryValueWrittenReadsBackTheSame) {
     OpenedSave save(Bytes(16, 0xAA), "SAVE1.GM1");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
+
 namespace oskelin {
 namespace {
 
@@ -25,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"-", std::nullopt}, ParseCase{"+", std::nullopt}, ParseCase{".", std::nullopt},
                       ParseCase{"1e3", std::nullopt}, ParseCase{"0x10", std::nullopt}, ParseCase{"inf", std::nullopt},
                       ParseCase{"nan", std::nullopt}, ParseCase{"1,000", std::nullopt}, ParseCase{"12a", std::nullopt},
-                      ParseCase{"--1", std::nullopt}, ParseCase{"1 2", std::nullopt}));
+                      ParseCase{"--1", std::nullopt}, ParseCase{"1 2", std::nullopt}),
+    [](const auto& info) { return oskelin::testing::TextCaseName(info.param.text); });
 
 TEST(ParseNumberTest, RefusesALongRunOfDigitsWithAStrayEndQuickly) {
     const QString digits(200000, QLatin1Char('7'));

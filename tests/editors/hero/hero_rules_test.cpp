@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
+
 namespace oskelin::hero {
 namespace {
 
@@ -37,7 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Experience Points Value Out of Range (0 - 1000000)"},
                       // A box without a number fails in its turn, ahead of later boxes.
                       AttributeCase{{"", "300", "0", "0", "0"}, "Attack Skill Value Is Not a Number"},
-                      AttributeCase{{"0", "0", "-", "-1", "0"}, "Spell Power Value Is Not a Number"}));
+                      AttributeCase{{"0", "0", "-", "-1", "0"}, "Spell Power Value Is Not a Number"}),
+    [](const auto& info) {
+        const auto& t = info.param.texts;
+        return oskelin::testing::TextsCaseName({t[0], t[1], t[2], t[3], t[4]});
+    });
 
 struct TroopCase {
     const char* type;
@@ -67,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(Edges, CheckHeroTroopsTest,
                                            TroopCase{"NONE", "0", "Slot 3 Error - No Troop Amount"},
                                            TroopCase{"Archer", "0.4", ""}, TroopCase{"Archer", "-3", ""},
                                            TroopCase{"anything", "7", ""},
-                                           TroopCase{"None", "", "Slot 3 Error - Amount Is Not a Number"}));
+                                           TroopCase{"None", "", "Slot 3 Error - Amount Is Not a Number"}),
+                         [](const auto& info) {
+                             return oskelin::testing::TextsCaseName({info.param.type, info.param.amount});
+                         });
 
 }  // namespace
 }  // namespace oskelin::hero
