@@ -223,14 +223,10 @@ CastleView ReadCastle(const SavedGame& game, const Vocabulary& tables, const Cas
 }
 
 SaveView ReadSave(const SavedGame& game, const Vocabulary& tables) {
-    HeroDirectory heroes;
-    CastleDirectory castles;
-    KingdomTable kingdoms;
-    BuildHeroDirectory(game, heroes);
-    BuildCastleDirectory(game, castles);
-    ScanKingdoms(game, kingdoms);
-    ReadCastleNames(game, castles);
-    AssignCastlesToKingdoms(game, castles, kingdoms);
+    const SaveScan scan = ScanOpenedSave(game);
+    const KingdomTable& kingdoms = scan.Kingdoms;
+    const HeroDirectory& heroes = scan.Heroes;
+    const CastleDirectory& castles = scan.Castles;
 
     SaveView view;
     view.Path = game.Path();
