@@ -20,7 +20,10 @@ inline constexpr int kSecondUpgrade = 14;
 inline constexpr std::uint16_t kDwellingWordBits = 0x7FF8;
 }  // namespace castle_bits
 
-constexpr bool HasBit(std::uint16_t word, int bit) { return ((word >> bit) & 1U) != 0; }
+// Whether bit 0 to 15 of a flag word is set; any other bit is not.
+constexpr bool HasBit(std::uint16_t word, int bit) {
+    return bit >= 0 && bit < 16 && ((static_cast<unsigned>(word) >> static_cast<unsigned>(bit)) & 1U) != 0;
+}
 
 // How far one dwelling is built, as the dwelling word is read: an upgrade bit counts as the
 // dwelling built and upgraded whatever its own bit says, and bit 14 as dwelling 6 built and
