@@ -225,7 +225,8 @@ TEST_F(KnownSaveDump, JsonHoldsEveryCodeBesideItsName) {
         "            {\"slot\": 1, \"code\": 81, \"name\": \"Spell Book\"},\n"
         "            {\"slot\": 5, \"code\": 200, \"name\": \"Unknown (code 200)\"}\n"
         "          ],\n"
-        "          \"spells\": {\n            \"non_combat\": [\n              {\"code\": 0, \"name\": \"View Mines\"}\n"
+        "          \"spells\": {\n            \"non_combat\": [\n              {\"code\": 0, \"name\": \"View "
+        "Mines\"}\n"
         "            ],\n            \"combat\": [\n              {\"code\": 47, \"name\": \"Earthquake\"}\n"
         "            ]\n          }\n        },",
         "\"id\": 60,\n          \"name\": \"Unknown (code 60)\",\n          \"record\": null,\n"
@@ -445,9 +446,21 @@ TEST_F(DumpCommand, AFileThatCannotBeReadExitsOneWithTheSystemsReason) {
     const CommandResult gone = RunWith({missing});
     EXPECT_EQ(gone.Status, kDumpUnreadable);
     EXPECT_EQ(gone.Out, "");
+    // The message is the file layer's own, which names the file and gives the system's reason.
+    std::string reason;
+    try {
+        SavedGame game;
+        game.OpenReadOnly(missing);
+    } catch (const FileError& error) {
+        reason = error.what();
+    }
+    ASSERT_NE(reason, "");
+    EXPECT_EQ(gone.Err, "oskelin-dump: " + reason + "\n");
     EXPECT_NE(gone.Err.find(missing), std::string::npos) << gone.Err;
+#ifndef _WIN32
     EXPECT_NE(gone.Err.find(std::make_error_code(std::errc::no_such_file_or_directory).message()), std::string::npos)
         << gone.Err;
+#endif
 
     const CommandResult directory = RunWith({"--json", folder.string()});
     EXPECT_EQ(directory.Status, kDumpUnreadable);
