@@ -5,12 +5,15 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "cli/version.h"
 #include "format/castle_flags.h"
 #include "format/castle_record.h"
+#include "format/file_access.h"
 #include "format/hero_record.h"
 #include "format/kingdom_resources.h"
 #include "format/kingdoms.h"
