@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a bounded time: the saved-game file
-# layer for SECONDS (default 45), the number boxes' text for NUMBER_SECONDS (default 20). Each
+# layer for SECONDS (default 45), the number boxes' text for NUMBER_SECONDS (default 20), oskelin-dump for DUMP_SECONDS
+# (default 20). Each
 # starts from its corpus in fuzz/corpus/; what it finds on the way goes to a scratch folder.
 # To grow the kept corpus, merge a run's finds into it: FUZZ -merge=1 fuzz/corpus/NAME FOLDER.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-45}
 number_seconds=${2:-20}
+dump_seconds=${3:-20}
 build="$root/build-fuzz"
 "$root/scripts/setup.sh"
 CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSKELIN_FUZZ=ON >/dev/null
@@ -21,3 +23,10 @@ echo "-- saved_game_fuzz for $seconds s"
 echo "-- number_text_fuzz for $number_seconds s"
 "$build/fuzz/number_text_fuzz" -max_total_time="$number_seconds" -max_len=256 -rss_limit_mb=4096 \
   -print_final_stats=1 "$scratch/number_text" "$root/fuzz/corpus/number_text"
+
+# oskelin-dump over any file, with a corpus of its own.
+cmake --build "$build" --target dump_fuzz
+mkdir "$scratch/dump"
+echo "-- dump_fuzz for $dump_seconds s"
+"$build/fuzz/dump_fuzz" -max_total_time="$dump_seconds" -max_len=20000 -rss_limit_mb=4096 -print_final_stats=1 \
+  "$scratch/dump"

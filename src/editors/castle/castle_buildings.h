@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "format/castle_record.h"
+#include "vocabulary/buildings.h"
 
 namespace oskelin {
 
@@ -71,9 +72,5 @@ struct CastleTypeRule {
 // The rule of a castle type code 0 to 5; nothing for any other code, which the panel takes as
 // "no type selected" and leaves as it is.
 std::optional<CastleTypeRule> CastleTypeRuleOf(int typeCode);
-
-// The captions the two own-building boxes carry before any castle type has been applied.
-inline constexpr std::string_view kFirstOwnBuildingDefault = "Garbage Heap";
-inline constexpr std::string_view kSecondOwnBuildingDefault = "Fortifications";
 
 }  // namespace oskelin

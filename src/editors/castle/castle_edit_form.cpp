@@ -70,35 +70,18 @@ struct BoxLook {
     int Width;
 };
 constexpr int kBoxHeight = 252;
-// Bld(12) and Bld(13) start with the captions they show before any castle type is applied.
+// The building boxes Bld(0) to Bld(14) take their captions from the building names, by the bit
+// each shows; Bld(12) and Bld(13) start with the names they carry before a castle type is applied.
 constexpr std::array<BoxLook, kBuildingBoxCount> kBoxes = {{
-    {"Mage", 0, 3540, 732},
-    {"TGuild", 840, 3540, 852},
-    {"Tavern", 1800, 3540, 852},
-    {"Shipyard", 2760, 3540, 972},
-    {"Well", 3840, 3540, 732},
-    {"Town", 4560, 3540, 732},
-    {"Castle", 5400, 3540, 852},
-    {"Statue", 6408, 3540, 852},
-    {"MktPlace", 7452, 3540, 948},
-    {"LTurret", 1788, 3900, 852},
-    {"RTurret", 2748, 3900, 852},
-    {"Moat", 3840, 3900, 672},
-    {"Garbage Heap", 4560, 3900, 1512},
-    {"Fortifications", 6408, 3900, 1344},
-    {"Captain", 7944, 3900, 960},
-    {"Troop 1", 36, 4608, 960},
-    {"Troop 2", 1140, 4608, 960},
-    {"Troop 3", 2184, 4632, 960},
-    {"Troop 4", 3216, 4608, 960},
-    {"Troop 5", 4200, 4596, 960},
-    {"Troop 6", 5232, 4608, 960},
-    {"Upgrade", 1140, 4935, 960},
-    {"Upgrade", 2184, 4935, 960},
-    {"Upgrade", 3216, 4935, 960},
-    {"Upgrade", 4200, 4935, 960},
-    {"Upgrade", 5232, 4935, 960},
-    {"Upgrade 2", 6360, 4935, 1164},
+    {nullptr, 0, 3540, 732},      {nullptr, 840, 3540, 852},    {nullptr, 1800, 3540, 852},
+    {nullptr, 2760, 3540, 972},   {nullptr, 3840, 3540, 732},   {nullptr, 4560, 3540, 732},
+    {nullptr, 5400, 3540, 852},   {nullptr, 6408, 3540, 852},   {nullptr, 7452, 3540, 948},
+    {nullptr, 1788, 3900, 852},   {nullptr, 2748, 3900, 852},   {nullptr, 3840, 3900, 672},
+    {nullptr, 4560, 3900, 1512},  {nullptr, 6408, 3900, 1344},  {nullptr, 7944, 3900, 960},
+    {"Troop 1", 36, 4608, 960},   {"Troop 2", 1140, 4608, 960}, {"Troop 3", 2184, 4632, 960},
+    {"Troop 4", 3216, 4608, 960}, {"Troop 5", 4200, 4596, 960}, {"Troop 6", 5232, 4608, 960},
+    {"Upgrade", 1140, 4935, 960}, {"Upgrade", 2184, 4935, 960}, {"Upgrade", 3216, 4935, 960},
+    {"Upgrade", 4200, 4935, 960}, {"Upgrade", 5232, 4935, 960}, {"Upgrade 2", 6360, 4935, 1164},
 }};
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, Place place, const QFont& font, bool blue) {
@@ -218,7 +201,10 @@ void CastleEditForm::BuildBuildingPanel() {
 
     for (int b = 0; b < kBuildingBoxCount; ++b) {
         const BoxLook& look = kBoxes[At(b)];
-        auto* box = new QCheckBox(QString::fromLatin1(look.Caption), this);
+        const QString caption = b < static_cast<int>(kBuildingBitOfBox.size())
+                                    ? QString::fromStdString(BuildingName(kBuildingBitOfBox[At(b)], kNoCastleType))
+                                    : QString::fromLatin1(look.Caption);
+        auto* box = new QCheckBox(caption, this);
         box->setObjectName(Indexed("Bld", b));
         PlaceTwips(box, look.Left, look.Top, look.Width, kBoxHeight);
         boxes_[At(b)] = box;
