@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever the build, the tests and the screenshots need.
+# Installs, from Debian's packages, whatever the build, the tests, the screenshots and the
+# Debian package with its checks need.
 # Does nothing when everything is already present.
 set -euo pipefail
 
@@ -10,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   fonts-liberation fonts-dejavu-core
   xvfb xauth imagemagick
+  libqt6svg6 dpkg-dev file lintian desktop-file-utils appstream x11-utils
 )
 
 missing=()
