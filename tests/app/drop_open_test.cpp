@@ -154,7 +154,9 @@ private slots:
                                              "2:Castles",
                                              "3:Fort Delmar - Knight",
                                              "2:Resources"}));
-        ExpandLine(*Outline(), Outline()->topLevelItem(0));
+        for (int line : {0, 1, 4}) {  // the first player, its heroes and its castles
+            ExpandLine(*Outline(), OutlineLine(*Outline(), line));
+        }
         SaveScreenshot(form_.get(), QStringLiteral("main-window-demo"));
     }
 
@@ -183,9 +185,15 @@ private slots:
         }
 
         OpenThroughMenu(*form_, QString::fromStdString(before.Path()));
-        MessageCatcher menuMessages;
-        OpenThroughMenu(*form_, path);
-        QTRY_COMPARE(menuMessages.Messages().size(), exists ? 0 : 1);
+        QStringList menuMessages;
+        QStringList menuCaptions;
+        {
+            const MessageCatcher messages;
+            OpenThroughMenu(*form_, path);
+            QTRY_COMPARE(messages.Messages().size(), exists ? 0 : 1);
+            menuMessages = messages.Messages();
+            menuCaptions = messages.Captions();
+        }
         const Shown afterMenu = WhatIsShown();
 
         OpenThroughMenu(*form_, QString::fromStdString(before.Path()));
@@ -195,8 +203,8 @@ private slots:
         QTRY_COMPARE(dropMessages.Messages().size(), exists ? 0 : 1);
 
         QCOMPARE(WhatIsShown(), afterMenu);
-        QCOMPARE(dropMessages.Messages(), menuMessages.Messages());
-        QCOMPARE(dropMessages.Captions(), menuMessages.Captions());
+        QCOMPARE(dropMessages.Messages(), menuMessages);
+        QCOMPARE(dropMessages.Captions(), menuCaptions);
         QCOMPARE(state_->Game.IsOpen(), exists);
         if (exists) {
             QCOMPARE(afterMenu.Outline.constFirst(), QStringLiteral("1:Player  1 - Dropped"));
