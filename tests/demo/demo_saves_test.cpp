@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -24,6 +25,9 @@ struct DemoCase {
     const char* FileName;
     FileKind Kind;
 };
+
+// The test's name shows the file, the same from build to build.
+void PrintTo(const DemoCase& demo, std::ostream* out) { *out << demo.FileName; }
 
 class DemoSaveTest : public ::testing::TestWithParam<DemoCase> {
 protected:

@@ -8,31 +8,42 @@
 set -euo pipefail
 deb=$(realpath "$1")
 app_id=io.github.oskelin.Oskelin
-caption='Oskelin - Ver 3.2    Main Screen'
+# The main window's caption names the version the package carries.
+caption="Oskelin - Ver $(dpkg-deb --field "$deb" Version | cut -d- -f1)    Main Screen"
+passes=0
 failures=0
 fail() {
   echo "FAILED: $*"
   failures=$((failures + 1))
+}
+# Runs one check: its name for the report, then its command.
+check() {
+  local name=$1
+  shift
+  if "$@"; then
+    passes=$((passes + 1))
+  else
+    fail "$name"
+  fi
 }
 
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 
 echo "-- lintian"
-lintian_out="$tree.lintian"
-if ! lintian --fail-on error "$deb" >"$lintian_out" 2>&1; then
-  fail "lintian reports errors"
-fi
-cat "$lintian_out"
-echo "lintian: $(grep -c '^E:' "$lintian_out" || true) errors, $(grep -c '^W:' "$lintian_out" || true) warnings"
-rm -f "$lintian_out"
+lintian_clean() {
+  local out status=0
+  out=$(lintian --fail-on error "$deb" 2>&1) || status=$?
+  echo "$out"
+  echo "lintian: $(grep -c '^E:' <<<"$out" || true) errors, $(grep -c '^W:' <<<"$out" || true) warnings"
+  return "$status"
+}
+check "lintian reports no error" lintian_clean
 
 echo "-- dependencies"
-if ! apt-get install --simulate --no-install-recommends "$deb" >/dev/null 2>&1; then
-  apt-get install --simulate --no-install-recommends "$deb" || true
-  fail "the package's dependencies do not resolve"
-fi
 dpkg-deb --field "$deb" Depends
+check "the dependencies resolve on this system" \
+  apt-get install --simulate --no-install-recommends --quiet=2 "$deb"
 
 echo "-- files"
 dpkg-deb -x "$deb" "$tree"
@@ -46,24 +57,22 @@ for f in usr/bin/oskelin \
   usr/share/licenses/oskelin/LICENSE \
   usr/share/oskelin/demo/DEMO.GM1 \
   usr/share/oskelin/demo/DEMO.GMC; do
-  [[ -s "$tree/$f" ]] || fail "missing /$f"
+  check "/$f is in the package" test -s "$tree/$f"
 done
-if file "$tree/usr/bin/oskelin" | grep -q 'not stripped'; then
-  fail "the program is not stripped"
-fi
+stripped() { ! file "$tree/usr/bin/oskelin" | grep -q 'not stripped'; }
+check "the program is stripped" stripped
 
 echo "-- validators"
-desktop-file-validate "$tree/usr/share/applications/$app_id.desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$tree/usr/share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
-if ! grep -q "<release version=\"$(dpkg-deb --field "$deb" Version | cut -d- -f1)\"" \
-  "$tree/usr/share/metainfo/$app_id.metainfo.xml"; then
-  fail "the metainfo's release is not the package's version"
-fi
+check "desktop-file-validate" desktop-file-validate "$tree/usr/share/applications/$app_id.desktop"
+check "appstreamcli validate" appstreamcli validate --no-net "$tree/usr/share/metainfo/$app_id.metainfo.xml"
+version=$(dpkg-deb --field "$deb" Version | cut -d- -f1)
+check "the metainfo's release is the package's version $version" \
+  grep -q "<release version=\"$version\"" "$tree/usr/share/metainfo/$app_id.metainfo.xml"
 
 echo "-- starting the program from its desktop entry"
 # The entry's command, found in the unpacked package's bin folder as a shell finds it in /usr/bin.
 exec_line=$(sed -n 's/^Exec=//p' "$tree/usr/share/applications/$app_id.desktop")
-[[ "$exec_line" == oskelin ]] || fail "the desktop entry runs '$exec_line', not the program alone"
+check "the desktop entry runs the program alone ('$exec_line')" test "$exec_line" = oskelin
 cat >"$tree/look.sh" <<'LOOK'
 #!/usr/bin/env bash
 # Runs inside xvfb-run: starts the program, waits for its main window, reads its icon.
@@ -98,14 +107,13 @@ wait "$pid" 2>/dev/null
 exit "$status"
 LOOK
 chmod +x "$tree/look.sh"
-if ! CAPTION="$caption" LOOK_LOG="$tree/program.log" PATH="$tree/usr/bin:$PATH" \
+if CAPTION="$caption" LOOK_LOG="$tree/program.log" PATH="$tree/usr/bin:$PATH" \
   xvfb-run -a -s "-screen 0 1280x1024x24" "$tree/look.sh" env -u QT_QPA_PLATFORM "$exec_line"; then
-  fail "the packaged program showed no main window with its icon"
+  passes=$((passes + 1))
+else
+  fail "the packaged program shows its main window with its icon"
   cat "$tree/program.log" || true
 fi
 
-if ((failures > 0)); then
-  echo "packaged program test: $failures failed"
-  exit 1
-fi
-echo "packaged program test: all checks passed"
+echo "package: $passes passed, $failures failed"
+((failures == 0))
