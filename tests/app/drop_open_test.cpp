@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -40,6 +41,15 @@ std::vector<std::uint8_t> ReadDemoSave(const QString& fileName) {
     }
     const QByteArray bytes = file.readAll();
     return {bytes.begin(), bytes.end()};
+}
+
+QWidget* TopLevelNamed(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name) {
+            return w;
+        }
+    }
+    return nullptr;
 }
 
 // What the main window shows of the open file, to compare a drop with the menu.
@@ -158,6 +168,58 @@ private slots:
             ExpandLine(*Outline(), OutlineLine(*Outline(), line));
         }
         SaveScreenshot(form_.get(), QStringLiteral("main-window-demo"));
+    }
+
+    // What a new user sees first: the demo save's values in each editor.
+    void theDroppedDemoSaveShowsInEachEditor_data() {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("a hero's experience") << "Heroes"
+                                             << "Lord Kilburn"
+                                             << "HeroTabForm"
+                                             << "Text(4)"
+                                             << "12500"
+                                             << "CancelHeroTabButton";
+        QTest::newRow("a castle's garrison") << "Castles"
+                                             << "Highmoor"
+                                             << "CastleEditForm"
+                                             << "SlotAmt(0)"
+                                             << "4"
+                                             << "CancelButtonT";
+        QTest::newRow("a castle's mage guild") << "Castles"
+                                               << "Highmoor"
+                                               << "CastleEditForm"
+                                               << "MageLevelTextBox"
+                                               << "3"
+                                               << "CancelButtonT";
+        QTest::newRow("a player's gold") << QString() << "Resources"
+                                         << "HResForm"
+                                         << "GoldText"
+                                         << "22500"
+                                         << "CancelButtonR";
+    }
+    void theDroppedDemoSaveShowsInEachEditor() {
+        QFETCH(QString, heading);
+        QFETCH(QString, line);
+        QFETCH(QString, editor);
+        QFETCH(QString, box);
+        QFETCH(QString, shown);
+        QFETCH(QString, cancel);
+        const TempSave save(ReadDemoSave(QStringLiteral("DEMO.GM1")), "DEMO.GM1");
+        DropUrls(form_.get(), {QUrl::fromLocalFile(QString::fromStdString(save.Path()))});
+        OpenEditorFor(*Outline(), 1, heading, line);
+
+        QWidget* window = nullptr;
+        QTRY_VERIFY((window = TopLevelNamed(editor)) != nullptr && window->isVisible());
+        QCOMPARE(Child<QLineEdit>(window, box)->text(), shown);
+        SaveScreenshot(window, QStringLiteral("demo-") + editor);
+        QTest::mouseClick(Child<QWidget>(window, cancel), Qt::LeftButton);
+        QTRY_VERIFY(form_->isVisible());
+        QCOMPARE(save.Read(), ReadDemoSave(QStringLiteral("DEMO.GM1")));
     }
 
     // The same path dropped and chosen in File > Open ends in the same window, whether it opens
