@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever the build, the tests and the screenshots need;
-# with the argument "windows", also the Windows cross-build's toolchain and Wine
-# (scripts/windows.sh). Does nothing when everything is already present.
+# Installs, from Debian's packages, whatever the build, the tests, the screenshots and the
+# Debian package with its checks need; with the argument "windows", also the Windows
+# cross-build's toolchain and Wine (scripts/windows.sh). Does nothing when everything is
+# already present.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   fonts-liberation fonts-dejavu-core
   xvfb xauth imagemagick
+  libqt6svg6 dpkg-dev file lintian desktop-file-utils appstream x11-utils
 )
 if [[ ${1:-} == windows ]]; then
   # mingw-w64's POSIX-thread variant has std::thread and std::mutex; Wine 64-bit runs the tests.

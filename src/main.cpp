@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "app/main_window.h"
 #include "app/program_state.h"
@@ -7,6 +8,9 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     oskelin::KeepNoSettings();
+    // Every window takes the program's icon; the desktop entry of the same name is the program's.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/oskelin.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.oskelin.Oskelin"));
     oskelin::ProgramState state;
     oskelin::MainForm mainForm(state);
     mainForm.show();

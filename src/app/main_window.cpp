@@ -3,11 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTextBrowser>
@@ -94,6 +98,7 @@ MainForm::MainForm(ProgramState& state) : state_(state) {
     setStatusBar(statusBar_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(TwipsToPixels(kLeft), TwipsToPixels(kTop));
+    setAcceptDrops(true);
 
     // Start-up: the fixed tables, in the program's order. No file is open yet.
     state_.Tables.FillAtStartUp();
@@ -207,11 +212,17 @@ void MainForm::OpenFile() {
         ChooseFileToOpen(this, {QStringLiteral("FileOpenDlog"),
                                 QStringLiteral("Open Saved Game For Editing"),
                                 {QStringLiteral("Regular (*.GM1)"), QStringLiteral("CAMPAIGN (*.GMC)")}});
-    if (!path || path->trimmed().isEmpty()) {
+    if (path) {
+        OpenPath(*path);
+    }
+}
+
+void MainForm::OpenPath(const QString& path) {
+    if (path.trimmed().isEmpty()) {
         return;
     }
     try {
-        OpenChosenPath(*path);
+        OpenChosenPath(path);
     } catch (const FileError& error) {
         // The save could not be opened or read: say why, and leave no file open.
         state_.Game.Close();
@@ -235,6 +246,53 @@ void MainForm::OpenChosenPath(const QString& path) {
     state_.Heroes = scan.Heroes;
     state_.Castles = std::move(scan.Castles);
     BuildOutline(state_, *outline_, tags_);
+}
+
+namespace {
+
+// The one save file a drop carries, or why the drop is refused.
+struct DroppedFile {
+    QString Path;
+    QString Refusal;
+};
+
+DroppedFile FileOfDrop(const QMimeData* data) {
+    const QList<QUrl> urls = data != nullptr && data->hasUrls() ? data->urls() : QList<QUrl>();
+    if (urls.size() > 1) {
+        return {{}, QStringLiteral("Drop one saved game at a time.")};
+    }
+    if (urls.isEmpty() || !urls.constFirst().isLocalFile()) {
+        return {{}, QStringLiteral("Only a saved game file on this computer can be dropped here.")};
+    }
+    const QString path = urls.constFirst().toLocalFile();
+    if (QFileInfo(path).isDir()) {
+        return {{}, QStringLiteral("Drop a saved game, not a folder.")};
+    }
+    return {path, {}};
+}
+
+}  // namespace
+
+void MainForm::dragEnterEvent(QDragEnterEvent* event) {
+    // Every drag is welcome, so that a drop the window cannot use is told why.
+    event->acceptProposedAction();
+}
+
+void MainForm::dropEvent(QDropEvent* event) {
+    event->acceptProposedAction();
+    const DroppedFile dropped = FileOfDrop(event->mimeData());
+    // The drop is answered once the drag has ended: a message box opened inside the drop would
+    // hold up the program the file came from.
+    QMetaObject::invokeMethod(
+        this,
+        [this, dropped] {
+            if (dropped.Refusal.isEmpty()) {
+                OpenPath(dropped.Path);
+            } else {
+                ShowMessage(this, dropped.Refusal);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void MainForm::CloseFile() {

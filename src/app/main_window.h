@@ -29,6 +29,9 @@ public:
     ~MainForm() override;
 
     void OpenFile();
+    // What File > Open does with the path the user chose: opens it, or says why not and leaves no
+    // file open. A path of nothing but spaces changes nothing.
+    void OpenPath(const QString& path);
     void CloseFile();
     void ShowHelp();
     void EndProgram();
@@ -39,6 +42,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A save file dropped on the window opens as File > Open does; anything else is refused.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildMenus();
