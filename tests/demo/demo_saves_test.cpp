@@ -10,6 +10,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "format/castle_record.h"
 #include "format/hero_record.h"
@@ -35,11 +36,10 @@ protected:
         const std::filesystem::path path = std::filesystem::path(OSKELIN_DEMO_DIR) / GetParam().FileName;
         ASSERT_TRUE(std::filesystem::is_regular_file(path)) << path;
         game_.Open(path.string());
-        BuildHeroDirectory(game_, heroes_);
-        BuildCastleDirectory(game_, castles_);
-        ScanKingdoms(game_, kingdoms_);
-        ReadCastleNames(game_, castles_);
-        AssignCastlesToKingdoms(game_, castles_, kingdoms_);
+        SaveScan scan = ScanOpenedSave(game_);
+        heroes_ = scan.Heroes;
+        castles_ = std::move(scan.Castles);
+        kingdoms_ = std::move(scan.Kingdoms);
         tables_.FillAtStartUp();
     }
 
@@ -62,10 +62,11 @@ TEST_P(DemoSaveTest, HoldsFourNamedPlayersWithHeroesOfEveryClassAndCastlesOfEver
         EXPECT_FALSE(row.HeroIds.empty()) << row.KingdomName;
         EXPECT_FALSE(row.CastleIds.empty()) << row.KingdomName;
         for (int id : row.HeroIds) {
-            classes.insert(HeroClassNameOf(game_, heroes_, id));
+            classes.insert(tables_.CastleTypes.NameOf(ReadHeroClassCode(game_, heroes_, id).value_or(255)));
         }
         for (int id : row.CastleIds) {
-            types.insert(CastleTypeNameOf(game_, castles_.Entries.at(static_cast<std::size_t>(id)).Offset));
+            types.insert(tables_.CastleTypes.NameOf(
+                ReadCastleTypeCode(game_, castles_.Entries.at(static_cast<std::size_t>(id)).Offset)));
         }
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Aldric", "Brenna", "Corvin", "Delphine"}));

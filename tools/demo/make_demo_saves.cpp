@@ -204,11 +204,10 @@ void WriteHero(SavedGame& game, const HeroDirectory& heroes, const DemoHero& her
 }
 
 void WriteCastle(SavedGame& game, const CastleDirectory& castles, int id, const DemoCastle& castle) {
-    namespace L = kingdom_layout;
     const FileOffset record = castles.Entries.at(static_cast<std::size_t>(id)).Offset;
-    game.WriteByte(record + L::kCastleOwner,
+    game.WriteByte(record + castle_layout::kOwner,
                    castle.Owner == 0 ? kNoOwner : static_cast<std::uint8_t>(castle.Owner - 1));
-    WriteText(game, record + L::kCastleName, castle.Name);
+    WriteText(game, record + castle_layout::kName, castle.Name);
     WriteCastleTypeCode(game, record, castle.Type);
     Garrison garrison{};
     for (std::size_t slot = 0; slot < castle.Garrison.size(); ++slot) {
