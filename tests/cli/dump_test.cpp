@@ -471,8 +471,10 @@ TEST_F(DumpCommand, AFileThatCannotBeReadExitsOneWithTheSystemsReason) {
 TEST_F(DumpCommand, LeavesTheFileExactlyAsItWas) {
     const Bytes before = file.Read();
     // An old time, so that any write would move it visibly.
-    const auto stamp = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400);
-    std::filesystem::last_write_time(file.Path(), stamp);
+    std::filesystem::last_write_time(file.Path(),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400));
+    // Read back, as the file system keeps it: Windows keeps 100-nanosecond steps.
+    const auto stamp = std::filesystem::last_write_time(file.Path());
     EXPECT_EQ(RunWith({file.Path()}).Status, kDumpPrinted);
     EXPECT_EQ(RunWith({"--json", file.Path()}).Status, kDumpPrinted);
     EXPECT_EQ(file.Read(), before);
