@@ -52,6 +52,8 @@ for f in usr/bin/oskelin \
   "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
   "usr/share/metainfo/$app_id.metainfo.xml" \
   usr/share/man/man1/oskelin.1.gz \
+  usr/bin/oskelin-dump \
+  usr/share/man/man1/oskelin-dump.1.gz \
   usr/share/doc/oskelin/copyright \
   usr/share/doc/oskelin/changelog.Debian.gz \
   usr/share/licenses/oskelin/LICENSE \
