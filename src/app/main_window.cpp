@@ -221,19 +221,27 @@ void MainForm::OpenPath(const QString& path) {
     if (path.trimmed().isEmpty()) {
         return;
     }
+    OpenSave(QFile::encodeName(path).toStdString());
+}
+
+bool MainForm::OpenSave(const std::string& path) {
     try {
         OpenChosenPath(path);
+        return true;
     } catch (const FileError& error) {
         // The save could not be opened or read: say why, and leave no file open.
         state_.Game.Close();
         ShowNoFileState();
         ShowMessage(this, QString::fromLocal8Bit(error.what()));
+        return false;
     }
 }
 
-void MainForm::OpenChosenPath(const QString& path) {
+void MainForm::OpenChosenPath(const std::string& path) {
     // The save derives the stem from the name; should the open fail, the panel says "None".
-    state_.Game.Open(QFile::encodeName(path).toStdString());
+    state_.Game.Open(path);
+    // Taken before the scans, so that a change during them shows at the next double click.
+    outlineStamp_ = state_.Game.Stamp();
     statusBar_->SetText(4, CurrentFileText(state_.Game));
     state_.Edit.HeroName.clear();
     state_.Edit.CastleName.clear();
@@ -333,9 +341,35 @@ void MainForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+bool MainForm::ReadAgainIfChanged() {
+    bool changed = true;  // a file whose stamp cannot be read is read again, or closed
+    try {
+        changed = state_.Game.Stamp() != outlineStamp_;
+    } catch (const FileError&) {
+    }
+    if (!changed) {
+        return false;
+    }
+    const std::string path = state_.Game.Path();
+    if (OpenSave(path)) {
+        ShowMessage(this, OutlineReadAgainText(state_.Game));
+    }
+    return true;
+}
+
+void MainForm::FollowEditor(EditorWindow* editor) {
+    connect(editor, &EditorWindow::editFinished, this, [this, editor] {
+        outlineStamp_ = editor->Written().Follow(outlineStamp_);
+        show();
+    });
+}
+
 void MainForm::EditSelectedLine() {
     const int index = OutlineLineIndex(outline_->currentItem());
     if (index <= 0 || index >= static_cast<int>(tags_.size())) {
+        return;
+    }
+    if (tags_[static_cast<std::size_t>(index)].Tag == OutlineTag::Kind::None || ReadAgainIfChanged()) {
         return;
     }
     const OutlineTag& tag = tags_[static_cast<std::size_t>(index)];
@@ -351,7 +385,7 @@ void MainForm::EditSelectedLine() {
             target.RecordOffset = edit.HeroRecordOffset;
             if (heroEditor_ == nullptr) {
                 heroEditor_ = new HeroTabForm(state_.Game, state_.Tables);
-                connect(heroEditor_, &EditorWindow::editFinished, this, &MainForm::show);
+                FollowEditor(heroEditor_);
             }
             editor = heroEditor_;
             break;
@@ -364,7 +398,7 @@ void MainForm::EditSelectedLine() {
             target.RecordOffset = edit.CastleRecordOffset;
             if (castleEditor_ == nullptr) {
                 castleEditor_ = new CastleEditForm(state_.Game, state_.Tables);
-                connect(castleEditor_, &EditorWindow::editFinished, this, &MainForm::show);
+                FollowEditor(castleEditor_);
             }
             editor = castleEditor_;
             break;
@@ -373,7 +407,7 @@ void MainForm::EditSelectedLine() {
             edit.PlayerNumber = tag.ItemId;
             if (resourceEditor_ == nullptr) {
                 resourceEditor_ = new HResForm(state_.Game);
-                connect(resourceEditor_, &EditorWindow::editFinished, this, &MainForm::show);
+                FollowEditor(resourceEditor_);
             }
             editor = resourceEditor_;
             break;

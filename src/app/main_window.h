@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include "app/outline.h"
+#include "format/file_access.h"
 
 class QAction;
 class QLabel;
@@ -50,12 +51,22 @@ private:
     void BuildMenus();
     void BuildToolbar(QWidget* client);
     void BuildControls(QWidget* client);
-    // Runs the open steps after the user chose a path; throws FileError.
-    void OpenChosenPath(const QString& path);
+    // Opens the path and builds the outline, or says why not and shows the No-file state;
+    // gives whether it opened.
+    bool OpenSave(const std::string& path);
+    // Runs the open steps for a path; throws FileError.
+    void OpenChosenPath(const std::string& path);
     void ShowNoFileState();
+    // When the file's size or modification time changed since the outline was built, reads the
+    // save again as File > Open does, says so, and gives true: a line may now name another record.
+    bool ReadAgainIfChanged();
+    // Shows the main window again when the editor finishes, and keeps the editor's own writes
+    // from counting as a change on disk.
+    void FollowEditor(EditorWindow* editor);
 
     ProgramState& state_;
     OutlineTags tags_;
+    FileStamp outlineStamp_;  // the file's stamp when the outline was built
     QAction* menuFileClose_ = nullptr;
     QTreeWidget* outline_ = nullptr;
     QPlainTextEdit* helpText1_ = nullptr;

@@ -4,11 +4,12 @@
 #include <QShowEvent>
 #include <exception>
 
+#include "editing/status_texts.h"
 #include "ui/message_box.h"
 
 namespace oskelin {
 
-EditorWindow::EditorWindow() : QWidget(nullptr) {}
+EditorWindow::EditorWindow(SavedGame& game) : QWidget(nullptr), game_(game) {}
 
 void EditorWindow::Edit(const EditTarget& target) {
     target_ = target;
@@ -26,13 +27,47 @@ void EditorWindow::showEvent(QShowEvent* event) {
     if (event->spontaneous()) {
         return;
     }
+    ownWrites_.Clear();
     try {
+        // What the editor shows is remembered before it is read, so that a change on disk in
+        // between makes Update ask rather than write over it.
+        seen_.Remember(game_, ShownBytes());
         ReadFromFile();
     } catch (const std::exception& error) {
         // The file could not be read: say so and go back rather than show stale values.
         ShowMessage(this, QString::fromLocal8Bit(error.what()));
         Finish(false);
     }
+}
+
+bool EditorWindow::WriteUnlessRefused(const std::function<void()>& write) {
+    if (game_.IsReadOnly()) {
+        ShowMessage(this, ReadOnlyText(game_));
+        return false;
+    }
+    if (seen_.ChangedOnDisk(game_) &&
+        AskQuestion(this, ChangedOnDiskText(game_), {WriteAnywayText(), CancelText()}, 1) != WriteAnywayText()) {
+        return false;
+    }
+    const FileStamp before = game_.Stamp();
+    // What this editor writes is its own: remembered as seen, whether the writes end or fail
+    // part-way. A file that cannot even be read back keeps what was seen before, so that the
+    // next Update asks.
+    const auto rememberOwnWrite = [this, &before] {
+        try {
+            ownWrites_.Add(before, game_.Stamp());
+            seen_.RememberAgain(game_);
+        } catch (const FileError&) {
+        }
+    };
+    try {
+        write();
+    } catch (...) {
+        rememberOwnWrite();
+        throw;
+    }
+    rememberOwnWrite();
+    return true;
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

@@ -1,24 +1,31 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 #include "editing/edit_target.h"
+#include "editing/seen_on_disk.h"
 
 namespace oskelin {
 
 // The shape every editor window shares. Edit() hands it a target and shows it; it reads its
 // values from the file each time it is shown (ReadFromFile), and on Update gathers its boxes,
-// checks them with widget-free rules (Gather, Check) and writes (WriteToFile). It leaves through
-// Update or Cancel by hiding and saying so (editFinished); the window that opened it decides
-// what shows next. A close from the window system (Alt+F4, the title bar) counts as Cancel.
+// checks them with widget-free rules (Gather, Check) and writes (WriteToFile) through
+// WriteUnlessRefused, which writes nothing to a read-only save nor, unless the user says so, to
+// one that changed on disk since the editor read it. It leaves through Update or Cancel by hiding
+// and saying so (editFinished); the window that opened it decides what shows next. A close from
+// the window system (Alt+F4, the title bar) counts as Cancel.
 class EditorWindow : public QWidget {
     Q_OBJECT
 public:
-    EditorWindow();
+    explicit EditorWindow(SavedGame& game);
 
     // Takes what to edit and shows the editor, which reads it from the file as it shows.
     void Edit(const EditTarget& target);
     const EditTarget& Target() const { return target_; }
+    // The file's stamps around this showing's own writes, for the window that opened it.
+    const OwnWrites& Written() const { return ownWrites_; }
 
 signals:
     // The editor has hidden itself; `written` tells whether it wrote to the file.
@@ -27,6 +34,15 @@ signals:
 protected:
     // Fills every control from the file; runs on every showing. May throw on a failed read.
     virtual void ReadFromFile() = 0;
+    // The bytes the editor shows from the file: the record it edits, which holds every byte its
+    // Update may write. Remembered as each showing reads the file.
+    virtual std::vector<ByteRange> ShownBytes() const = 0;
+    // For an Update whose checks passed, before its first write: says so and gives false when the
+    // save is read-only; asks ("Write Anyway" / "Cancel") when the file's size or the shown bytes
+    // changed on disk since the editor read them, and gives false on Cancel; otherwise runs
+    // `write` and gives true. A failed write throws as `write` does. After a false the editor
+    // stays open with what the user typed.
+    bool WriteUnlessRefused(const std::function<void()>& write);
     // Hides the editor and says it has finished.
     void Finish(bool written);
 
@@ -34,7 +50,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    SavedGame& game_;
     EditTarget target_;
+    SeenOnDisk seen_;
+    OwnWrites ownWrites_;
 };
 
 }  // namespace oskelin

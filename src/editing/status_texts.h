@@ -9,9 +9,11 @@
 namespace oskelin {
 
 // The status-bar texts the main window and every editor show for the open file and for the
-// player being edited. Names are the file's single-byte text; the stem is a file name.
+// player being edited, and the messages they share about the file. Names are the file's
+// single-byte text; the stem is a file name.
 inline QString CurrentFileText(const SavedGame& game) {
-    return QStringLiteral("Current File: ") + QFile::decodeName(game.FileStem().c_str());
+    const QString text = QStringLiteral("Current File: ") + QFile::decodeName(game.FileStem().c_str());
+    return game.IsReadOnly() ? text + QStringLiteral(" (read-only)") : text;
 }
 
 inline QString CurrentPlayerText(const std::string& kingdomName) {
@@ -22,6 +24,30 @@ inline QString CurrentPlayerText(const std::string& kingdomName) {
 // What an editor says when the record it would write does not lie wholly inside the file.
 inline QString RecordPastEndText() {
     return QStringLiteral("The record lies beyond the end of the file. Nothing was written.");
+}
+
+// What an editor says on Update when the save opened read-only.
+inline QString ReadOnlyText(const SavedGame& game) {
+    return QStringLiteral("Cannot write %1: the file is read-only. Nothing was written.")
+        .arg(QFile::decodeName(game.Path().c_str()));
+}
+
+// What an editor asks on Update when the save changed on disk since it read it, and the answers.
+inline QString ChangedOnDiskText(const SavedGame& game) {
+    return QStringLiteral(
+               "%1 has changed on disk since this editor read it: the game or another program has "
+               "written to it.\n\nWrite Anyway writes the values shown here over it; Cancel writes nothing.")
+        .arg(QFile::decodeName(game.Path().c_str()));
+}
+inline QString WriteAnywayText() { return QStringLiteral("Write Anyway"); }
+inline QString CancelText() { return QStringLiteral("Cancel"); }
+
+// What the main window says when a line was opened on an outline older than the file.
+inline QString OutlineReadAgainText(const SavedGame& game) {
+    return QStringLiteral(
+               "%1 has changed on disk since the list of players was made. It has been read again and "
+               "the list rebuilt: choose the line once more.")
+        .arg(QFile::decodeName(game.Path().c_str()));
 }
 
 }  // namespace oskelin

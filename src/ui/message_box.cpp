@@ -24,14 +24,14 @@ MessageBoxSeam::~MessageBoxSeam() { activeSeam = nullptr; }
 void MessageBoxSeam::QueueAnswer(const QString& button) { answers_.append(button); }
 
 QString MessageBoxSeam::Answer(ShownMessage box) {
-    QString answer = answers_.isEmpty() ? box.Buttons.value(0) : answers_.takeFirst();
+    QString answer = answers_.isEmpty() ? box.Buttons.value(box.DefaultButton) : answers_.takeFirst();
     shown_.push_back(std::move(box));
     return answer;
 }
 
 void ShowMessage(QWidget* parent, const QString& message) {
     if (activeSeam != nullptr) {
-        activeSeam->Answer({QString::fromLatin1(kProgramTitle), message, {QStringLiteral("OK")}, false});
+        activeSeam->Answer({QString::fromLatin1(kProgramTitle), message, {QStringLiteral("OK")}, 0, false});
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle), message, QMessageBox::Ok, parent);
@@ -39,9 +39,9 @@ void ShowMessage(QWidget* parent, const QString& message) {
     box.exec();
 }
 
-QString AskQuestion(QWidget* parent, const QString& message, const QStringList& buttons) {
+QString AskQuestion(QWidget* parent, const QString& message, const QStringList& buttons, int defaultButton) {
     if (activeSeam != nullptr) {
-        return activeSeam->Answer({QString::fromLatin1(kProgramTitle), message, buttons, false});
+        return activeSeam->Answer({QString::fromLatin1(kProgramTitle), message, buttons, defaultButton, false});
     }
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle), message, QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
@@ -50,7 +50,7 @@ QString AskQuestion(QWidget* parent, const QString& message, const QStringList& 
         pushButtons.append(box.addButton(caption, QMessageBox::ActionRole));
     }
     if (!pushButtons.isEmpty()) {
-        box.setDefaultButton(pushButtons.constFirst());
+        box.setDefaultButton(pushButtons.value(defaultButton, pushButtons.constFirst()));
         box.setEscapeButton(pushButtons.constLast());
     }
     box.exec();

@@ -15,15 +15,16 @@ inline constexpr const char* kProgramTitle = "Oskelin";
 void ShowMessage(QWidget* parent, const QString& message);
 
 // Asks the user to choose: the program's title as caption, the message, no icon and one button
-// per caption, left to right. The first button is the default; Escape or closing the box
-// presses the last. Gives the caption of the button pressed.
-QString AskQuestion(QWidget* parent, const QString& message, const QStringList& buttons);
+// per caption, left to right. The button at `defaultButton` is the default (Enter presses it);
+// Escape or closing the box presses the last. Gives the caption of the button pressed.
+QString AskQuestion(QWidget* parent, const QString& message, const QStringList& buttons, int defaultButton = 0);
 
 // What a message box shows.
 struct ShownMessage {
     QString Caption;
     QString Text;
     QStringList Buttons;  // captions, left to right
+    int DefaultButton = 0;
     bool HasIcon = false;
 };
 

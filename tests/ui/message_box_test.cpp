@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -19,6 +20,7 @@ private:
         QString Caption;
         QString Text;
         QStringList Buttons;
+        QString Default;  // the button Enter presses
         bool HasIcon = true;
     };
     static void PressWhenShown(const QString& button, Seen& seen) {
@@ -28,6 +30,7 @@ private:
             seen.Caption = box->windowTitle();
             seen.Text = box->text();
             seen.HasIcon = box->icon() != QMessageBox::NoIcon;
+            seen.Default = box->defaultButton() != nullptr ? box->defaultButton()->text() : QString();
             QAbstractButton* press = nullptr;
             for (QAbstractButton* b : box->buttons()) {
                 seen.Buttons.append(b->text());
@@ -60,7 +63,14 @@ private slots:
         PressWhenShown(QStringLiteral("Write Anyway"), pressed);
         QCOMPARE(AskQuestion(nullptr, QStringLiteral("Write?"), buttons), QStringLiteral("Write Anyway"));
         QCOMPARE(pressed.Buttons, buttons);
+        QCOMPARE(pressed.Default, QStringLiteral("Write Anyway"));
         QVERIFY(!pressed.HasIcon);
+
+        // A question that must not be answered by a stray Enter makes its last button the default.
+        Seen safe;
+        PressWhenShown(QString(), safe);
+        QCOMPARE(AskQuestion(nullptr, QStringLiteral("Write?"), buttons, 1), QStringLiteral("Cancel"));
+        QCOMPARE(safe.Default, QStringLiteral("Cancel"));
 
         Seen escaped;
         PressWhenShown(QString(), escaped);
@@ -72,16 +82,18 @@ private slots:
         seam.QueueAnswer(QStringLiteral("Cancel"));
         const QStringList buttons{QStringLiteral("Write Anyway"), QStringLiteral("Cancel")};
         QCOMPARE(AskQuestion(nullptr, QStringLiteral("first"), buttons), QStringLiteral("Cancel"));
-        // Nothing queued: the default, the first button.
+        // Nothing queued: the default, the first button unless another is named.
         QCOMPARE(AskQuestion(nullptr, QStringLiteral("second"), buttons), QStringLiteral("Write Anyway"));
+        QCOMPARE(AskQuestion(nullptr, QStringLiteral("second"), buttons, 1), QStringLiteral("Cancel"));
         ShowMessage(nullptr, QStringLiteral("third"));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
 
-        QCOMPARE(seam.Shown().size(), std::size_t{3});
+        QCOMPARE(seam.Shown().size(), std::size_t{4});
         QCOMPARE(seam.Shown()[0].Text, QStringLiteral("first"));
         QCOMPARE(seam.Shown()[0].Buttons, buttons);
-        QCOMPARE(seam.Shown()[2].Caption, QStringLiteral("Oskelin"));
-        QCOMPARE(seam.Shown()[2].Buttons, QStringList{QStringLiteral("OK")});
+        QCOMPARE(seam.Shown()[2].DefaultButton, 1);
+        QCOMPARE(seam.Shown()[3].Caption, QStringLiteral("Oskelin"));
+        QCOMPARE(seam.Shown()[3].Buttons, QStringList{QStringLiteral("OK")});
     }
 };
 

@@ -100,7 +100,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, Place pla
 }  // namespace
 
 CastleEditForm::CastleEditForm(SavedGame& game, const Vocabulary& tables)
-    : game_(game), creatures_(tables.Creatures), castleTypes_(tables.CastleTypes) {
+    : EditorWindow(game), game_(game), creatures_(tables.Creatures), castleTypes_(tables.CastleTypes) {
     setObjectName(QStringLiteral("CastleEditForm"));
     setWindowTitle(QStringLiteral("Players Castle         Oskelin Ver %1").arg(QLatin1String(kVersionText)));
     // No minimise or maximise box and no close box: Update and Cancel are the ways out.
@@ -280,6 +280,10 @@ void CastleEditForm::ReadFromFile() {
     ApplySelectedCastleTypeRules();
 }
 
+std::vector<ByteRange> CastleEditForm::ShownBytes() const {
+    return {{Target().RecordOffset, castle_layout::kRecordSize}};
+}
+
 CastleInputs CastleEditForm::Gather() const {
     CastleInputs inputs;
     for (int n = 0; n < kGarrisonSlots; ++n) {
@@ -318,7 +322,9 @@ void CastleEditForm::Update() {
             ShowMessage(this, RecordPastEndText());
             return;
         }
-        WriteToFile(*checked.Passed);
+        if (!WriteUnlessRefused([&] { WriteToFile(*checked.Passed); })) {
+            return;
+        }
     } catch (const std::exception& error) {
         ShowMessage(this, QString::fromLocal8Bit(error.what()));
         return;

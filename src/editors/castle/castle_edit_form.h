@@ -32,6 +32,7 @@ public:
 
 protected:
     void ReadFromFile() override;
+    std::vector<ByteRange> ShownBytes() const override;
 
 private:
     void BuildGarrisonRows();

@@ -36,7 +36,8 @@ const std::vector<SpellsTab::Column> kNonCombatColumns = {{600, 3300}, {4800, 33
 }  // namespace
 
 HeroTabForm::HeroTabForm(SavedGame& game, const Vocabulary& tables)
-    : game_(game),
+    : EditorWindow(game),
+      game_(game),
       tables_(tables),
       tabs_(new TabControl(3, this)),
       artifacts_(new ArtifactsTab(nullptr)),
@@ -115,6 +116,10 @@ void HeroTabForm::ReadFromFile() {
     skills_->ShowLegend();
 }
 
+std::vector<ByteRange> HeroTabForm::ShownBytes() const {
+    return {{Target().RecordOffset + hero_layout::kFirstByte, hero_layout::kEndByte - hero_layout::kFirstByte}};
+}
+
 HeroInputs HeroTabForm::Gather() const {
     HeroInputs inputs;
     inputs.Attributes = attributes_->Texts();
@@ -140,8 +145,9 @@ void HeroTabForm::Update() {
             ShowMessage(this, checked.Message);
         } else if (!HeroRecordFits(game_, Target().RecordOffset)) {
             ShowMessage(this, RecordPastEndText());
+        } else if (!WriteUnlessRefused([&] { WriteToFile(*checked.Passed); })) {
+            return;  // read-only, or the user would not write over a changed file: stays open
         } else {
-            WriteToFile(*checked.Passed);
             written = true;
         }
     } catch (const std::exception& error) {
@@ -149,7 +155,8 @@ void HeroTabForm::Update() {
         ShowMessage(this, QString::fromLocal8Bit(error.what()));
         written = false;
     }
-    // After a failed check as after a write, the editor closes.
+    // After a failed check as after a write, the editor closes; a save it may not write over
+    // keeps it open with what the user chose.
     Finish(written);
 }
 

@@ -23,7 +23,8 @@ class SpellsTab;
 // The hero editor: one hero of the open save, on six tabs (artifacts, attributes, troops,
 // non-combat spells, combat spells, skills). Every showing reads the hero of the edit target from
 // the file; Update checks everything, writes it and finishes, and after a failed check says why
-// and finishes without writing; Cancel finishes without writing.
+// and finishes without writing; a read-only save, or one changed on disk that the user would not
+// write over, keeps it open unwritten; Cancel finishes without writing.
 class HeroTabForm : public EditorWindow {
     Q_OBJECT
 public:
@@ -31,6 +32,7 @@ public:
 
 protected:
     void ReadFromFile() override;
+    std::vector<ByteRange> ShownBytes() const override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -45,7 +45,7 @@ constexpr int kButtonHeight = 375;
 
 }  // namespace
 
-HResForm::HResForm(SavedGame& game) : game_(game) {
+HResForm::HResForm(SavedGame& game) : EditorWindow(game), game_(game) {
     setObjectName(QStringLiteral("HResForm"));
     setWindowTitle(QStringLiteral("Players Resources               Oskelin Ver %1").arg(QLatin1String(kVersionText)));
     // No minimise or maximise box and no control box: Update and Cancel are the ways out.
@@ -126,6 +126,10 @@ void HResForm::ReadFromFile() {
     boxes_[0]->setFocus();
 }
 
+std::vector<ByteRange> HResForm::ShownBytes() const {
+    return {{ResourceBlockOffset(Target().PlayerNumber, game_.Kind()), resource_layout::kBlockSize}};
+}
+
 ResourceTexts HResForm::Gather() const {
     ResourceTexts texts;
     for (std::size_t i = 0; i < kResourceCount; ++i) {
@@ -152,7 +156,9 @@ void HResForm::Update() {
         return;
     }
     try {
-        WriteToFile(*checked.Passed);
+        if (!WriteUnlessRefused([&] { WriteToFile(*checked.Passed); })) {
+            return;
+        }
     } catch (const FileError& error) {
         ShowMessage(this, QString::fromLocal8Bit(error.what()));
         return;

@@ -21,6 +21,7 @@ public:
 
 protected:
     void ReadFromFile() override;
+    std::vector<ByteRange> ShownBytes() const override;
 
 private:
     ResourceTexts Gather() const;
