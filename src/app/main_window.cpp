@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <exception>
 
 #include "app/program_state.h"
 #include "editing/status_texts.h"
@@ -212,7 +213,7 @@ void MainForm::OpenFile() {
     }
     try {
         OpenChosenPath(*path);
-    } catch (const FileError& error) {
+    } catch (const std::exception& error) {
         // The save could not be opened or read: say why, and leave no file open.
         state_.Game.Close();
         ShowNoFileState();

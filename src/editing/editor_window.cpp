@@ -4,6 +4,7 @@
 #include <QShowEvent>
 #include <exception>
 
+#include "editing/status_texts.h"
 #include "ui/message_box.h"
 
 namespace oskelin {
@@ -12,12 +13,26 @@ EditorWindow::EditorWindow() : QWidget(nullptr) {}
 
 void EditorWindow::Edit(const EditTarget& target) {
     target_ = target;
+    partlyWritten_ = false;
     show();
 }
 
 void EditorWindow::Finish(bool written) {
     hide();
-    emit editFinished(written);
+    emit editFinished(written || partlyWritten_);
+}
+
+bool EditorWindow::WriteOrSay(const SavedGame& game, const std::function<void()>& write) {
+    const std::uint64_t before = game.BytesWritten();
+    try {
+        write();
+        return true;
+    } catch (const std::exception& error) {
+        const bool partly = game.BytesWritten() != before;
+        partlyWritten_ = partlyWritten_ || partly;
+        ShowMessage(this, FailedUpdateText(QString::fromLocal8Bit(error.what()), partly));
+        return false;
+    }
 }
 
 void EditorWindow::showEvent(QShowEvent* event) {

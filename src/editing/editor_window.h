@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "editing/edit_target.h"
 
@@ -27,14 +28,20 @@ signals:
 protected:
     // Fills every control from the file; runs on every showing. May throw on a failed read.
     virtual void ReadFromFile() = 0;
-    // Hides the editor and says it has finished.
+    // Hides the editor and says it has finished; `written` is also true when a failed Update
+    // of this visit left part of its values in the file.
     void Finish(bool written);
+    // Runs the Update's writes to the game. When one fails, the user is told which file, the
+    // system's reason and whether part of the Update reached the file; gives whether it all went
+    // through. No exception escapes, so the editor and the main window stay usable.
+    bool WriteOrSay(const SavedGame& game, const std::function<void()>& write);
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     EditTarget target_;
+    bool partlyWritten_ = false;  // a failed Update of this visit reached the file
 };
 
 }  // namespace oskelin

@@ -332,9 +332,12 @@ void CastleEditForm::Update() {
             ShowMessage(this, RecordPastEndText());
             return;
         }
-        WriteToFile(*checked.Passed);
+        if (!WriteOrSay(game_, [&] { WriteToFile(*checked.Passed); })) {
+            return;
+        }
     } catch (const std::exception& error) {
-        ShowMessage(this, QString::fromLocal8Bit(error.what()));
+        // A read for the checks or of the file's size failed before the first write.
+        ShowMessage(this, FailedUpdateText(QString::fromLocal8Bit(error.what()), false));
         return;
     }
     Finish(true);

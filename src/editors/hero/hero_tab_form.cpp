@@ -141,12 +141,11 @@ void HeroTabForm::Update() {
         } else if (!HeroRecordFits(game_, Target().RecordOffset)) {
             ShowMessage(this, RecordPastEndText());
         } else {
-            WriteToFile(*checked.Passed);
-            written = true;
+            written = WriteOrSay(game_, [&] { WriteToFile(*checked.Passed); });
         }
     } catch (const std::exception& error) {
-        // A write the file refused: say so; what was written before it stays in the file.
-        ShowMessage(this, QString::fromLocal8Bit(error.what()));
+        // A read for the checks or of the file's size failed before the first write.
+        ShowMessage(this, FailedUpdateText(QString::fromLocal8Bit(error.what()), false));
         written = false;
     }
     // After a failed check as after a write, the editor closes.

@@ -147,14 +147,17 @@ void HResForm::Update() {
         ShowMessage(this, checked.Message);
         return;
     }
-    if (!ResourceBlockFits(game_, Target().PlayerNumber)) {
-        ShowMessage(this, RecordPastEndText());
+    try {
+        if (!ResourceBlockFits(game_, Target().PlayerNumber)) {
+            ShowMessage(this, RecordPastEndText());
+            return;
+        }
+    } catch (const std::exception& error) {
+        // The file's size could not be read.
+        ShowMessage(this, FailedUpdateText(QString::fromLocal8Bit(error.what()), false));
         return;
     }
-    try {
-        WriteToFile(*checked.Passed);
-    } catch (const FileError& error) {
-        ShowMessage(this, QString::fromLocal8Bit(error.what()));
+    if (!WriteOrSay(game_, [&] { WriteToFile(*checked.Passed); })) {
         return;
     }
     Finish(true);
