@@ -194,6 +194,9 @@ private slots:
             ++written;
             return {};
         });
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         // Both endings were met: the rounds that wrote are checked as well as the refused ones.
         QVERIFY(written > 0);
         qInfo("%d rounds wrote to the file", written);
