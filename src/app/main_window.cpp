@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <exception>
 
 #include "app/program_state.h"
 #include "editing/status_texts.h"
@@ -228,7 +229,7 @@ bool MainForm::OpenSave(const std::string& path) {
     try {
         OpenChosenPath(path);
         return true;
-    } catch (const FileError& error) {
+    } catch (const std::exception& error) {
         // The save could not be opened or read: say why, and leave no file open.
         state_.Game.Close();
         ShowNoFileState();

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QShowEvent>
 #include <exception>
+#include <optional>
 
 #include "editing/status_texts.h"
 #include "ui/message_box.h"
@@ -13,12 +14,13 @@ EditorWindow::EditorWindow(SavedGame& game) : QWidget(nullptr), game_(game) {}
 
 void EditorWindow::Edit(const EditTarget& target) {
     target_ = target;
+    partlyWritten_ = false;
     show();
 }
 
 void EditorWindow::Finish(bool written) {
     hide();
-    emit editFinished(written);
+    emit editFinished(written || partlyWritten_);
 }
 
 void EditorWindow::showEvent(QShowEvent* event) {
@@ -40,34 +42,42 @@ void EditorWindow::showEvent(QShowEvent* event) {
     }
 }
 
-bool EditorWindow::WriteUnlessRefused(const std::function<void()>& write) {
+EditorWindow::WriteOutcome EditorWindow::WriteUnlessRefused(const std::function<void()>& write) {
     if (game_.IsReadOnly()) {
         ShowMessage(this, ReadOnlyText(game_));
-        return false;
+        return WriteOutcome::Refused;
     }
-    if (seen_.ChangedOnDisk(game_) &&
-        AskQuestion(this, ChangedOnDiskText(game_), {WriteAnywayText(), CancelText()}, 1) != WriteAnywayText()) {
-        return false;
-    }
-    const FileStamp before = game_.Stamp();
+    const std::uint64_t bytesBefore = game_.BytesWritten();
+    std::optional<FileStamp> before;
     // What this editor writes is its own: remembered as seen, whether the writes end or fail
     // part-way. A file that cannot even be read back keeps what was seen before, so that the
     // next Update asks.
     const auto rememberOwnWrite = [this, &before] {
         try {
-            ownWrites_.Add(before, game_.Stamp());
+            ownWrites_.Add(*before, game_.Stamp());
             seen_.RememberAgain(game_);
         } catch (const FileError&) {
         }
     };
     try {
+        // Reading the file to compare can fail too: that is reported as a write that wrote nothing.
+        if (seen_.ChangedOnDisk(game_) &&
+            AskQuestion(this, ChangedOnDiskText(game_), {WriteAnywayText(), CancelText()}, 1) != WriteAnywayText()) {
+            return WriteOutcome::Refused;
+        }
+        before = game_.Stamp();
         write();
-    } catch (...) {
-        rememberOwnWrite();
-        throw;
+    } catch (const std::exception& error) {
+        if (before) {
+            rememberOwnWrite();
+        }
+        const bool partly = game_.BytesWritten() != bytesBefore;
+        partlyWritten_ = partlyWritten_ || partly;
+        ShowMessage(this, FailedUpdateText(QString::fromLocal8Bit(error.what()), partly));
+        return WriteOutcome::Failed;
     }
     rememberOwnWrite();
-    return true;
+    return WriteOutcome::Written;
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

@@ -37,13 +37,21 @@ protected:
     // The bytes the editor shows from the file: the record it edits, which holds every byte its
     // Update may write. Remembered as each showing reads the file.
     virtual std::vector<ByteRange> ShownBytes() const = 0;
-    // For an Update whose checks passed, before its first write: says so and gives false when the
-    // save is read-only; asks ("Write Anyway" / "Cancel") when the file's size or the shown bytes
-    // changed on disk since the editor read them, and gives false on Cancel; otherwise runs
-    // `write` and gives true. A failed write throws as `write` does. After a false the editor
-    // stays open with what the user typed.
-    bool WriteUnlessRefused(const std::function<void()>& write);
-    // Hides the editor and says it has finished.
+    // What became of an Update's writes.
+    enum class WriteOutcome {
+        Refused,  // the save is read-only, or the user would not write over a change on disk
+        Failed,   // a write failed; the user was told the file, the reason and whether part of it landed
+        Written,
+    };
+    // For an Update whose checks passed, before its first write: says so and refuses when the save
+    // is read-only; asks ("Write Anyway" / "Cancel") when the file's size or the shown bytes
+    // changed on disk since the editor read them, and refuses on Cancel; otherwise runs `write`.
+    // When a write fails, the user is told which file, the system's reason and whether part of
+    // the Update reached the file; no exception escapes. After a refusal the editor stays open
+    // with what the user typed.
+    WriteOutcome WriteUnlessRefused(const std::function<void()>& write);
+    // Hides the editor and says it has finished; `written` is also true when a failed Update
+    // of this visit left part of its values in the file.
     void Finish(bool written);
 
     void showEvent(QShowEvent* event) override;
@@ -54,6 +62,7 @@ private:
     EditTarget target_;
     SeenOnDisk seen_;
     OwnWrites ownWrites_;
+    bool partlyWritten_ = false;  // a failed Update of this visit reached the file
 };
 
 }  // namespace oskelin

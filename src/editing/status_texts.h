@@ -50,4 +50,13 @@ inline QString OutlineReadAgainText(const SavedGame& game) {
         .arg(QFile::decodeName(game.Path().c_str()));
 }
 
+// What an editor says when a write of its Update failed: the failure (which names the file and
+// the system's reason), then whether any of the Update reached the file. A partial Update leaves
+// the record part old and part new, which the user must know before the game loads it.
+inline QString FailedUpdateText(const QString& failure, bool partlyWritten) {
+    return failure + (partlyWritten ? QStringLiteral("\n\nThe Update was only partly written: some of its values "
+                                                     "are in the file and the others are not.")
+                                    : QStringLiteral("\n\nNothing was written."));
+}
+
 }  // namespace oskelin

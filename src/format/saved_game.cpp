@@ -75,6 +75,7 @@ void SavedGame::OpenWith(const std::string& path, bool mayWrite) {
     stem_ = parts.Stem;
     kind_ = parts.Kind;
     accesses_ = 0;
+    bytesWritten_ = 0;
 }
 
 void SavedGame::Close() {
@@ -155,7 +156,10 @@ void SavedGame::WriteFrom(FileOffset offset, const std::uint8_t* bytes, std::siz
     while (done < length) {
         ++accesses_;
         try {
-            done += file_->WriteAt(offset + static_cast<FileOffset>(done), bytes + done, length - done);
+            const std::size_t wrote =
+                file_->WriteAt(offset + static_cast<FileOffset>(done), bytes + done, length - done);
+            done += wrote;
+            bytesWritten_ += wrote;
         } catch (const FileAccessError& e) {
             Fail("write", e);
         }

@@ -94,6 +94,9 @@ public:
 
     // How many positioned reads and writes reached the operating system since the last Open.
     std::uint64_t AccessCount() const { return accesses_; }
+    // How many bytes writes have put into the file since the last Open, so that a caller whose
+    // write failed can tell whether any of it reached the file.
+    std::uint64_t BytesWritten() const { return bytesWritten_; }
 
 private:
     void OpenWith(const std::string& path, bool mayWrite);
@@ -109,6 +112,7 @@ private:
     std::string stem_;
     FileKind kind_ = FileKind::Regular;
     mutable std::uint64_t accesses_ = 0;
+    std::uint64_t bytesWritten_ = 0;
 };
 
 }  // namespace oskelin

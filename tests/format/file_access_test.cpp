@@ -283,6 +283,7 @@ TEST_P(FailingDiskTest, AWriteFailingPartWayStopsThereAndSaysWhy) {
         EXPECT_THAT(e.what(), HasSubstr(std::strerror(c.Error)));
     }
     EXPECT_EQ(disk.Calls(FileCall::Write), 3u);
+    EXPECT_EQ(game.BytesWritten(), 4u);  // what reached the file: two words, not the failed one
     const KingdomResources after = ReadKingdomResources(game, 1);
     EXPECT_EQ(after.Lumber, 1);
     EXPECT_EQ(after.Mercury, 2);
@@ -335,6 +336,7 @@ TEST(FailingDisk, AFailingSizeQueryIsReported) {
     EXPECT_THROW(game.Stamp(), FileError);
     EXPECT_THROW(game.WriteByte(0, 1), FileError);  // the write checks the size first
     EXPECT_EQ(disk.Calls(FileCall::Write), 0u);
+    EXPECT_EQ(game.BytesWritten(), 0u);
     EXPECT_THAT(save.Changes(), IsEmpty());
 }
 

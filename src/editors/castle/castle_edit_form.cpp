@@ -322,11 +322,12 @@ void CastleEditForm::Update() {
             ShowMessage(this, RecordPastEndText());
             return;
         }
-        if (!WriteUnlessRefused([&] { WriteToFile(*checked.Passed); })) {
+        if (WriteUnlessRefused([&] { WriteToFile(*checked.Passed); }) != WriteOutcome::Written) {
             return;
         }
     } catch (const std::exception& error) {
-        ShowMessage(this, QString::fromLocal8Bit(error.what()));
+        // A read for the checks or of the file's size failed before the first write.
+        ShowMessage(this, FailedUpdateText(QString::fromLocal8Bit(error.what()), false));
         return;
     }
     Finish(true);

@@ -145,14 +145,16 @@ void HeroTabForm::Update() {
             ShowMessage(this, checked.Message);
         } else if (!HeroRecordFits(game_, Target().RecordOffset)) {
             ShowMessage(this, RecordPastEndText());
-        } else if (!WriteUnlessRefused([&] { WriteToFile(*checked.Passed); })) {
-            return;  // read-only, or the user would not write over a changed file: stays open
         } else {
-            written = true;
+            const WriteOutcome outcome = WriteUnlessRefused([&] { WriteToFile(*checked.Passed); });
+            if (outcome == WriteOutcome::Refused) {
+                return;  // read-only, or the user would not write over a changed file: stays open
+            }
+            written = outcome == WriteOutcome::Written;
         }
     } catch (const std::exception& error) {
-        // A write the file refused: say so; what was written before it stays in the file.
-        ShowMessage(this, QString::fromLocal8Bit(error.what()));
+        // A read for the checks or of the file's size failed before the first write.
+        ShowMessage(this, FailedUpdateText(QString::fromLocal8Bit(error.what()), false));
         written = false;
     }
     // After a failed check as after a write, the editor closes; a save it may not write over

@@ -151,16 +151,17 @@ void HResForm::Update() {
         ShowMessage(this, checked.Message);
         return;
     }
-    if (!ResourceBlockFits(game_, Target().PlayerNumber)) {
-        ShowMessage(this, RecordPastEndText());
-        return;
-    }
     try {
-        if (!WriteUnlessRefused([&] { WriteToFile(*checked.Passed); })) {
+        if (!ResourceBlockFits(game_, Target().PlayerNumber)) {
+            ShowMessage(this, RecordPastEndText());
             return;
         }
-    } catch (const FileError& error) {
-        ShowMessage(this, QString::fromLocal8Bit(error.what()));
+    } catch (const std::exception& error) {
+        // The file's size could not be read.
+        ShowMessage(this, FailedUpdateText(QString::fromLocal8Bit(error.what()), false));
+        return;
+    }
+    if (WriteUnlessRefused([&] { WriteToFile(*checked.Passed); }) != WriteOutcome::Written) {
         return;
     }
     Finish(true);
