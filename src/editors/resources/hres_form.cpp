@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -147,13 +148,14 @@ void HResForm::Update() {
         ShowMessage(this, checked.Message);
         return;
     }
-    if (!ResourceBlockFits(game_, Target().PlayerNumber)) {
-        ShowMessage(this, RecordPastEndText());
-        return;
-    }
     try {
+        // The size query reaches the disk too, so it belongs inside the handler.
+        if (!ResourceBlockFits(game_, Target().PlayerNumber)) {
+            ShowMessage(this, RecordPastEndText());
+            return;
+        }
         WriteToFile(*checked.Passed);
-    } catch (const FileError& error) {
+    } catch (const std::exception& error) {
         ShowMessage(this, QString::fromLocal8Bit(error.what()));
         return;
     }

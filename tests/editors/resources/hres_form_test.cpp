@@ -2,12 +2,17 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <set>
 
+#include "format/file_access.h"
 #include "format/kingdom_resources.h"
+#include "format/saved_game.h"
 #include "support/editor_session.h"
 #include "support/gui_driver.h"
 #include "support/save_builder.h"
@@ -293,6 +298,39 @@ private slots:
                  qPrintable(messages.Messages().constFirst()));
         QVERIFY(Editor()->isVisible());
         ExpectFileUnchanged();
+    }
+
+    void aDiskThatFailsTheSizeQueryIsReportedAndTheEditorStaysUsable() {
+        // The save is reopened through a disk that answers reads but fails the size query the
+        // update asks before its first write.
+        FailingFileAccess disk;
+        const auto closeBeforeTheDisk = qScopeGuard([this] { session_.reset(); });
+        session_ = std::make_unique<EditorSession<HResForm>>(ThreePlayerSave(FileKind::Regular));
+        SavedGame& game = session_->State().Game;
+        const std::string path = game.Path();
+        game.UseFileAccess(disk);
+        game.Open(path);
+        session_->Show(session_->ResourcesTarget(2));
+        TypeInto(Box(0), QStringLiteral("99"));
+        disk.FailCall(FileCall::Stamp, 1, EIO, true);
+
+        MessageCatcher messages;
+        Click("UpdateButtonR");
+        QTRY_COMPARE(messages.Messages().size(), 1);
+        QVERIFY2(messages.Messages().constFirst().contains(QString::fromLocal8Bit(std::strerror(EIO))),
+                 qPrintable(messages.Messages().constFirst()));
+        QVERIFY(disk.Calls(FileCall::Stamp) >= 1);
+        QCOMPARE(disk.Calls(FileCall::Write), std::uint64_t{0});
+        QVERIFY(Editor()->isVisible());
+        QCOMPARE(BoxTexts(), (QStringList{"99", "2", "3", "4", "5", "6", "7000"}));
+        ExpectFileUnchanged();
+
+        // Once the disk answers again, the same Update writes and the main window comes back.
+        disk.Heal();
+        Click("UpdateButtonR");
+        QVERIFY(session_->BackAtMainWindow());
+        QCOMPARE(session_->Finished(), std::vector<bool>{true});
+        QCOMPARE(ReadKingdomResources(game, 2).Lumber, 99);
     }
 };
 
