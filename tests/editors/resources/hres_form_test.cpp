@@ -16,6 +16,7 @@
 #include "support/editor_session.h"
 #include "support/gui_driver.h"
 #include "support/save_builder.h"
+#include "support/window_checks.h"
 #include "ui/spin_button.h"
 #include "ui/status_panels.h"
 
@@ -298,6 +299,45 @@ private slots:
                  qPrintable(messages.Messages().constFirst()));
         QVERIFY(Editor()->isVisible());
         ExpectFileUnchanged();
+    }
+
+    void tabGoesThroughTheControlsInTheWindowsOrder() {
+        OpenResources(FileKind::Regular, 2);
+        const QStringList order{"LText",      "MText",      "Otext",         "SText",         "CText",
+                                "GemText",    "GoldText",   "UpdateButtonR", "CancelButtonR", "KMaxButton",
+                                "Command3D1", "Command3D2", "Command3D3",    "Command3D4",    "Command3D5",
+                                "Command3D6", "Spin7",      "Spin6",         "Spin5",         "Spin4",
+                                "Spin3",      "Spin2",      "Spin1",         "LText"};
+        QCOMPARE(TabOrderFrom(Box(0), static_cast<int>(order.size()) - 1), order);
+    }
+
+    void assistiveTechnologyReadsEveryControlsName() {
+        OpenResources(FileKind::Regular, 2);
+        QCOMPARE(UnnamedControls(Editor()), QStringList());
+        const auto names = FocusableControlNames(Editor());
+        const auto nameOf = [&names](const QString& control) {
+            for (const auto& [name, spoken] : names) {
+                if (name == control) {
+                    return spoken;
+                }
+            }
+            return QString();
+        };
+        QCOMPARE(nameOf("LText"), QStringLiteral("Lumber:"));
+        QCOMPARE(nameOf("GemText"), QStringLiteral("Gems:"));
+        QCOMPARE(nameOf("GoldText"), QStringLiteral("Gold:"));
+        QCOMPARE(nameOf("Command3D6"), QStringLiteral("Gold Max"));
+        QCOMPARE(nameOf("Spin1"), QStringLiteral("Sulfur"));
+    }
+
+    void everyCaptionAndBoxShowsItsTextWhole() {
+        OpenResources(FileKind::Regular, 2);
+        for (const char* max :
+             {"Command3D1", "Command3D2", "Command3D3", "Command3D4", "Command3D5", "Command3D6", "KMaxButton"}) {
+            Click(max);
+        }
+        TypeInto(Box(1), QStringLiteral("-32768"));
+        QCOMPARE(CutOffTexts(Editor()), QStringList());
     }
 
     void aDiskThatFailsTheSizeQueryIsReportedAndTheEditorStaysUsable() {
