@@ -47,7 +47,7 @@ inline QList<QPair<QString, QString>> FocusableControlNames(QWidget* window) {
     QAccessible::setActive(true);
     QList<QPair<QString, QString>> names;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr) {
+        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr || widget->window() != window) {
             continue;
         }
         if (qobject_cast<QComboBox*>(widget->parentWidget()) != nullptr) {
@@ -57,6 +57,17 @@ inline QList<QPair<QString, QString>> FocusableControlNames(QWidget* window) {
         names.append({NamedOwner(widget), face != nullptr ? face->text(QAccessible::Name) : QString()});
     }
     return names;
+}
+
+// The text of the label that assistive technology reads beside a control (its buddy label).
+inline QString LabelOf(QWidget* control) {
+    QAccessible::setActive(true);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    if (face == nullptr) {
+        return {};
+    }
+    const auto labels = face->relations(QAccessible::Label);
+    return labels.isEmpty() ? QString() : labels.constFirst().first->text(QAccessible::Name);
 }
 
 // The controls among them that assistive technology reads without a name.

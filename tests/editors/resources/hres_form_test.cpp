@@ -313,7 +313,10 @@ private slots:
 
     void assistiveTechnologyReadsEveryControlsName() {
         OpenResources(FileKind::Regular, 2);
-        QCOMPARE(UnnamedControls(Editor()), QStringList());
+        {
+            const QStringList found = UnnamedControls(Editor());
+            QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+        }
         const auto names = FocusableControlNames(Editor());
         const auto nameOf = [&names](const QString& control) {
             for (const auto& [name, spoken] : names) {
@@ -337,7 +340,10 @@ private slots:
             Click(max);
         }
         TypeInto(Box(1), QStringLiteral("-32768"));
-        QCOMPARE(CutOffTexts(Editor()), QStringList());
+        {
+            const QStringList found = CutOffTexts(Editor());
+            QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+        }
     }
 
     void aDiskThatFailsTheSizeQueryIsReportedAndTheEditorStaysUsable() {
