@@ -948,6 +948,7 @@ void CastleEditFormTest::everyCaptionAndBoxShowsItsTextWhole() {
     CastleSession session(CastleSave(FileKind::Regular, {wide}));
     CastleEditForm& form = session.Open(0);
     QCOMPARE(session.MageLevel()->text(), QStringLiteral("255"));
+    SaveScreenshot(&form, QStringLiteral("castle-widest-values"));
     {
         const QStringList found = CutOffTexts(&form);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
