@@ -41,8 +41,9 @@ namespace oskelin {
 
 namespace {
 
-// Layout of the window, in twips. The client area below the menu bar holds the toolbar, the
-// controls and the status bar along its bottom edge.
+// Layout of the window, in twips. The stated size is the client area, without the title bar and
+// frame the window system adds: below the menu bar it holds the toolbar, the controls and the
+// status bar along its bottom edge.
 constexpr int kWidth = 9300;
 constexpr int kHeight = 5880;
 constexpr int kLeft = 1116;
@@ -182,6 +183,10 @@ void MainForm::BuildControls(QWidget* client) {
     outline_->setFont(SansSerif(7.8, true));
     UsePlusMinusSigns(outline_);
     PlaceTwips(outline_, 2172, 2280, 4800, 3180);
+    // The heading above names the outline; a tree takes no name from its label for assistive
+    // technology, so it is given the heading's text as well.
+    label1->setBuddy(outline_);
+    outline_->setAccessibleName(label1->text());
     // Opening or closing a line makes it the selected line, so that a double click that
     // follows acts on it.
     const auto select = [this](QTreeWidgetItem* item) { outline_->setCurrentItem(item); };

@@ -93,6 +93,14 @@ public:
     TabControlAccessible(const TabControlAccessible&) = delete;
     TabControlAccessible& operator=(const TabControlAccessible&) = delete;
 
+    // As Qt's tab bar: unless the control was given a name, it is named by the tab in front.
+    QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Name && Control()->accessibleName().isEmpty() && Control()->currentIndex() >= 0) {
+            return Control()->tabText(Control()->currentIndex());
+        }
+        return QAccessibleWidget::text(type);
+    }
+
     int childCount() const override { return Control()->count() + 1; }
 
     QAccessibleInterface* child(int index) const override {

@@ -14,6 +14,7 @@
 #include "support/app_driver.h"
 #include "support/gui_driver.h"
 #include "support/save_builder.h"
+#include "support/window_checks.h"
 #include "ui/status_panels.h"
 
 namespace oskelin::testing {
@@ -102,6 +103,15 @@ private slots:
         Action("MainToolbarButton(3)")->trigger();
         QCOMPARE(Status()->Text(4), QStringLiteral("Current File: None"));
         QVERIFY(form_->isVisible());
+    }
+
+    void assistiveTechnologyReadsEveryControlsNameAndNoCaptionIsCut() {
+        const auto names = FocusableControlNames(form_.get());
+        QVERIFY(names.contains(qMakePair(QStringLiteral("Outline1"), QStringLiteral("List of All Players"))));
+        const QStringList unnamed = UnnamedControls(form_.get());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
+        const QStringList cut = CutOffTexts(form_.get());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
     void opensThroughTheDialogAndListsPlayers_data() {

@@ -72,10 +72,11 @@ struct BoxLook {
 constexpr int kBoxHeight = 252;
 // The building boxes Bld(0) to Bld(14) take their captions from the building names, by the bit
 // each shows; Bld(12) and Bld(13) start with the names they carry before a castle type is applied.
+// Bld(8) is 1000 twips wide rather than 948, so that "MktPlace" shows whole.
 constexpr std::array<BoxLook, kBuildingBoxCount> kBoxes = {{
     {nullptr, 0, 3540, 732},      {nullptr, 840, 3540, 852},    {nullptr, 1800, 3540, 852},
     {nullptr, 2760, 3540, 972},   {nullptr, 3840, 3540, 732},   {nullptr, 4560, 3540, 732},
-    {nullptr, 5400, 3540, 852},   {nullptr, 6408, 3540, 852},   {nullptr, 7452, 3540, 948},
+    {nullptr, 5400, 3540, 852},   {nullptr, 6408, 3540, 852},   {nullptr, 7452, 3540, 1000},
     {nullptr, 1788, 3900, 852},   {nullptr, 2748, 3900, 852},   {nullptr, 3840, 3900, 672},
     {nullptr, 4560, 3900, 1512},  {nullptr, 6408, 3900, 1344},  {nullptr, 7944, 3900, 960},
     {"Troop 1", 36, 4608, 960},   {"Troop 2", 1140, 4608, 960}, {"Troop 3", 2184, 4632, 960},
@@ -105,6 +106,7 @@ CastleEditForm::CastleEditForm(SavedGame& game, const Vocabulary& tables)
     setWindowTitle(QStringLiteral("Players Castle         Oskelin Ver %1").arg(QLatin1String(kVersionText)));
     // No minimise or maximise box and no close box: Update and Cancel are the ways out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // The stated size is the client area, without the title bar and frame the window system adds.
     setFixedSize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
     UseGreyBackground(this);
     // A box that the castle type rules out is greyed, but its caption must stay readable on
@@ -143,8 +145,8 @@ void CastleEditForm::BuildGarrisonRows() {
         const std::size_t i = At(n);
         const QByteArray labelName = QStringLiteral("Label%1").arg(n + 2).toLatin1();
         const QByteArray labelText = QStringLiteral("Slot %1").arg(n + 1).toLatin1();
-        MakeLabel(this, labelName.constData(), labelText.constData(),
-                  {kSlotLabelLefts[i], kSlotLabelTops[i], 1100, 300}, rowFont, false);
+        QLabel* label = MakeLabel(this, labelName.constData(), labelText.constData(),
+                                  {kSlotLabelLefts[i], kSlotLabelTops[i], 1100, 300}, rowFont, false);
 
         auto* slot = new ChoiceBox(this);
         slot->setObjectName(Indexed("Slot", n));
@@ -156,21 +158,29 @@ void CastleEditForm::BuildGarrisonRows() {
         connect(slot, &QComboBox::editTextChanged, this, &CastleEditForm::ApplySelectedCastleTypeRules);
         connect(slot, &ChoiceBox::FocusChanged, this, &CastleEditForm::ApplySelectedCastleTypeRules);
         slots_[i] = slot;
+        // A combo box takes no name from its label for assistive technology: it is given one.
+        label->setBuddy(slot);
+        slot->setAccessibleName(QString::fromLatin1(labelText));
 
         auto* amount = new QLineEdit(this);
         amount->setObjectName(Indexed("SlotAmt", n));
         amount->setFont(rowFont);
         PlaceTwips(amount, 4150, kAmountTops[i], 1812, 372);
         amounts_[i] = amount;
+        // The amount, its arrows and its "Max" have no label of their own: named after the row.
+        const QString amountName = QString::fromLatin1(labelText) + QStringLiteral(" amount");
+        amount->setAccessibleName(amountName);
 
         auto* spin = new SpinButton(this);
         spin->setObjectName(Indexed("Spin", n));
         PlaceTwips(spin, 5964, kSpinTops[i], 492, 372);
         spin->Steps(amount, kAmountLimit);
+        spin->setAccessibleName(amountName);
 
         auto* max = new QPushButton(QStringLiteral("Max"), this);
         max->setObjectName(Indexed("MaxButton", n));
         PlaceTwips(max, 6456, kSpinTops[i], 492, 372);
+        max->setAccessibleName(QString::fromLatin1(labelText) + QStringLiteral(" Max"));
         connect(max, &QPushButton::clicked, this, [amount] { amount->setText(kMaxAmountText); });
     }
 }
@@ -212,8 +222,12 @@ void CastleEditForm::BuildBuildingPanel() {
             // The level box and its label sit below "Mage", in the second row of buildings.
             mageLevel_ = new QLineEdit(this);
             mageLevel_->setObjectName(QStringLiteral("MageLevelTextBox"));
-            PlaceTwips(mageLevel_, 24, 3864, 264, 288);
-            MakeLabel(this, "Label11", "Mage Level", {312, 3888, 1092, 252}, font(), true);
+            PlaceTwips(mageLevel_, 24, 3864, 288, 288);
+            // A level up to 255 shows whole: the box reaches up to its label, in a smaller type.
+            mageLevel_->setFont(SansSerif(6, false));
+            mageLevel_->setTextMargins(-1, 0, -1, 0);
+            QLabel* level = MakeLabel(this, "Label11", "Mage Level", {312, 3888, 1092, 252}, font(), true);
+            level->setBuddy(mageLevel_);
         }
     }
 }

@@ -53,10 +53,14 @@ AttributesTab::AttributesTab(QWidget* parent) : QWidget(parent) {
         spin->setObjectName(QStringLiteral("SpinButton(%1)").arg(row));
         PlaceTwips(spin, kSpinLeft, top, kSpinWidth, kRowHeight);
         spin->Steps(box, kSpinLimit);
+        // The arrows and MAX carry no words that name their row: they are named after it.
+        const QString attribute = QString::fromLatin1(kLabels[r]).chopped(1);
+        spin->setAccessibleName(attribute);
 
         auto* max = new QPushButton(QStringLiteral("MAX"), this);
         max->setObjectName(QStringLiteral("MaxButton(%1)").arg(row));
         PlaceTwips(max, kMaxLeft, top, kMaxWidth, kRowHeight);
+        max->setAccessibleName(attribute + QStringLiteral(" MAX"));
         connect(max, &QPushButton::clicked, box, [box, row] { box->setText(AttributeMaxText(row)); });
     }
 

@@ -26,6 +26,13 @@ void ShowFromFile(ChoiceBox* box, const QString& text) {
 
 QLabel* SlotLabel(int number, QWidget* parent) { return new QLabel(QStringLiteral("Slot %1").arg(number), parent); }
 
+// The row's label names the box beside it. A combo box takes no name from its label for
+// assistive technology, so it is given the label's text as well.
+void NameBy(QLabel* label, QWidget* box) {
+    label->setBuddy(box);
+    box->setAccessibleName(label->text());
+}
+
 }  // namespace
 
 // ---- Skills -------------------------------------------------------------------------------
@@ -47,12 +54,14 @@ SkillsTab::SkillsTab(QWidget* parent) : QWidget(parent), legend_(new QPlainTextE
 
     for (int i = 0; i < kHeroSkillSlots; ++i) {
         const int top = kSkillTop + kSkillStep * i;
-        PlaceTwips(SlotLabel(i + 1, this), kSkillLabelLeft, top, 800, kSkillHeight);
+        QLabel* label = SlotLabel(i + 1, this);
+        PlaceTwips(label, kSkillLabelLeft, top, 800, kSkillHeight);
 
         auto* box = new ChoiceBox(this);
         box->setObjectName(QStringLiteral("Skills(%1)").arg(i));
         PlaceTwips(box, kSkillBoxLeft, top, kSkillBoxWidth, kSkillHeight);
         boxes_[static_cast<std::size_t>(i)] = box;
+        NameBy(label, box);
 
         auto* levelBox = new QLineEdit(this);
         levelBox->setObjectName(QStringLiteral("SkillLvl(%1)").arg(i));
@@ -60,6 +69,7 @@ SkillsTab::SkillsTab(QWidget* parent) : QWidget(parent), legend_(new QPlainTextE
         levelBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         PlaceTwips(levelBox, kLevelLeft, top, kLevelWidth, kSkillHeight);
         levels_[static_cast<std::size_t>(i)] = levelBox;
+        levelBox->setAccessibleName(label->text() + QStringLiteral(" level"));
     }
 
     // The legend of the level numbers: borderless, on the window's grey, in blue.
@@ -132,28 +142,34 @@ TroopsTab::TroopsTab(QWidget* parent) : QWidget(parent) {
         const std::size_t r = static_cast<std::size_t>(row);
         const int index = kFirstIndex + row;
         const int top = kTroopTop + kTroopStep * row;
-        PlaceTwips(SlotLabel(row + 1, this), kTroopLabelLeft, top, 900, kTroopHeight);
+        QLabel* label = SlotLabel(row + 1, this);
+        PlaceTwips(label, kTroopLabelLeft, top, 900, kTroopHeight);
 
         auto* type = new ChoiceBox(this);
         type->setObjectName(QStringLiteral("Slot(%1)").arg(index));
         type->setFont(SansSerif(12, true));
         PlaceTwips(type, kTypeLeft, top, kTypeWidth, kTroopHeight);
         types_[r] = type;
+        NameBy(label, type);
 
         auto* amount = new QLineEdit(this);
         amount->setObjectName(QStringLiteral("SlotAmt(%1)").arg(index));
         amount->setFont(SansSerif(12, true));
         PlaceTwips(amount, kAmountLeft, top, kAmountWidth, kTroopHeight);
         amounts_[r] = amount;
+        const QString amountName = label->text() + QStringLiteral(" amount");
+        amount->setAccessibleName(amountName);
 
         auto* spin = new SpinButton(this);
         spin->setObjectName(QStringLiteral("SpinButton(%1)").arg(index));
         PlaceTwips(spin, kTroopSpinLeft, top, kTroopSpinWidth, kTroopHeight);
         spin->Steps(amount, kSpinLimit);
+        spin->setAccessibleName(amountName);
 
         auto* max = new QPushButton(QStringLiteral("MAX"), this);
         max->setObjectName(QStringLiteral("MaxButton(%1)").arg(index));
         PlaceTwips(max, kTroopMaxLeft, top, kTroopMaxWidth, kTroopHeight);
+        max->setAccessibleName(label->text() + QStringLiteral(" MAX"));
         connect(max, &QPushButton::clicked, amount, [amount] { amount->setText(kTroopMaxText); });
     }
 }
@@ -199,13 +215,15 @@ ArtifactsTab::ArtifactsTab(QWidget* parent) : QWidget(parent) {
         const int column = i / kArtifactRows;
         const int left = kArtifactLabelLefts[static_cast<std::size_t>(column)];
         const int top = kArtifactTop + kArtifactStep * (i % kArtifactRows);
-        PlaceTwips(SlotLabel(i + 1, this), left, top, kArtifactLabelWidth, kArtifactHeight);
+        QLabel* label = SlotLabel(i + 1, this);
+        PlaceTwips(label, left, top, kArtifactLabelWidth, kArtifactHeight);
 
         auto* box = new ChoiceBox(this);
         box->setObjectName(QStringLiteral("Slot(%1)").arg(i));
         box->setFont(SansSerif(7, false));  // small enough for the longest entry to fit the box
         PlaceTwips(box, left + kArtifactLabelWidth, top, kArtifactWidth, kArtifactHeight);
         boxes_[static_cast<std::size_t>(i)] = box;
+        NameBy(label, box);
     }
 }
 

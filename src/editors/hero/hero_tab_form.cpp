@@ -19,7 +19,8 @@ using namespace hero;
 
 namespace {
 
-constexpr int kWindowWidth = 9300;  // twips, the client area
+// The stated window size is its client area, without the title bar and frame the window system adds.
+constexpr int kWindowWidth = 9300;  // twips
 constexpr int kWindowHeight = 6168;
 constexpr int kTabsHeight = 5136;
 constexpr int kButtonTop = 5220;

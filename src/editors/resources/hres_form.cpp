@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -40,6 +41,14 @@ constexpr std::array<RowLayout, kResourceCount> kRows = {{
     {"Gold:", "Label8", "GoldText", "Spin7", "Command3D6", 2820, 3780, 1695, 5460, 5940, 3315, 375},
 }};
 
+// The order the Tab key goes through the controls: the boxes, Update, Cancel, the "Max" buttons
+// from the sulfur row's on (gold's last), then the spin buttons from gold's down to sulfur's.
+constexpr std::array<const char*, 23> kTabOrder = {
+    "LText",      "MText",         "Otext",         "SText",      "CText",      "GemText",
+    "GoldText",   "UpdateButtonR", "CancelButtonR", "KMaxButton", "Command3D1", "Command3D2",
+    "Command3D3", "Command3D4",    "Command3D5",    "Command3D6", "Spin7",      "Spin6",
+    "Spin5",      "Spin4",         "Spin3",         "Spin2",      "Spin1"};
+
 constexpr int kButtonWidth = 495;
 constexpr int kButtonHeight = 375;
 
@@ -50,12 +59,13 @@ HResForm::HResForm(SavedGame& game) : EditorWindow(game), game_(game) {
     setWindowTitle(QStringLiteral("Players Resources               Oskelin Ver %1").arg(QLatin1String(kVersionText)));
     // No minimise or maximise box and no control box: Update and Cancel are the ways out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // The window's stated size is its client area, without the title bar and frame the window
+    // system adds.
     setFixedSize(TwipsToPixels(9300), TwipsToPixels(6168));
     move(TwipsToPixels(1116), TwipsToPixels(1812));
     UseGreyBackground(this);
     setFont(SansSerif(9.6, true));
 
-    QList<QWidget*> maxButtons;
     for (std::size_t i = 0; i < kResourceCount; ++i) {
         const RowLayout& row = kRows[i];
         const QString maxText = FormatNumber(ResourceLimit(static_cast<Resource>(i)));
@@ -69,18 +79,22 @@ HResForm::HResForm(SavedGame& game) : EditorWindow(game), game_(game) {
         box->setAlignment(Qt::AlignRight);
         PlaceTwips(box, row.boxLeft, row.top, row.boxWidth, row.boxHeight);
         boxes_[i] = box;
+        label->setBuddy(box);  // assistive technology reads the label as the box's name
 
         auto* spin = new SpinButton(this);
         spin->setObjectName(QString::fromLatin1(row.spin));
         PlaceTwips(spin, row.spinLeft, row.top, kButtonWidth, kButtonHeight);
         const double limit = ResourceLimit(static_cast<Resource>(i));
         spin->Steps(box, limit);
+        // The spin and "Max" buttons carry no words of their own that name their row.
+        const QString resource = QString::fromLatin1(row.caption).chopped(1);
+        spin->setAccessibleName(resource);
 
         auto* max = new QPushButton(QStringLiteral("Max"), this);
         max->setObjectName(QString::fromLatin1(row.max));
         PlaceTwips(max, row.maxLeft, row.top, kButtonWidth, kButtonHeight);
+        max->setAccessibleName(resource + QStringLiteral(" Max"));
         connect(max, &QPushButton::clicked, this, [box, maxText] { box->setText(maxText); });
-        maxButtons.append(max);
     }
 
     auto* update = new QPushButton(QStringLiteral("Update"), this);
@@ -92,13 +106,9 @@ HResForm::HResForm(SavedGame& game) : EditorWindow(game), game_(game) {
     PlaceTwips(cancel, 7020, 4035, 1695, 495);
     connect(cancel, &QPushButton::clicked, this, [this] { Finish(false); });
 
-    // Tab order: the boxes, Update, Cancel, then the "Max" buttons from the sulfur row's on.
-    QList<QWidget*> order(boxes_.begin(), boxes_.end());
-    order << update << cancel;
-    std::rotate(maxButtons.begin(), maxButtons.begin() + 3, maxButtons.end());
-    order << maxButtons;
-    for (qsizetype i = 1; i < order.size(); ++i) {
-        setTabOrder(order[i - 1], order[i]);
+    for (std::size_t i = 1; i < kTabOrder.size(); ++i) {
+        setTabOrder(findChild<QWidget*>(QLatin1String(kTabOrder[i - 1])),
+                    findChild<QWidget*>(QLatin1String(kTabOrder[i])));
     }
 
     // Panel 3 shows the player, 4 the file (as in every window), 5 stays blank.
@@ -152,6 +162,7 @@ void HResForm::Update() {
         return;
     }
     try {
+        // The size query reaches the disk too, so it belongs inside the handler.
         if (!ResourceBlockFits(game_, Target().PlayerNumber)) {
             ShowMessage(this, RecordPastEndText());
             return;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "editors/castle/castle_session.h"
+#include "support/window_checks.h"
 #include "ui/twips.h"
 
 using namespace oskelin;
@@ -101,6 +102,8 @@ private slots:
     void storedTypeAboveFiveIsWrittenOnlyWhenPicked();
     void recordPastEndOfFileIsRefused();
     void destroyedWhileShownRunsNoHandler();
+    void keyboardAndAssistiveTechnologyReachEveryControl();
+    void everyCaptionAndBoxShowsItsTextWhole();
 };
 
 void CastleEditFormTest::opensWindowAsDescribed() {
@@ -913,3 +916,41 @@ void CastleEditFormTest::destroyedWhileShownRunsNoHandler() {
 
 QTEST_MAIN(CastleEditFormTest)
 #include "castle_edit_form_test.moc"
+
+void CastleEditFormTest::keyboardAndAssistiveTechnologyReachEveryControl() {
+    CastleSession session(CastleSave(FileKind::Regular, {PlainKnight()}));
+    CastleEditForm& form = session.Open(0);
+    // A spin button follows its amount box, and the row's "Max" button follows it.
+    QCOMPARE(TabOrderFrom(session.Amount(2), 3), (QStringList{"SlotAmt(2)", "Spin(2)", "MaxButton(2)", "Slot(3)"}));
+
+    {
+        const QStringList found = UnnamedControls(&form);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+    }
+    const auto names = FocusableControlNames(&form);
+    // On Linux a combo box speaks its text as its name; its label arrives as a relation.
+    QCOMPARE(LabelOf(session.Slot(2)), QStringLiteral("Slot 3"));
+    const QList<QPair<QString, QString>> expected = {{"SlotAmt(2)", "Slot 3 amount"},
+                                                     {"Spin(2)", "Slot 3 amount"},
+                                                     {"MaxButton(2)", "Slot 3 Max"},
+                                                     {"MageLevelTextBox", "Mage Level"}};
+    for (const auto& pair : expected) {
+        QVERIFY2(names.contains(pair), qPrintable(pair.first + QStringLiteral(" ") + pair.second));
+    }
+}
+
+void CastleEditFormTest::everyCaptionAndBoxShowsItsTextWhole() {
+    CastleFields wide = PlainKnight();
+    wide.Buildings = 0x0001;  // the mage guild, at the highest level a byte holds
+    wide.Level = 255;
+    wide.Counts = {-32768, 32000, 0, 0, 0};
+    wide.Codes = {0, 1, 0, 0, 0};
+    CastleSession session(CastleSave(FileKind::Regular, {wide}));
+    CastleEditForm& form = session.Open(0);
+    QCOMPARE(session.MageLevel()->text(), QStringLiteral("255"));
+    SaveScreenshot(&form, QStringLiteral("castle-widest-values"));
+    {
+        const QStringList found = CutOffTexts(&form);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+    }
+}

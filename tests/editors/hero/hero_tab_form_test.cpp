@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "hero_session.h"
+#include "support/window_checks.h"
 #include "ui/status_panels.h"
 
 using namespace oskelin;
@@ -65,6 +66,8 @@ private slots:
     void spellFlagsByCode();
     void cancelAndTitleBarCloseWriteNothing();
     void recordBeyondEndOfFileWritesNothing();
+    void keyboardAndAssistiveTechnologyReachEveryControl();
+    void everyCaptionAndBoxShowsItsTextWhole();
 };
 
 void HeroTabFormTest::windowShapeAndTabs() {
@@ -660,3 +663,46 @@ void HeroTabFormTest::recordBeyondEndOfFileWritesNothing() {
 
 QTEST_MAIN(HeroTabFormTest)
 #include "hero_tab_form_test.moc"
+
+void HeroTabFormTest::keyboardAndAssistiveTechnologyReachEveryControl() {
+    HeroSession session(HeroSave(FileKind::Regular, StockedHero()));
+    HeroTabForm& form = session.Open();
+    auto* tabs = session.Get<TabControl>(QStringLiteral("SSTab1"));
+    // A spin button follows its box, and the row's MAX button follows it.
+    tabs->setCurrentIndex(1);
+    QCOMPARE(TabOrderFrom(session.Get<QWidget>(Text(0)), 3),
+             (QStringList{"Text(0)", "SpinButton(0)", "MaxButton(0)", "Text(1)"}));
+    tabs->setCurrentIndex(2);
+    QCOMPARE(TabOrderFrom(session.Get<QWidget>(SlotAmt(14)), 3),
+             (QStringList{"SlotAmt(14)", "SpinButton(14)", "MaxButton(14)", "Slot(15)"}));
+
+    // Every control on every page, the pages behind the front one included.
+    {
+        const QStringList found = UnnamedControls(&form);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+    }
+    const auto names = FocusableControlNames(&form);
+    const QList<QPair<QString, QString>> expected = {
+        {Text(3), "Knowledge:"},        {"SpinButton(4)", "Experience Points"}, {"MaxButton(0)", "Attack Skill MAX"},
+        {SkillLvl(2), "Slot 3 level"},  {SlotAmt(16), "Slot 3 amount"},         {"SpinButton(16)", "Slot 3 amount"},
+        {"MaxButton(16)", "Slot 3 MAX"}};
+    for (const auto& pair : expected) {
+        QVERIFY2(names.contains(pair), qPrintable(pair.first + QStringLiteral(" ") + pair.second));
+    }
+    // On Linux a combo box speaks its text as its name; its label arrives as a relation.
+    QCOMPARE(LabelOf(session.Get<QWidget>(Skills(2))), QStringLiteral("Slot 3"));
+    QCOMPARE(LabelOf(session.Get<QWidget>(Slot(16))), QStringLiteral("Slot 3"));
+    QCOMPARE(LabelOf(session.Get<QWidget>(Slot(9))), QStringLiteral("Slot 10"));
+}
+
+void HeroTabFormTest::everyCaptionAndBoxShowsItsTextWhole() {
+    HeroFields wide = StockedHero();
+    wide.Attack = wide.Defense = wide.SpellPower = wide.Knowledge = 255;
+    wide.Experience = 1000000;
+    wide.SpellPoints = 2550;
+    wide.Troop(2, 5, 32000).Troop(3, 6, -32768);
+    HeroSession session(HeroSave(FileKind::Regular, wide));
+    HeroTabForm& form = session.Open();
+    const QStringList found = CutOffTexts(&form);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+}

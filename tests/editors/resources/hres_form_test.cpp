@@ -2,15 +2,21 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <set>
 
+#include "format/file_access.h"
 #include "format/kingdom_resources.h"
+#include "format/saved_game.h"
 #include "support/editor_session.h"
 #include "support/gui_driver.h"
 #include "support/save_builder.h"
+#include "support/window_checks.h"
 #include "ui/spin_button.h"
 #include "ui/status_panels.h"
 
@@ -293,6 +299,84 @@ private slots:
                  qPrintable(messages.Messages().constFirst()));
         QVERIFY(Editor()->isVisible());
         ExpectFileUnchanged();
+    }
+
+    void tabGoesThroughTheControlsInTheWindowsOrder() {
+        OpenResources(FileKind::Regular, 2);
+        const QStringList order{"LText",      "MText",      "Otext",         "SText",         "CText",
+                                "GemText",    "GoldText",   "UpdateButtonR", "CancelButtonR", "KMaxButton",
+                                "Command3D1", "Command3D2", "Command3D3",    "Command3D4",    "Command3D5",
+                                "Command3D6", "Spin7",      "Spin6",         "Spin5",         "Spin4",
+                                "Spin3",      "Spin2",      "Spin1",         "LText"};
+        QCOMPARE(TabOrderFrom(Box(0), static_cast<int>(order.size()) - 1), order);
+    }
+
+    void assistiveTechnologyReadsEveryControlsName() {
+        OpenResources(FileKind::Regular, 2);
+        {
+            const QStringList found = UnnamedControls(Editor());
+            QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+        }
+        const auto names = FocusableControlNames(Editor());
+        const auto nameOf = [&names](const QString& control) {
+            for (const auto& [name, spoken] : names) {
+                if (name == control) {
+                    return spoken;
+                }
+            }
+            return QString();
+        };
+        QCOMPARE(nameOf("LText"), QStringLiteral("Lumber:"));
+        QCOMPARE(nameOf("GemText"), QStringLiteral("Gems:"));
+        QCOMPARE(nameOf("GoldText"), QStringLiteral("Gold:"));
+        QCOMPARE(nameOf("Command3D6"), QStringLiteral("Gold Max"));
+        QCOMPARE(nameOf("Spin1"), QStringLiteral("Sulfur"));
+    }
+
+    void everyCaptionAndBoxShowsItsTextWhole() {
+        OpenResources(FileKind::Regular, 2);
+        for (const char* max :
+             {"Command3D1", "Command3D2", "Command3D3", "Command3D4", "Command3D5", "Command3D6", "KMaxButton"}) {
+            Click(max);
+        }
+        TypeInto(Box(1), QStringLiteral("-32768"));
+        {
+            const QStringList found = CutOffTexts(Editor());
+            QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+        }
+    }
+
+    void aDiskThatFailsTheSizeQueryIsReportedAndTheEditorStaysUsable() {
+        // The save is reopened through a disk that answers reads but fails the size query the
+        // update asks before its first write.
+        FailingFileAccess disk;
+        const auto closeBeforeTheDisk = qScopeGuard([this] { session_.reset(); });
+        session_ = std::make_unique<EditorSession<HResForm>>(ThreePlayerSave(FileKind::Regular));
+        SavedGame& game = session_->State().Game;
+        const std::string path = game.Path();
+        game.UseFileAccess(disk);
+        game.Open(path);
+        session_->Show(session_->ResourcesTarget(2));
+        TypeInto(Box(0), QStringLiteral("99"));
+        disk.FailCall(FileCall::Stamp, 1, EIO, true);
+
+        MessageCatcher messages;
+        Click("UpdateButtonR");
+        QTRY_COMPARE(messages.Messages().size(), 1);
+        QVERIFY2(messages.Messages().constFirst().contains(QString::fromLocal8Bit(std::strerror(EIO))),
+                 qPrintable(messages.Messages().constFirst()));
+        QVERIFY(disk.Calls(FileCall::Stamp) >= 1);
+        QCOMPARE(disk.Calls(FileCall::Write), std::uint64_t{0});
+        QVERIFY(Editor()->isVisible());
+        QCOMPARE(BoxTexts(), (QStringList{"99", "2", "3", "4", "5", "6", "7000"}));
+        ExpectFileUnchanged();
+
+        // Once the disk answers again, the same Update writes and the main window comes back.
+        disk.Heal();
+        Click("UpdateButtonR");
+        QVERIFY(session_->BackAtMainWindow());
+        QCOMPARE(session_->Finished(), std::vector<bool>{true});
+        QCOMPARE(ReadKingdomResources(game, 2).Lumber, 99);
     }
 };
 
