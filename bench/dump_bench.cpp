@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long oskelin-dump takes for a full-size save, from opening the file to the finished text or
 // JSON (the process start and the tables aside).
 

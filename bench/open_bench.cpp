@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long opening a full-size save and building its tables takes, and how long reading one
 // hero's whole record takes. Every value is a positioned access to the file, so besides the
 // time each benchmark reports how many file accesses one run makes.

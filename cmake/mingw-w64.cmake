@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiles for 64-bit Windows with Debian's mingw-w64 toolchain (the POSIX-thread variant,
 # whose C++ library has std::thread and std::mutex). Programs link statically, so they need no
 # DLL beside them, and run under Wine when CTest runs them.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The build without Qt: the file layer, the tables, the command-line tools and their GoogleTest
 # tests. Included by the top level when OSKELIN_GUI is OFF, as for the Windows cross-build.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for oskelin-dump. Each input becomes a save of its own length in memory; the
 // target opens it read-only and dumps it as text and as JSON, and checks what must hold for any
 // file however damaged:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the number boxes' text, where every typed character goes. Each input is
 // taken as UTF-8 text typed into a box; the target parses it, compares the number with the
 // ranges of the file's fields, rounds it, writes it back as text and steps it with the spin

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target's entry point once on each file of the folders and files named on the
 // command line, as libFuzzer would run its corpus, so that an ordinary build and its test run
 // keep every input that once broke something covered. A broken invariant aborts, as it does

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the file layer. Each input is a saved game of its own length, held in
 // memory behind the same positioned calls the program makes on disk. The target opens it, runs
 // every scan, reads the hero, castle and resource records that the input chooses, writes each

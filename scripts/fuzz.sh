@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and runs each for a bounded time: the saved-game file
 # layer for SECONDS (default 45), the number boxes' text for NUMBER_SECONDS (default 20), oskelin-dump for DUMP_SECONDS
 # (default 20). Each

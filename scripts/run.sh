@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets everything up, builds the editor and starts it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's packages, whatever the build, the tests, the screenshots and the
 # Debian package with its checks need; with the argument "windows", also the Windows
 # cross-build's toolchain and Wine (scripts/windows.sh). Does nothing when everything is

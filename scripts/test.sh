@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets everything up, builds the editor with its tests and runs them all.
 # OSKELIN_BUILD_DIR and OSKELIN_CMAKE_ARGS choose another build (the sanitizer run uses them).
 set -euo pipefail

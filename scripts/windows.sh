@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the plain C++ parts (the file layer, the tables, the command-line tools) and their
 # GoogleTest tests for 64-bit Windows with Debian's mingw-w64 toolchain, then runs the tests, and
 # oskelin-dump on a synthetic save, under Wine in a fresh prefix of their own. Needs no display.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the GoogleTest executables of GUI-free code share; the Qt-free build includes it too.
 include(GoogleTest)
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file access of POSIX systems: open, pread, pwrite and fstat on a descriptor.
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file access of Windows: CreateFileW on the UTF-8 path turned into UTF-16, ReadFile and
 // WriteFile at the offset an OVERLAPPED structure carries, GetFileSizeEx and GetFileTime.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A disk that fails under the real windows: the main window opens the save through a file access
 // that a test makes fail on its n-th read or write, and the user drives the outline and the
 // editors as usual. Whatever fails, the user is told what happened and the program stays usable.

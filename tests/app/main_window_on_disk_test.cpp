@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window and its editors against a save that another program rewrites while it is open,
 // and against a save that opens read-only: driven through the real windows, the file checked byte
 // by byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run of the program leaves the user's home and configuration folders as it found them. The
 // folders are fresh temporary ones, named in the environment before the application object is
 // made, as they would be at the start of a real run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dump of a save: what it prints in both forms for known values, how it shows codes outside
 // the tables and damaged files, the command's exit statuses, and that the file stays as it was.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the built oskelin-dump once and checks its exit status and output, for add_test:
 #   cmake -DPROGRAM=... [-DEMULATOR=...] -DARGS=a|b -DSTATUS=n [-DOUT=regex] [-DERR=regex]
 #         [-DUNCHANGED=file] -P run_dump.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a small synthetic save for the tests that run the built oskelin-dump: two players, a hero
 // with skills, troops, artifacts and spells, a castle with buildings. Its modification time is
 // set a year back, so that any write by the program under test would show in it.

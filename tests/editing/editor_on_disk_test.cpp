@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every editor window against a save that another program (the game, saving while the player
 // edits) rewrites after the editor read it, and against a save opened read-only: driven through
 // the real windows, the file checked byte by byte.

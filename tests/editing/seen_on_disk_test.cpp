@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an editor remembers of the save when it reads it, and how its own writes are told from
 // another program's, without a window. The save lives in memory; "another program" is a second
 // open of the same file, as the game is while the player edits.

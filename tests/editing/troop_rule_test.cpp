@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The troop-row rule the castle garrison and the hero's troops share, without a window.
 
 #include "editing/troop_rule.h"

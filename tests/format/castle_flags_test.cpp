@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the dwelling word reads: one bit per dwelling, an upgrade bit standing for the dwelling built
 // and upgraded whatever its own bit says, and bit 14 for dwelling 6 upgraded twice.
 

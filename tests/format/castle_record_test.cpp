@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The castle record: field offsets in both kinds, the garrison's empty slots, the building and
 // dwelling words with the mage guild level, and the bytes each write may touch.
 

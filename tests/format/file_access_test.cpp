@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game over its file access: saves that open read-only, a disk that fails on a
 // chosen call, the stamp that tells a changed file, paths beyond ASCII, and files in memory.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hero record: absolute offsets of its fields, the skill layout, troops, artifacts with
 // their attribute bonus, spells, and proof that every write touches only its own bytes.
 

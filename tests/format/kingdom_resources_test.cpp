@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player's resource block: where it lies for every player of both kinds, the signed words,
 // the gold dword, and the bytes between the words that no save touches.
 

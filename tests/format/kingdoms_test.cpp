@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The directory scans: where they read in both kinds, how player and castle names end, how the
 // kingdoms get their heroes and castles, and what they do with values outside the tables.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A record that runs past the end of the file is written whole or not at all: every record
 // write checks the whole record before its first byte, so a damaged or short save is never left
 // half-updated.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The byte-level access to the open saved game: opening, the stem and kind taken from the
 // name, the value widths, reads and writes at the end of the file and the failures.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One fixture for every editor window: a synthetic save written to a temporary file and opened

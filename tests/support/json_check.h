@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Checks of what a program prints, shared by the tests and the fuzz targets: plain C++.

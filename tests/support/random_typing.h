@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Random typing through an editor window: seeded rounds of random text, picks, ticks and tab

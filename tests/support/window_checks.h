@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Checks that hold for every window, as a keyboard or screen-reader user meets it: where the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message box as the user sees it, and the seam through which tests answer it.
 
 #include "ui/message_box.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The building names by bit of the castle record's building word: the names every castle has, the
 // two that follow the castle type, and the bit that is no known building.
 

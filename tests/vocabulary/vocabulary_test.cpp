@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed code-to-name tables: their sizes and order, exact texts with the game's own
 // spelling and spacing, and the placeholder for codes that a damaged save may hold.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/castle/castle_buildings.h"
 
 #include "format/castle_flags.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/resources/resource_rules.h"
 
 #include "ui/number_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The building panel's mapping between the two flag words and the 27 boxes, without a window:
 // every bit of both words, shown as boxes and collected back from them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The castle editor driven as a user drives it: a fixture save is opened, the editor shown for
 // one castle, its controls typed into and clicked, and the file checked byte by byte.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The garrison check apart from the window: which rows supply a creature code, and which rows
 // make it look at the code stored in the file. An empty row's stored code must never be read.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random typing through the castle editor: each round types random text into the garrison
 // amounts and the mage level, picks creatures from the lists, ticks building boxes, picks castle
 // types and presses arrows and "Max", then Update. Either a message shows, the editor stays open

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hero editor's checks at the edges of their ranges, without a window.
 
 #include "editors/hero/hero_rules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A saved game with one hero of known content, opened in the hero editor through the editor

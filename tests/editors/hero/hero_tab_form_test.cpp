@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hero editor driven through its real window, as a user would, with the saved game checked
 // byte by byte afterwards.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random typing through the hero editor: each round clicks random tabs, types random text into
 // the attribute, troop and skill-level boxes, picks creatures, skills and artifacts from the
 // lists, ticks spells and presses arrows and "MAX", then Update. The editor closes either way.

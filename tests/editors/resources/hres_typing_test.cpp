@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random typing through the resource editor: each round types random text into random boxes,
 // presses random "Max" buttons and spin arrows, then Update. Either a message shows and not one
 // byte of the file changed, or the editor closes having written only that player's resources,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resource editor's check without a window: the order of the boxes, the limits (inclusive,
 // compared before rounding) and the values that go to the file.
 
