@@ -12,7 +12,7 @@ namespace oskelin {
 
 // What the open dialog shows: its name for tests and tools, its caption and its filter list,
 // the first filter selected.
-struct OpenDialogSpec {
+struct OpenDialogRequest {
     QString ObjectName;
     QString Title;
     QStringList Filters;
@@ -21,7 +21,7 @@ struct OpenDialogSpec {
 // Asks for a saved game to open with the program's own dialog (not the platform's), a new one
 // each time; the user may type any name. Gives the chosen path, or nothing when the user
 // cancels.
-std::optional<QString> ChooseFileToOpen(QWidget* parent, const OpenDialogSpec& spec);
+std::optional<QString> ChooseFileToOpen(QWidget* parent, const OpenDialogRequest& request);
 
 // The seam tests use instead of typing into the modal dialog. While one lives, no dialog is
 // shown: each request is recorded and answered with the next queued file name, or cancelled
@@ -35,14 +35,14 @@ public:
 
     // The path the next dialog gives; an empty path cancels it.
     void SetNextFileName(const QString& path);
-    const std::vector<OpenDialogSpec>& Shown() const { return shown_; }
+    const std::vector<OpenDialogRequest>& Shown() const { return shown_; }
 
     // Records a dialog and gives its answer. For the dialog code only.
-    std::optional<QString> Answer(OpenDialogSpec spec);
+    std::optional<QString> Answer(OpenDialogRequest request);
 
 private:
     QStringList names_;
-    std::vector<OpenDialogSpec> shown_;
+    std::vector<OpenDialogRequest> shown_;
 };
 
 }  // namespace oskelin
