@@ -3,6 +3,7 @@
 // byte by byte afterwards.
 
 #include <QPlainTextEdit>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "hero_session.h"
@@ -41,6 +42,16 @@ HeroFields StockedHero() {
     return f;
 }
 
+// One notch of the mouse wheel over a control, delivered as the window system delivers it: to
+// the control under the pointer, marked as coming from the window system.
+void TurnWheelOver(QWidget* control, int notches) {
+    const QPoint global = control->mapToGlobal(control->rect().center());
+    QWheelEvent wheel(control->rect().center(), global, QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(control, &wheel);
+}
+
 }  // namespace
 
 class HeroTabFormTest : public QObject {
@@ -69,6 +80,7 @@ private slots:
     void recordBeyondEndOfFileWritesNothing();
     void keyboardAndAssistiveTechnologyReachEveryControl();
     void everyCaptionAndBoxShowsItsTextWhole();
+    void aWheelTurnOverAnUnfocusedListBoxPicksNothing();
 };
 
 void HeroTabFormTest::windowShapeAndTabs() {
@@ -660,6 +672,28 @@ void HeroTabFormTest::recordBeyondEndOfFileWritesNothing() {
     QVERIFY(session.ChangedRelative().empty());
     QVERIFY(session.BackAtMainWindow());
     QCOMPARE(session.Finished(), std::vector<bool>{false});
+}
+
+void HeroTabFormTest::aWheelTurnOverAnUnfocusedListBoxPicksNothing() {
+    // A wheel turn over a list box the user has not entered picks nothing: no artifact is written
+    // and no bonus added. Each tab's lists are tried: skills, troops and artifacts.
+    HeroSession session(HeroSave(FileKind::Regular, StockedHero()));
+    session.Open();
+    const std::vector<std::uint8_t> before = session.Now();
+    for (const QString& name : {Skills(1), Slot(2), QStringLiteral("Slot(12)")}) {
+        ChoiceBox* box = session.Choice(name);
+        session.Reveal(box);
+        QVERIFY2(!box->hasFocus(), qPrintable(name));
+        const QString shown = box->currentText();
+        TurnWheelOver(box, -1);
+        TurnWheelOver(box, 1);
+        TurnWheelOver(box, -1);
+        QCOMPARE(box->currentText(), shown);
+    }
+    MessageCatcher catcher;
+    session.Update();
+    QVERIFY(catcher.Messages().isEmpty());
+    QCOMPARE(ChangedOffsets(before, session.Now()), std::vector<FileOffset>{});
 }
 
 QTEST_MAIN(HeroTabFormTest)
