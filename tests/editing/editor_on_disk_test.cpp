@@ -288,10 +288,11 @@ private slots:
         // The editors that stay open after a failed write: the second Update asks nothing about
         // the bytes the first one wrote before the disk failed.
         QFETCH(int, editor);
+        // The failing disk outlives the editor and its save, whose open file reports to it.
+        FailingFileAccess disk;
         const std::unique_ptr<EditorUnderTest> under = Make(static_cast<Editor>(editor));
         SavedGame& game = under->State().Game;
         const std::string path = game.Path();
-        FailingFileAccess disk;
         game.UseFileAccess(disk);
         game.Open(path);
         under->Show();
