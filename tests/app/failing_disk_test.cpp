@@ -27,20 +27,6 @@
 namespace oskelin::testing {
 namespace {
 
-QWidget* TopLevel(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == name) {
-            return w;
-        }
-    }
-    return nullptr;
-}
-
-bool Visible(const QString& name) {
-    const QWidget* w = TopLevel(name);
-    return w != nullptr && w->isVisible();
-}
-
 // One player, "Ann", with hero 0 and castle 0, both of known content, so that each editor's
 // Update passes its checks; the castle's first garrison slot holds five of creature 1.
 std::vector<std::uint8_t> OnePlayerSave() {

@@ -30,20 +30,6 @@ namespace {
 
 constexpr FileKind kKind = FileKind::Regular;
 
-QWidget* TopLevel(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == name) {
-            return w;
-        }
-    }
-    return nullptr;
-}
-
-bool Visible(const QString& name) {
-    const QWidget* w = TopLevel(name);
-    return w != nullptr && w->isVisible();
-}
-
 // One player, Ann, with heroes 0 and 5 and castles 2 and 9, whose values all pass the editors'
 // checks, so that an Update without typing writes.
 std::vector<std::uint8_t> OnePlayerSave() {

@@ -21,20 +21,6 @@
 namespace oskelin::testing {
 namespace {
 
-QWidget* TopLevel(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == name) {
-            return w;
-        }
-    }
-    return nullptr;
-}
-
-bool Visible(const QString& name) {
-    const QWidget* w = TopLevel(name);
-    return w != nullptr && w->isVisible();
-}
-
 // Two players: the first with heroes 0 and 5 and castles 2 and 9, the second with nothing.
 std::vector<std::uint8_t> TwoPlayerSave(FileKind kind) {
     SaveBuilder builder(kind);

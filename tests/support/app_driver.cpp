@@ -2,6 +2,7 @@
 #include "support/app_driver.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -13,6 +14,20 @@
 #include "ui/file_dialog.h"
 
 namespace oskelin::testing {
+
+QWidget* TopLevel(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+bool Visible(const QString& name) {
+    const QWidget* w = TopLevel(name);
+    return w != nullptr && w->isVisible();
+}
 
 namespace {
 

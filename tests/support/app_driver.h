@@ -6,6 +6,7 @@
 
 class QTreeWidget;
 class QTreeWidgetItem;
+class QWidget;
 
 namespace oskelin {
 class MainForm;
@@ -23,6 +24,11 @@ struct DialogSeen {
 DialogSeen OpenThroughMenu(MainForm& form, const QString& path);
 // The same through the real dialog: the path is typed into its file name box.
 DialogSeen OpenThroughRealDialog(MainForm& form, const QString& path);
+
+// The window shown on its own (the main window, an editor, a message box) with that object
+// name, or nullptr; and whether it is on screen.
+QWidget* TopLevel(const QString& name);
+bool Visible(const QString& name);
 
 // The outline's lines in the order of adding (depth first), as "level:text".
 QStringList OutlineLines(const QTreeWidget& outline);
