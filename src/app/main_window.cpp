@@ -23,9 +23,9 @@
 
 #include "app/program_state.h"
 #include "editing/status_texts.h"
-#include "editors/castle/castle_edit_form.h"
-#include "editors/hero/hero_tab_form.h"
-#include "editors/resources/hres_form.h"
+#include "editors/castle/castle_editor.h"
+#include "editors/hero/hero_editor.h"
+#include "editors/resources/resource_editor.h"
 #include "ui/blue_label.h"
 #include "ui/branch_signs.h"
 #include "ui/file_dialog.h"

@@ -11,11 +11,11 @@
 #include <memory>
 
 #include "editing/status_texts.h"
-#include "editors/castle/castle_edit_form.h"
+#include "editors/castle/castle_editor.h"
 #include "editors/castle/castle_session.h"
 #include "editors/hero/hero_session.h"
-#include "editors/hero/hero_tab_form.h"
-#include "editors/resources/hres_form.h"
+#include "editors/hero/hero_editor.h"
+#include "editors/resources/resource_editor.h"
 #include "format/kingdom_resources.h"
 #include "support/editor_session.h"
 #include "support/gui_driver.h"

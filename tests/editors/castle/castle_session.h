@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "editors/castle/castle_edit_form.h"
+#include "editors/castle/castle_editor.h"
 #include "support/editor_session.h"
 #include "support/gui_driver.h"
 #include "support/save_builder.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "editors/hero/hero_tab_form.h"
+#include "editors/hero/hero_editor.h"
 #include "support/editor_session.h"
 #include "support/gui_driver.h"
 #include "support/save_builder.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editors/hero/hero_tab_form.h"
+#include "editors/hero/hero_editor.h"
 
 #include <QPushButton>
 #include <QResizeEvent>

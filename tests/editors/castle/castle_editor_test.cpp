@@ -916,7 +916,7 @@ void CastleEditFormTest::destroyedWhileShownRunsNoHandler() {
 }
 
 QTEST_MAIN(CastleEditFormTest)
-#include "castle_edit_form_test.moc"
+#include "castle_editor_test.moc"
 
 void CastleEditFormTest::keyboardAndAssistiveTechnologyReachEveryControl() {
     CastleSession session(CastleSave(FileKind::Regular, {PlainKnight()}));

@@ -11,7 +11,7 @@
 #include <array>
 #include <memory>
 
-#include "editors/resources/hres_form.h"
+#include "editors/resources/resource_editor.h"
 #include "editors/resources/resource_rules.h"
 #include "format/kingdom_resources.h"
 #include "support/editor_session.h"
@@ -152,4 +152,4 @@ private slots:
 }  // namespace oskelin::testing
 
 QTEST_MAIN(oskelin::testing::HResTypingTest)
-#include "hres_typing_test.moc"
+#include "resource_typing_test.moc"

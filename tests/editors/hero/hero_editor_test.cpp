@@ -697,7 +697,7 @@ void HeroTabFormTest::aWheelTurnOverAnUnfocusedListBoxPicksNothing() {
 }
 
 QTEST_MAIN(HeroTabFormTest)
-#include "hero_tab_form_test.moc"
+#include "hero_editor_test.moc"
 
 void HeroTabFormTest::keyboardAndAssistiveTechnologyReachEveryControl() {
     HeroSession session(HeroSave(FileKind::Regular, StockedHero()));

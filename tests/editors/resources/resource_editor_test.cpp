@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editors/resources/hres_form.h"
+#include "editors/resources/resource_editor.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -384,4 +384,4 @@ private slots:
 }  // namespace oskelin::testing
 
 QTEST_MAIN(oskelin::testing::HResFormTest)
-#include "hres_form_test.moc"
+#include "resource_editor_test.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editors/castle/castle_edit_form.h"
+#include "editors/castle/castle_editor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editors/resources/hres_form.h"
+#include "editors/resources/resource_editor.h"
 
 #include <QLabel>
 #include <QLineEdit>
