@@ -391,7 +391,7 @@ void MainForm::EditSelectedLine() {
             target.ItemName = edit.HeroName;
             target.RecordOffset = edit.HeroRecordOffset;
             if (heroEditor_ == nullptr) {
-                heroEditor_ = new HeroTabForm(state_.Game, state_.Tables);
+                heroEditor_ = new HeroEditor(state_.Game, state_.Tables);
                 FollowEditor(heroEditor_);
             }
             editor = heroEditor_;
@@ -404,7 +404,7 @@ void MainForm::EditSelectedLine() {
             target.ItemName = edit.CastleName;
             target.RecordOffset = edit.CastleRecordOffset;
             if (castleEditor_ == nullptr) {
-                castleEditor_ = new CastleEditForm(state_.Game, state_.Tables);
+                castleEditor_ = new CastleEditor(state_.Game, state_.Tables);
                 FollowEditor(castleEditor_);
             }
             editor = castleEditor_;
@@ -413,7 +413,7 @@ void MainForm::EditSelectedLine() {
         case OutlineTag::Kind::Resources:
             edit.PlayerNumber = tag.ItemId;
             if (resourceEditor_ == nullptr) {
-                resourceEditor_ = new HResForm(state_.Game);
+                resourceEditor_ = new ResourceEditor(state_.Game);
                 FollowEditor(resourceEditor_);
             }
             editor = resourceEditor_;

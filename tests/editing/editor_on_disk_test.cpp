@@ -13,8 +13,8 @@
 #include "editing/status_texts.h"
 #include "editors/castle/castle_editor.h"
 #include "editors/castle/castle_session.h"
-#include "editors/hero/hero_session.h"
 #include "editors/hero/hero_editor.h"
+#include "editors/hero/hero_session.h"
 #include "editors/resources/resource_editor.h"
 #include "format/kingdom_resources.h"
 #include "support/editor_session.h"
@@ -90,9 +90,9 @@ std::unique_ptr<EditorUnderTest> Make(Editor editor) {
                 save.Word(b + 4 * i, static_cast<std::int16_t>(100 + i));
             }
             save.Dword(b + resource_layout::kGold, 5000);
-            auto session = std::make_unique<EditorSession<HResForm>>(save);
+            auto session = std::make_unique<EditorSession<ResourceEditor>>(save);
             const EditTarget target = session->ResourcesTarget(2);
-            return std::make_unique<Under<EditorSession<HResForm>>>(
+            return std::make_unique<Under<EditorSession<ResourceEditor>>>(
                 std::move(session), target, "UpdateButtonR", ByteRange{b, resource_layout::kBlockSize},
                 b + resource_layout::kLumber, [](auto& s) { TypeInto(s.template Get<QWidget>("LText"), "7"); });
         }

@@ -101,7 +101,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, Place pla
 
 }  // namespace
 
-CastleEditForm::CastleEditForm(SavedGame& game, const Vocabulary& tables)
+CastleEditor::CastleEditor(SavedGame& game, const Vocabulary& tables)
     : EditorWindow(game), game_(game), creatures_(tables.Creatures), castleTypes_(tables.CastleTypes) {
     setObjectName(QStringLiteral("CastleEditForm"));
     setWindowTitle(QStringLiteral("Players Castle         Oskelin Ver %1").arg(QLatin1String(kVersionText)));
@@ -125,7 +125,7 @@ CastleEditForm::CastleEditForm(SavedGame& game, const Vocabulary& tables)
     BuildButtonsAndStatus();
 }
 
-CastleEditForm::~CastleEditForm() {
+CastleEditor::~CastleEditor() {
     // The window can be destroyed while it is shown, when the program ends under it. Hiding it
     // then takes the focus from a garrison box after this part of the object is gone, and the
     // box's signal must no longer reach the handlers here.
@@ -135,7 +135,7 @@ CastleEditForm::~CastleEditForm() {
     typeGroup_->disconnect(this);
 }
 
-void CastleEditForm::BuildGarrisonRows() {
+void CastleEditor::BuildGarrisonRows() {
     const QFont heading = SansSerif(12, true, true);
     MakeLabel(this, "Label7", "Type", {1800, 45, 735, 375}, heading, true);
     MakeLabel(this, "Label8", "Amount", {5040, 45, 975, 375}, heading, true);
@@ -156,8 +156,8 @@ void CastleEditForm::BuildGarrisonRows() {
         PlaceTwips(slot, kSlotLefts[i], kSlotTops[i], 2532, 336);
         // The castle type's rules run again whenever a garrison box changes or gains or loses
         // the focus; they only ever reassert the selected type's state.
-        connect(slot, &QComboBox::editTextChanged, this, &CastleEditForm::ApplySelectedCastleTypeRules);
-        connect(slot, &ChoiceBox::FocusChanged, this, &CastleEditForm::ApplySelectedCastleTypeRules);
+        connect(slot, &QComboBox::editTextChanged, this, &CastleEditor::ApplySelectedCastleTypeRules);
+        connect(slot, &ChoiceBox::FocusChanged, this, &CastleEditor::ApplySelectedCastleTypeRules);
         slots_[i] = slot;
         // A combo box takes no name from its label for assistive technology: it is given one.
         label->setBuddy(slot);
@@ -186,7 +186,7 @@ void CastleEditForm::BuildGarrisonRows() {
     }
 }
 
-void CastleEditForm::BuildCastleTypes() {
+void CastleEditor::BuildCastleTypes() {
     MakeLabel(this, "Label1", "Castle Type:", {120, 2700, 1608, 372}, SansSerif(12, true), true);
     typeGroup_ = new QButtonGroup(this);
     typeGroup_->setExclusive(true);
@@ -205,7 +205,7 @@ void CastleEditForm::BuildCastleTypes() {
     });
 }
 
-void CastleEditForm::BuildBuildingPanel() {
+void CastleEditor::BuildBuildingPanel() {
     const QFont heading = SansSerif(12, true, true);
     MakeLabel(this, "Label10", "Castle Buildings:", {132, 3180, 2184, 372}, heading, true);
     MakeLabel(this, "Label9", "Troop Buildings:", {0, 4248, 2184, 372}, heading, true);
@@ -233,11 +233,11 @@ void CastleEditForm::BuildBuildingPanel() {
     }
 }
 
-void CastleEditForm::BuildButtonsAndStatus() {
+void CastleEditor::BuildButtonsAndStatus() {
     auto* update = new QPushButton(QStringLiteral("Update"), this);
     update->setObjectName(QStringLiteral("UpdateButtonT"));
     PlaceTwips(update, 636, 5256, 1572, 444);
-    connect(update, &QPushButton::clicked, this, &CastleEditForm::Update);
+    connect(update, &QPushButton::clicked, this, &CastleEditor::Update);
 
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelButtonT"));
@@ -255,7 +255,7 @@ void CastleEditForm::BuildButtonsAndStatus() {
     PlaceTwips(status_, 0, kHeightTwips - kStatusHeightTwips, kWidthTwips, kStatusHeightTwips);
 }
 
-void CastleEditForm::ReadFromFile() {
+void CastleEditor::ReadFromFile() {
     const EditTarget& target = Target();
     record_ = target.RecordOffset;
 
@@ -295,11 +295,11 @@ void CastleEditForm::ReadFromFile() {
     ApplySelectedCastleTypeRules();
 }
 
-std::vector<ByteRange> CastleEditForm::ShownBytes() const {
+std::vector<ByteRange> CastleEditor::ShownBytes() const {
     return {{Target().RecordOffset, castle_layout::kRecordSize}};
 }
 
-CastleInputs CastleEditForm::Gather() const {
+CastleInputs CastleEditor::Gather() const {
     CastleInputs inputs;
     for (int n = 0; n < kGarrisonSlots; ++n) {
         inputs.Garrison[At(n)] = {slots_[At(n)]->currentText(), slots_[At(n)]->ChosenIndex(), amounts_[At(n)]->text()};
@@ -309,12 +309,12 @@ CastleInputs CastleEditForm::Gather() const {
     return inputs;
 }
 
-CheckResult<CastleValues> CastleEditForm::Check(const CastleInputs& inputs) const {
+CheckResult<CastleValues> CastleEditor::Check(const CastleInputs& inputs) const {
     const auto storedCode = [this](int row) { return game_.ReadByte(record_ + castle_layout::kGarrisonCodes + row); };
     return CheckCastle(inputs, read_, creatures_, storedCode);
 }
 
-void CastleEditForm::WriteToFile(const CastleValues& values) {
+void CastleEditor::WriteToFile(const CastleValues& values) {
     if (values.TypeCode) {
         WriteCastleTypeCode(game_, record_, *values.TypeCode);
     }
@@ -322,7 +322,7 @@ void CastleEditForm::WriteToFile(const CastleValues& values) {
     WriteCastleBuildings(game_, record_, values.Buildings);
 }
 
-void CastleEditForm::Update() {
+void CastleEditor::Update() {
     // A refused value or a file that fails keeps the editor open with every control as it was.
     try {
         const CheckResult<CastleValues> checked = Check(Gather());
@@ -348,7 +348,7 @@ void CastleEditForm::Update() {
     Finish(true);
 }
 
-std::optional<int> CastleEditForm::SelectedCastleType() const {
+std::optional<int> CastleEditor::SelectedCastleType() const {
     const int id = typeGroup_ != nullptr ? typeGroup_->checkedId() : -1;
     if (id < 0) {
         return std::nullopt;
@@ -356,7 +356,7 @@ std::optional<int> CastleEditForm::SelectedCastleType() const {
     return id;
 }
 
-void CastleEditForm::ApplyCastleTypeRules(std::optional<int> typeCode) {
+void CastleEditor::ApplyCastleTypeRules(std::optional<int> typeCode) {
     const std::optional<CastleTypeRule> rule = typeCode ? CastleTypeRuleOf(*typeCode) : std::nullopt;
     if (!rule) {
         return;
@@ -375,14 +375,14 @@ void CastleEditForm::ApplyCastleTypeRules(std::optional<int> typeCode) {
     }
 }
 
-void CastleEditForm::ShowBuildingView(const BuildingView& view) {
+void CastleEditor::ShowBuildingView(const BuildingView& view) {
     for (std::size_t b = 0; b < boxes_.size(); ++b) {
         boxes_[b]->setChecked(view.Checked[b]);
     }
     mageLevel_->setText(view.MageLevelText);
 }
 
-BuildingView CastleEditForm::CurrentBuildingView() const {
+BuildingView CastleEditor::CurrentBuildingView() const {
     BuildingView view;
     for (std::size_t b = 0; b < boxes_.size(); ++b) {
         view.Checked[b] = boxes_[b]->isChecked();

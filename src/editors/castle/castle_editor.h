@@ -25,11 +25,11 @@ class StatusPanels;
 // Every showing reads the castle of the edit target from the file; "Update" checks the values,
 // writes the type, the garrison and the buildings and finishes, and after a refused value stays
 // open; "Cancel" (or a close from the window system) finishes without writing.
-class CastleEditForm : public EditorWindow {
+class CastleEditor : public EditorWindow {
     Q_OBJECT
 public:
-    CastleEditForm(SavedGame& game, const Vocabulary& tables);
-    ~CastleEditForm() override;
+    CastleEditor(SavedGame& game, const Vocabulary& tables);
+    ~CastleEditor() override;
 
 protected:
     void ReadFromFile() override;

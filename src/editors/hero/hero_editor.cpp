@@ -37,7 +37,7 @@ const std::vector<SpellsTab::Column> kNonCombatColumns = {{600, 3300}, {4800, 33
 
 }  // namespace
 
-HeroTabForm::HeroTabForm(SavedGame& game, const Vocabulary& tables)
+HeroEditor::HeroEditor(SavedGame& game, const Vocabulary& tables)
     : EditorWindow(game),
       game_(game),
       tables_(tables),
@@ -85,7 +85,7 @@ HeroTabForm::HeroTabForm(SavedGame& game, const Vocabulary& tables)
     cancel_->setObjectName(QStringLiteral("CancelHeroTabButton"));
     PlaceTwips(update_, 432, kButtonTop, kButtonWidth, kButtonHeight);
     PlaceTwips(cancel_, 6840, kButtonTop, kButtonWidth, kButtonHeight);
-    connect(update_, &QPushButton::clicked, this, &HeroTabForm::Update);
+    connect(update_, &QPushButton::clicked, this, &HeroEditor::Update);
     connect(cancel_, &QPushButton::clicked, this, [this] { Finish(false); });
 
     // The lists are filled once, artifacts first, then troops, then skills; the window is only
@@ -95,13 +95,13 @@ HeroTabForm::HeroTabForm(SavedGame& game, const Vocabulary& tables)
     skills_->FillLists(tables_.Skills);
 }
 
-void HeroTabForm::resizeEvent(QResizeEvent* event) {
+void HeroEditor::resizeEvent(QResizeEvent* event) {
     EditorWindow::resizeEvent(event);
     // The status bar runs along the bottom edge of the client area whatever its size.
     status_->setGeometry(0, height() - status_->height(), width(), status_->height());
 }
 
-void HeroTabForm::ReadFromFile() {
+void HeroEditor::ReadFromFile() {
     const EditTarget& target = Target();
     const FileOffset h = target.RecordOffset;
     status_->SetText(3, CurrentPlayerText(target.PlayerName));
@@ -118,11 +118,11 @@ void HeroTabForm::ReadFromFile() {
     skills_->ShowLegend();
 }
 
-std::vector<ByteRange> HeroTabForm::ShownBytes() const {
+std::vector<ByteRange> HeroEditor::ShownBytes() const {
     return {{Target().RecordOffset + hero_layout::kFirstByte, hero_layout::kEndByte - hero_layout::kFirstByte}};
 }
 
-HeroInputs HeroTabForm::Gather() const {
+HeroInputs HeroEditor::Gather() const {
     HeroInputs inputs;
     inputs.Attributes = attributes_->Texts();
     inputs.Skills = skills_->Inputs();
@@ -135,11 +135,11 @@ HeroInputs HeroTabForm::Gather() const {
     return inputs;
 }
 
-CheckResult<HeroSavePlan> HeroTabForm::Check(const HeroInputs& inputs) const { return PlanHeroSave(inputs, tables_); }
+CheckResult<HeroSavePlan> HeroEditor::Check(const HeroInputs& inputs) const { return PlanHeroSave(inputs, tables_); }
 
-void HeroTabForm::WriteToFile(const HeroSavePlan& plan) { WriteHeroSavePlan(game_, Target().RecordOffset, plan); }
+void HeroEditor::WriteToFile(const HeroSavePlan& plan) { WriteHeroSavePlan(game_, Target().RecordOffset, plan); }
 
-void HeroTabForm::Update() {
+void HeroEditor::Update() {
     bool written = false;
     try {
         const CheckResult<HeroSavePlan> checked = Check(Gather());

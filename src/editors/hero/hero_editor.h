@@ -26,10 +26,10 @@ class SpellsTab;
 // the file; Update checks everything, writes it and finishes, and after a failed check says why
 // and finishes without writing; a read-only save, or one changed on disk that the user would not
 // write over, keeps it open unwritten; Cancel finishes without writing.
-class HeroTabForm : public EditorWindow {
+class HeroEditor : public EditorWindow {
     Q_OBJECT
 public:
-    HeroTabForm(SavedGame& game, const Vocabulary& tables);
+    HeroEditor(SavedGame& game, const Vocabulary& tables);
 
 protected:
     void ReadFromFile() override;

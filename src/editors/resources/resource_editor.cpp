@@ -55,7 +55,7 @@ constexpr int kButtonHeight = 375;
 
 }  // namespace
 
-HResForm::HResForm(SavedGame& game) : EditorWindow(game), game_(game) {
+ResourceEditor::ResourceEditor(SavedGame& game) : EditorWindow(game), game_(game) {
     setObjectName(QStringLiteral("HResForm"));
     setWindowTitle(QStringLiteral("Players Resources               Oskelin Ver %1").arg(QLatin1String(kVersionText)));
     // No minimise or maximise box and no control box: Update and Cancel are the ways out.
@@ -101,7 +101,7 @@ HResForm::HResForm(SavedGame& game) : EditorWindow(game), game_(game) {
     auto* update = new QPushButton(QStringLiteral("Update"), this);
     update->setObjectName(QStringLiteral("UpdateButtonR"));
     PlaceTwips(update, 420, 4020, 1575, 495);
-    connect(update, &QPushButton::clicked, this, &HResForm::Update);
+    connect(update, &QPushButton::clicked, this, &ResourceEditor::Update);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelButtonR"));
     PlaceTwips(cancel, 7020, 4035, 1695, 495);
@@ -122,7 +122,7 @@ HResForm::HResForm(SavedGame& game) : EditorWindow(game), game_(game) {
     statusBar_->setGeometry(0, height() - statusBar_->height(), width(), statusBar_->height());
 }
 
-void HResForm::ReadFromFile() {
+void ResourceEditor::ReadFromFile() {
     const int player = Target().PlayerNumber;
     if (player < 1 || player > kMaxPlayers) {
         throw std::out_of_range("No player " + std::to_string(player) + " in this saved game");
@@ -137,11 +137,11 @@ void HResForm::ReadFromFile() {
     boxes_[0]->setFocus();
 }
 
-std::vector<ByteRange> HResForm::ShownBytes() const {
+std::vector<ByteRange> ResourceEditor::ShownBytes() const {
     return {{ResourceBlockOffset(Target().PlayerNumber, game_.Kind()), resource_layout::kBlockSize}};
 }
 
-ResourceTexts HResForm::Gather() const {
+ResourceTexts ResourceEditor::Gather() const {
     ResourceTexts texts;
     for (std::size_t i = 0; i < kResourceCount; ++i) {
         texts[i] = boxes_[i]->text();
@@ -149,13 +149,13 @@ ResourceTexts HResForm::Gather() const {
     return texts;
 }
 
-CheckResult<KingdomResources> HResForm::Check(const ResourceTexts& texts) const { return CheckResources(texts); }
+CheckResult<KingdomResources> ResourceEditor::Check(const ResourceTexts& texts) const { return CheckResources(texts); }
 
-void HResForm::WriteToFile(const KingdomResources& values) {
+void ResourceEditor::WriteToFile(const KingdomResources& values) {
     WriteKingdomResources(game_, Target().PlayerNumber, values);
 }
 
-void HResForm::Update() {
+void ResourceEditor::Update() {
     // A refused value or a file that fails keeps the editor open with every box as it was.
     const CheckResult<KingdomResources> checked = Check(Gather());
     if (!checked) {

@@ -15,10 +15,10 @@ class SavedGame;
 class StatusPanels;
 
 // The resource editor: the seven resources of the player in the edit target.
-class HResForm : public EditorWindow {
+class ResourceEditor : public EditorWindow {
     Q_OBJECT
 public:
-    explicit HResForm(SavedGame& game);
+    explicit ResourceEditor(SavedGame& game);
 
 protected:
     void ReadFromFile() override;

@@ -57,14 +57,14 @@ inline SaveBuilder CastleSave(FileKind kind, const std::vector<CastleFields>& ca
 }
 
 // The castle editor over a CastleSave; castles belong to player 1.
-class CastleSession : public EditorSession<CastleEditForm> {
+class CastleSession : public EditorSession<CastleEditor> {
 public:
     using EditorSession::EditorSession;
 
     // Hands a castle to the editor as the outline's double click does, and shows the editor.
-    CastleEditForm& Open(int castleId) { return Show(CastleTarget(castleId, 1)); }
+    CastleEditor& Open(int castleId) { return Show(CastleTarget(castleId, 1)); }
 
-    CastleEditForm& Form() { return Editor(); }
+    CastleEditor& Form() { return Editor(); }
     FileOffset Record(int castleId) const {
         return State().Castles.Entries.at(static_cast<std::size_t>(castleId)).Offset;
     }

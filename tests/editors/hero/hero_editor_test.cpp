@@ -54,7 +54,7 @@ void TurnWheelOver(QWidget* control, int notches) {
 
 }  // namespace
 
-class HeroTabFormTest : public QObject {
+class HeroEditorTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -83,9 +83,9 @@ private slots:
     void aWheelTurnOverAnUnfocusedListBoxPicksNothing();
 };
 
-void HeroTabFormTest::windowShapeAndTabs() {
+void HeroEditorTest::windowShapeAndTabs() {
     HeroSession session(HeroSave(FileKind::Regular, HeroFields{}));
-    HeroTabForm& form = session.Open();
+    HeroEditor& form = session.Open();
     QCOMPARE(form.objectName(), QStringLiteral("HeroTabForm"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Hero Settings       Oskelin Ver 3.2"));
     QVERIFY(form.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -119,7 +119,7 @@ void HeroTabFormTest::windowShapeAndTabs() {
     QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Troops"));
 }
 
-void HeroTabFormTest::statusAndLegendOnEveryShowing() {
+void HeroEditorTest::statusAndLegendOnEveryShowing() {
     HeroSession session(HeroSave(FileKind::Campaign, HeroFields{}));
     session.Open();
     auto* status = session.Get<StatusPanels>(QStringLiteral("StatusBar1"));
@@ -139,7 +139,7 @@ void HeroTabFormTest::statusAndLegendOnEveryShowing() {
     QCOMPARE(status->Text(5), QStringLiteral("Current Hero: Maximus"));
 }
 
-void HeroTabFormTest::listsHoldTheTablesInCodeOrder() {
+void HeroEditorTest::listsHoldTheTablesInCodeOrder() {
     HeroSession session(HeroSave(FileKind::Regular, HeroFields{}));
     session.Open();
     struct List {
@@ -168,7 +168,7 @@ void HeroTabFormTest::listsHoldTheTablesInCodeOrder() {
     QCOMPARE(session.Choice(Slot(14))->count(), 66);
 }
 
-void HeroTabFormTest::loadShowsTheRecord() {
+void HeroEditorTest::loadShowsTheRecord() {
     HeroFields f;
     f.Attack = 0;
     f.Defense = 255;
@@ -228,7 +228,7 @@ void HeroTabFormTest::loadShowsTheRecord() {
     QVERIFY(session.ChangedRelative().empty());
 }
 
-void HeroTabFormTest::knowledgeRuleAndStoredSpellPoints() {
+void HeroEditorTest::knowledgeRuleAndStoredSpellPoints() {
     HeroSession session(HeroSave(FileKind::Regular, HeroFields{}));  // knowledge 5, spell points 7
     session.Open();
     QLineEdit* points = session.Box(Text(5));
@@ -254,7 +254,7 @@ void HeroTabFormTest::knowledgeRuleAndStoredSpellPoints() {
     QCOMPARE(points->text(), QStringLiteral("1000"));
 }
 
-void HeroTabFormTest::spinAndMaxButtons_data() {
+void HeroEditorTest::spinAndMaxButtons_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("control");  // "up", "down" or "max"
@@ -310,7 +310,7 @@ void HeroTabFormTest::spinAndMaxButtons_data() {
                                      << "0";
 }
 
-void HeroTabFormTest::spinAndMaxButtons() {
+void HeroEditorTest::spinAndMaxButtons() {
     QFETCH(QString, box);
     QFETCH(QString, start);
     QFETCH(QString, control);
@@ -328,7 +328,7 @@ void HeroTabFormTest::spinAndMaxButtons() {
     QCOMPARE(session.Box(box)->text(), expected);
 }
 
-void HeroTabFormTest::refusedUpdateWritesNothingAndCloses_data() {
+void HeroEditorTest::refusedUpdateWritesNothingAndCloses_data() {
     QTest::addColumn<QStringList>("entries");  // pairs of box name and text to type
     QTest::addColumn<QString>("message");
 
@@ -360,7 +360,7 @@ void HeroTabFormTest::refusedUpdateWritesNothingAndCloses_data() {
          "Skill Slot 5 Error - Wisdom Is Also in Skill Slot 3");
 }
 
-void HeroTabFormTest::refusedUpdateWritesNothingAndCloses() {
+void HeroEditorTest::refusedUpdateWritesNothingAndCloses() {
     QFETCH(QStringList, entries);
     QFETCH(QString, message);
     HeroSession session(HeroSave(FileKind::Regular, StockedHero()));
@@ -377,7 +377,7 @@ void HeroTabFormTest::refusedUpdateWritesNothingAndCloses() {
     QVERIFY(session.BackAtMainWindow());
 }
 
-void HeroTabFormTest::roundingHalfToEven() {
+void HeroEditorTest::roundingHalfToEven() {
     HeroSession session(HeroSave(FileKind::Regular, StockedHero()));
     session.Open();
     session.Type(Text(0), QStringLiteral("2.5"));
@@ -406,7 +406,7 @@ void HeroTabFormTest::roundingHalfToEven() {
     QCOMPARE(session.ByteAt(134), 2);
 }
 
-void HeroTabFormTest::untouchedUpdateRewritesOnlyWhatItRead() {
+void HeroEditorTest::untouchedUpdateRewritesOnlyWhatItRead() {
     HeroFields f = StockedHero();
     f.SkillCount = 7;    // a stale count is set right
     f.NonCombat[5] = 2;  // a flag other than 0 and 1 is written back as it was
@@ -421,13 +421,13 @@ void HeroTabFormTest::untouchedUpdateRewritesOnlyWhatItRead() {
     QCOMPARE(session.ByteAt(186 + 5), 2);
 }
 
-void HeroTabFormTest::everyKindOfValueOnEveryTab_data() {
+void HeroEditorTest::everyKindOfValueOnEveryTab_data() {
     QTest::addColumn<FileKind>("kind");
     QTest::newRow("regular") << FileKind::Regular;
     QTest::newRow("campaign") << FileKind::Campaign;
 }
 
-void HeroTabFormTest::everyKindOfValueOnEveryTab() {
+void HeroEditorTest::everyKindOfValueOnEveryTab() {
     QFETCH(FileKind, kind);
     HeroSession session(HeroSave(kind, StockedHero()));
     session.Open();
@@ -493,7 +493,7 @@ void HeroTabFormTest::everyKindOfValueOnEveryTab() {
     QCOMPARE(session.ByteAt(207), 7);
 }
 
-void HeroTabFormTest::skillsByCodeWithGaps() {
+void HeroEditorTest::skillsByCodeWithGaps() {
     HeroSession session(HeroSave(FileKind::Regular, StockedHero()));
     session.Open();
     // Typing over a skill without choosing keeps the skill read; a picked entry replaces it.
@@ -521,7 +521,7 @@ void HeroTabFormTest::skillsByCodeWithGaps() {
     QCOMPARE(session.Box(SkillLvl(7))->text(), QStringLiteral("3"));
 }
 
-void HeroTabFormTest::troopSlots() {
+void HeroEditorTest::troopSlots() {
     HeroFields f = StockedHero();
     f.Troop(2, 40, 6);
     HeroSession session(HeroSave(FileKind::Regular, f));
@@ -546,7 +546,7 @@ void HeroTabFormTest::troopSlots() {
     QCOMPARE(session.WordAt(102), 9);
 }
 
-void HeroTabFormTest::unknownStoredCreature() {
+void HeroEditorTest::unknownStoredCreature() {
     HeroFields f = StockedHero();
     f.Troop(2, 70, 4);
     HeroSession session(HeroSave(FileKind::Regular, f));
@@ -577,7 +577,7 @@ void HeroTabFormTest::unknownStoredCreature() {
     }
 }
 
-void HeroTabFormTest::artifactBonuses() {
+void HeroEditorTest::artifactBonuses() {
     HeroFields f;
     f.Attack = 10;
     f.Defense = 250;
@@ -614,7 +614,7 @@ void HeroTabFormTest::artifactBonuses() {
     QVERIFY(ChangedOffsets(before, session.Now()).empty());
 }
 
-void HeroTabFormTest::spellFlagsByCode() {
+void HeroEditorTest::spellFlagsByCode() {
     HeroFields f;
     f.Combat[0] = 1;     // Fireball
     f.Combat[45] = 2;    // an odd flag left alone
@@ -643,7 +643,7 @@ void HeroTabFormTest::spellFlagsByCode() {
     QCOMPARE(session.ByteAt(198), 1);
 }
 
-void HeroTabFormTest::cancelAndTitleBarCloseWriteNothing() {
+void HeroEditorTest::cancelAndTitleBarCloseWriteNothing() {
     HeroSession session(HeroSave(FileKind::Regular, StockedHero()));
     session.Open();
     session.Type(Text(0), QStringLiteral("99"));
@@ -661,7 +661,7 @@ void HeroTabFormTest::cancelAndTitleBarCloseWriteNothing() {
     QVERIFY(session.ChangedRelative().empty());
 }
 
-void HeroTabFormTest::recordBeyondEndOfFileWritesNothing() {
+void HeroEditorTest::recordBeyondEndOfFileWritesNothing() {
     const SaveBuilder save = HeroSave(FileKind::Regular, StockedHero());
     HeroSession session(save, static_cast<std::size_t>(HeroRecordOffset(0, FileKind::Regular) + 200));
     session.Open();
@@ -674,7 +674,7 @@ void HeroTabFormTest::recordBeyondEndOfFileWritesNothing() {
     QCOMPARE(session.Finished(), std::vector<bool>{false});
 }
 
-void HeroTabFormTest::aWheelTurnOverAnUnfocusedListBoxPicksNothing() {
+void HeroEditorTest::aWheelTurnOverAnUnfocusedListBoxPicksNothing() {
     // A wheel turn over a list box the user has not entered picks nothing: no artifact is written
     // and no bonus added. Each tab's lists are tried: skills, troops and artifacts.
     HeroSession session(HeroSave(FileKind::Regular, StockedHero()));
@@ -696,12 +696,12 @@ void HeroTabFormTest::aWheelTurnOverAnUnfocusedListBoxPicksNothing() {
     QCOMPARE(ChangedOffsets(before, session.Now()), std::vector<FileOffset>{});
 }
 
-QTEST_MAIN(HeroTabFormTest)
+QTEST_MAIN(HeroEditorTest)
 #include "hero_editor_test.moc"
 
-void HeroTabFormTest::keyboardAndAssistiveTechnologyReachEveryControl() {
+void HeroEditorTest::keyboardAndAssistiveTechnologyReachEveryControl() {
     HeroSession session(HeroSave(FileKind::Regular, StockedHero()));
-    HeroTabForm& form = session.Open();
+    HeroEditor& form = session.Open();
     auto* tabs = session.Get<TabControl>(QStringLiteral("SSTab1"));
     // A spin button follows its box, and the row's MAX button follows it.
     tabs->setCurrentIndex(1);
@@ -730,14 +730,14 @@ void HeroTabFormTest::keyboardAndAssistiveTechnologyReachEveryControl() {
     QCOMPARE(LabelOf(session.Get<QWidget>(Slot(9))), QStringLiteral("Slot 10"));
 }
 
-void HeroTabFormTest::everyCaptionAndBoxShowsItsTextWhole() {
+void HeroEditorTest::everyCaptionAndBoxShowsItsTextWhole() {
     HeroFields wide = StockedHero();
     wide.Attack = wide.Defense = wide.SpellPower = wide.Knowledge = 255;
     wide.Experience = 1000000;
     wide.SpellPoints = 2550;
     wide.Troop(2, 5, 32000).Troop(3, 6, -32768);
     HeroSession session(HeroSave(FileKind::Regular, wide));
-    HeroTabForm& form = session.Open();
+    HeroEditor& form = session.Open();
     const QStringList found = CutOffTexts(&form);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
 }

@@ -96,7 +96,7 @@ inline SaveBuilder HeroSave(FileKind kind, const HeroFields& fields) {
 }
 
 // The hero editor over a HeroSave, handed the session hero of player 2.
-class HeroSession : public EditorSession<HeroTabForm> {
+class HeroSession : public EditorSession<HeroEditor> {
 public:
     explicit HeroSession(const SaveBuilder& save, std::size_t keepBytes = 0)
         : EditorSession(save, keepBytes), handOver_(HeroTarget(SessionHeroId(save.Kind()), 2)) {
@@ -104,11 +104,11 @@ public:
     }
 
     // Shows the editor for the hand-over, as the outline's double click does.
-    HeroTabForm& Open() { return Show(handOver_); }
+    HeroEditor& Open() { return Show(handOver_); }
     // What the next Open hands over.
     EditTarget& HandOver() { return handOver_; }
 
-    HeroTabForm& Form() { return Editor(); }
+    HeroEditor& Form() { return Editor(); }
     FileOffset H() const { return h_; }
 
     // The changed bytes, as offsets relative to the hero's record start.

@@ -59,7 +59,7 @@ private slots:
 
         int written = 0;
         RunTypingRounds(seed, [&](std::mt19937_64& random, int) -> QString {
-            HeroTabForm& form = session.Open();
+            HeroEditor& form = session.Open();
             const std::vector<std::uint8_t> before = session.Now();
             bool artifactsTouched = false;
 

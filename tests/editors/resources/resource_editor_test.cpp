@@ -54,11 +54,11 @@ std::set<FileOffset> ResourceBytes(int player, FileKind kind) {
 
 }  // namespace
 
-class HResFormTest : public QObject {
+class ResourceEditorTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<EditorSession<HResForm>> session_;
+    std::unique_ptr<EditorSession<ResourceEditor>> session_;
 
     QWidget* Editor() { return &session_->Editor(); }
     QWidget& MainWindow() { return session_->MainWindow(); }
@@ -79,7 +79,7 @@ private:
     }
     // Opens a save and shows the resource editor of a player, as the outline's double click does.
     void OpenResources(const SaveBuilder& save, int player) {
-        session_ = std::make_unique<EditorSession<HResForm>>(save);
+        session_ = std::make_unique<EditorSession<ResourceEditor>>(save);
         session_->Show(session_->ResourcesTarget(player));
         QVERIFY(Editor()->isVisible());
         QVERIFY(!MainWindow().isVisible());
@@ -352,7 +352,7 @@ private slots:
         // update asks before its first write.
         FailingFileAccess disk;
         const auto closeBeforeTheDisk = qScopeGuard([this] { session_.reset(); });
-        session_ = std::make_unique<EditorSession<HResForm>>(ThreePlayerSave(FileKind::Regular));
+        session_ = std::make_unique<EditorSession<ResourceEditor>>(ThreePlayerSave(FileKind::Regular));
         SavedGame& game = session_->State().Game;
         const std::string path = game.Path();
         game.UseFileAccess(disk);
@@ -383,5 +383,5 @@ private slots:
 
 }  // namespace oskelin::testing
 
-QTEST_MAIN(oskelin::testing::HResFormTest)
+QTEST_MAIN(oskelin::testing::ResourceEditorTest)
 #include "resource_editor_test.moc"
