@@ -35,7 +35,7 @@ public:
     virtual QWidget& Form() = 0;
     virtual QWidget& MainWindow() = 0;
     virtual void ClickUpdate() = 0;
-    virtual OpenedSave& State() = 0;
+    virtual ProgramState& State() = 0;
     virtual const std::vector<bool>& Finished() const = 0;
     virtual std::vector<std::uint8_t> Now() const = 0;
     // The record the editor shows, and one byte in it that its Update writes with a value read.
@@ -63,7 +63,7 @@ public:
     void ClickUpdate() override {
         QTest::mouseClick(session_->template Get<QAbstractButton>(QString::fromLatin1(update_)), Qt::LeftButton);
     }
-    OpenedSave& State() override { return session_->State(); }
+    ProgramState& State() override { return session_->State(); }
     const std::vector<bool>& Finished() const override { return session_->Finished(); }
     std::vector<std::uint8_t> Now() const override { return session_->Now(); }
     ByteRange Shown() const override { return shown_; }

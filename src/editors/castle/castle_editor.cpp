@@ -7,13 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <exception>
 
-#include "editing/status_texts.h"
 #include "format/kingdoms.h"
 #include "ui/blue_label.h"
 #include "ui/choice_box.h"
-#include "ui/message_box.h"
 #include "ui/number_text.h"
 #include "ui/spin_button.h"
 #include "ui/status_panels.h"
@@ -24,11 +21,7 @@ namespace oskelin {
 
 namespace {
 
-constexpr int kWidthTwips = 9300;
-constexpr int kHeightTwips = 6168;
 constexpr int kStatusHeightTwips = 408;
-constexpr double kAmountLimit = 32000;
-const QString kMaxAmountText = QStringLiteral("32000");
 
 QString Indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
@@ -107,8 +100,7 @@ CastleEditor::CastleEditor(SavedGame& game, const Vocabulary& tables)
     setWindowTitle(QStringLiteral("Players Castle         Oskelin Ver %1").arg(QLatin1String(kVersionText)));
     // No minimise or maximise box and no close box: Update and Cancel are the ways out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    // The stated size is the client area, without the title bar and frame the window system adds.
-    setFixedSize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
+    UseEditorSize(false);
     UseGreyBackground(this);
     // A box that the castle type rules out is greyed, but its caption must stay readable on
     // the grey background.
@@ -175,14 +167,14 @@ void CastleEditor::BuildGarrisonRows() {
         auto* spin = new SpinButton(this);
         spin->setObjectName(Indexed("Spin", n));
         PlaceTwips(spin, 5964, kSpinTops[i], 492, 372);
-        spin->Steps(amount, kAmountLimit);
+        spin->Steps(amount, troops::kMaxAmount);
         spin->setAccessibleName(amountName);
 
         auto* max = new QPushButton(QStringLiteral("Max"), this);
         max->setObjectName(Indexed("MaxButton", n));
         PlaceTwips(max, 6456, kSpinTops[i], 492, 372);
         max->setAccessibleName(QString::fromLatin1(labelText) + QStringLiteral(" Max"));
-        connect(max, &QPushButton::clicked, this, [amount] { amount->setText(kMaxAmountText); });
+        connect(max, &QPushButton::clicked, this, [amount] { amount->setText(troops::MaxAmountText()); });
     }
 }
 
@@ -222,7 +214,7 @@ void CastleEditor::BuildBuildingPanel() {
         if (b == building_box::kMage) {
             // The level box and its label sit below "Mage", in the second row of buildings.
             mageLevel_ = new QLineEdit(this);
-            mageLevel_->setObjectName(QStringLiteral("MageLevelTextBox"));
+            mageLevel_->setObjectName(kMageLevelBox);
             PlaceTwips(mageLevel_, 24, 3864, 288, 288);
             // A level up to 255 shows whole: the box reaches up to its label, in a smaller type.
             mageLevel_->setFont(SansSerif(6, false));
@@ -253,15 +245,14 @@ void CastleEditor::BuildButtonsAndStatus() {
                                 {Kind::Text, 2500}},
                                kStatusHeightTwips, this);
     PlaceTwips(status_, 0, kHeightTwips - kStatusHeightTwips, kWidthTwips, kStatusHeightTwips);
+    UseStatusPanels(status_);
 }
 
 void CastleEditor::ReadFromFile() {
     const EditTarget& target = Target();
     record_ = target.RecordOffset;
 
-    // 1. The status bar: owner, file and castle.
-    status_->SetText(3, CurrentPlayerText(target.PlayerName));
-    status_->SetText(4, CurrentFileText(game_));
+    // 1. The status bar's castle panel; the owner and the file are shown already.
     status_->SetText(5, QStringLiteral("Current Castle: ") +
                             QString::fromLatin1(target.ItemName.data(), qsizetype(target.ItemName.size())));
 
@@ -309,43 +300,16 @@ CastleInputs CastleEditor::Gather() const {
     return inputs;
 }
 
-CheckResult<CastleValues> CastleEditor::Check(const CastleInputs& inputs) const {
+EditorWindow::CheckedWrite CastleEditor::CheckControls() {
     const auto storedCode = [this](int row) { return game_.ReadByte(record_ + castle_layout::kGarrisonCodes + row); };
-    return CheckCastle(inputs, read_, creatures_, storedCode);
-}
-
-void CastleEditor::WriteToFile(const CastleValues& values) {
-    if (values.TypeCode) {
-        WriteCastleTypeCode(game_, record_, *values.TypeCode);
-    }
-    WriteCastleGarrison(game_, record_, values.Slots);
-    WriteCastleBuildings(game_, record_, values.Buildings);
-}
-
-void CastleEditor::Update() {
-    // A refused value or a file that fails keeps the editor open with every control as it was.
-    try {
-        const CheckResult<CastleValues> checked = Check(Gather());
-        if (!checked) {
-            ShowMessage(this, checked.Message);
-            if (checked.Message == kMageLevelError) {
-                mageLevel_->setFocus();
-            }
-            return;
+    // Written in the castle record's order: type, garrison, buildings.
+    return Checked(CheckCastle(Gather(), read_, creatures_, storedCode), [this](const CastleValues& values) {
+        if (values.TypeCode) {
+            WriteCastleTypeCode(game_, record_, *values.TypeCode);
         }
-        if (!CastleRecordFits(game_, record_)) {
-            ShowMessage(this, RecordPastEndText());
-            return;
-        }
-        if (WriteUnlessRefused([&] { WriteToFile(*checked.Passed); }) != WriteOutcome::Written) {
-            return;
-        }
-    } catch (const std::exception& error) {
-        // A read for the checks or of the file's size failed before the first write.
-        ShowMessage(this, FailedUpdateText(QString::fromLocal8Bit(error.what()), false));
-        return;
-    }
-    Finish(true);
+        WriteCastleGarrison(game_, record_, values.Slots);
+        WriteCastleBuildings(game_, record_, values.Buildings);
+    });
 }
 
 std::optional<int> CastleEditor::SelectedCastleType() const {

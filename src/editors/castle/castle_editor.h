@@ -4,10 +4,10 @@
 #include <array>
 #include <optional>
 
-#include "editing/check_result.h"
 #include "editing/editor_window.h"
 #include "editors/castle/castle_buildings.h"
 #include "editors/castle/castle_garrison.h"
+#include "editors/castle/castle_rules.h"
 #include "vocabulary/vocabulary.h"
 
 class QButtonGroup;
@@ -34,6 +34,7 @@ public:
 protected:
     void ReadFromFile() override;
     std::vector<ByteRange> ShownBytes() const override;
+    CheckedWrite CheckControls() override;
 
 private:
     void BuildGarrisonRows();
@@ -42,11 +43,6 @@ private:
     void BuildButtonsAndStatus();
 
     CastleInputs Gather() const;
-    CheckResult<CastleValues> Check(const CastleInputs& inputs) const;
-    // Writes the values in the castle record's order: type, garrison, buildings.
-    void WriteToFile(const CastleValues& values);
-
-    void Update();
 
     // The index of the selected castle type option, or nothing when none is selected.
     std::optional<int> SelectedCastleType() const;

@@ -4,11 +4,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <algorithm>
-#include <exception>
 
-#include "editing/status_texts.h"
 #include "editors/hero/hero_tabs.h"
-#include "ui/message_box.h"
 #include "ui/status_panels.h"
 #include "ui/tab_control.h"
 #include "ui/twips.h"
@@ -20,17 +17,14 @@ using namespace hero;
 
 namespace {
 
-// The stated window size is its client area, without the title bar and frame the window system adds.
-constexpr int kWindowWidth = 9300;  // twips
-constexpr int kWindowHeight = 6168;
 constexpr int kTabsHeight = 5136;
 constexpr int kButtonTop = 5220;
 constexpr int kButtonWidth = 1800;
 constexpr int kButtonHeight = 420;
 constexpr int kStatusHeight = 375;
 
-// Combat spells in four columns of twelve; the fourth holds the summoning spells (43 to 46),
-// whose boxes are widened to fit their captions.
+// Combat spells in four columns of twelve; the fourth holds the summoning spells, whose boxes
+// are widened to fit their captions.
 const std::vector<SpellsTab::Column> kCombatColumns = {{150, 2150}, {2350, 2150}, {4550, 2150}, {6750, 2150}};
 constexpr int kSummonWidth = 2450;
 const std::vector<SpellsTab::Column> kNonCombatColumns = {{600, 3300}, {4800, 3300}};
@@ -38,7 +32,9 @@ const std::vector<SpellsTab::Column> kNonCombatColumns = {{600, 3300}, {4800, 33
 }  // namespace
 
 HeroEditor::HeroEditor(SavedGame& game, const Vocabulary& tables)
-    : EditorWindow(game),
+    // After a failed check, as after a write, the editor closes; a save it may not write to keeps
+    // it open with what the user chose.
+    : EditorWindow(game, AfterUnwrittenUpdate::Close),
       game_(game),
       tables_(tables),
       tabs_(new TabControl(3, this)),
@@ -62,7 +58,8 @@ HeroEditor::HeroEditor(SavedGame& game, const Vocabulary& tables)
     setWindowFlags(Qt::Window);  // an ordinary window: resizable, with minimise, maximise and close
     UseGreyBackground(this);
     setFont(SansSerif(8, false));
-    resize(TwipsToPixels(kWindowWidth), TwipsToPixels(kWindowHeight));
+    UseEditorSize(true);
+    UseStatusPanels(status_);
 
     tabs_->setObjectName(QStringLiteral("SSTab1"));
     tabs_->addTab(artifacts_, QStringLiteral("Artifacts"));
@@ -76,8 +73,8 @@ HeroEditor::HeroEditor(SavedGame& game, const Vocabulary& tables)
     }
     // Skills is in front the first time; afterwards the tab the user chose last stays in front.
     tabs_->setCurrentWidget(skills_);
-    PlaceTwips(tabs_, 0, 0, kWindowWidth, kTabsHeight);
-    for (int box = 43; box <= 46; ++box) {
+    PlaceTwips(tabs_, 0, 0, kWidthTwips, kTabsHeight);
+    for (int box = CombatSpellTable::kFirstSummoning; box <= CombatSpellTable::kLastSummoning; ++box) {
         combatSpells_->Widen(box, kSummonWidth);
     }
 
@@ -104,8 +101,6 @@ void HeroEditor::resizeEvent(QResizeEvent* event) {
 void HeroEditor::ReadFromFile() {
     const EditTarget& target = Target();
     const FileOffset h = target.RecordOffset;
-    status_->SetText(3, CurrentPlayerText(target.PlayerName));
-    status_->SetText(4, CurrentFileText(game_));
     status_->SetText(5, QStringLiteral("Current Hero: ") + QString::fromLatin1(target.ItemName));
 
     artifacts_->Show(ReadHeroArtifacts(game_, h), tables_.Artifacts);
@@ -122,6 +117,11 @@ std::vector<ByteRange> HeroEditor::ShownBytes() const {
     return {{Target().RecordOffset + hero_layout::kFirstByte, hero_layout::kEndByte - hero_layout::kFirstByte}};
 }
 
+// The spell tabs hold one box per table entry, and Gather copies them into the record's flag
+// bytes one for one.
+static_assert(kNonCombatSpells == NonCombatSpellTable::kSize && kCombatSpells == CombatSpellTable::kSize,
+              "the hero record holds one flag byte per spell of the tables");
+
 HeroInputs HeroEditor::Gather() const {
     HeroInputs inputs;
     inputs.Attributes = attributes_->Texts();
@@ -135,33 +135,9 @@ HeroInputs HeroEditor::Gather() const {
     return inputs;
 }
 
-CheckResult<HeroSavePlan> HeroEditor::Check(const HeroInputs& inputs) const { return PlanHeroSave(inputs, tables_); }
-
-void HeroEditor::WriteToFile(const HeroSavePlan& plan) { WriteHeroSavePlan(game_, Target().RecordOffset, plan); }
-
-void HeroEditor::Update() {
-    bool written = false;
-    try {
-        const CheckResult<HeroSavePlan> checked = Check(Gather());
-        if (!checked) {
-            ShowMessage(this, checked.Message);
-        } else if (!HeroRecordFits(game_, Target().RecordOffset)) {
-            ShowMessage(this, RecordPastEndText());
-        } else {
-            const WriteOutcome outcome = WriteUnlessRefused([&] { WriteToFile(*checked.Passed); });
-            if (outcome == WriteOutcome::Refused) {
-                return;  // read-only, or the user would not write over a changed file: stays open
-            }
-            written = outcome == WriteOutcome::Written;
-        }
-    } catch (const std::exception& error) {
-        // A read for the checks or of the file's size failed before the first write.
-        ShowMessage(this, FailedUpdateText(QString::fromLocal8Bit(error.what()), false));
-        written = false;
-    }
-    // After a failed check as after a write, the editor closes; a save it may not write over
-    // keeps it open with what the user chose.
-    Finish(written);
+EditorWindow::CheckedWrite HeroEditor::CheckControls() {
+    return Checked(PlanHeroSave(Gather(), tables_),
+                   [this](const HeroSavePlan& plan) { WriteHeroSavePlan(game_, Target().RecordOffset, plan); });
 }
 
 }  // namespace oskelin

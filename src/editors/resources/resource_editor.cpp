@@ -4,14 +4,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <exception>
 #include <stdexcept>
 #include <string>
 
-#include "editing/status_texts.h"
 #include "format/kingdom_resources.h"
 #include "format/kingdoms.h"
-#include "ui/message_box.h"
 #include "ui/number_text.h"
 #include "ui/spin_button.h"
 #include "ui/status_panels.h"
@@ -60,9 +57,7 @@ ResourceEditor::ResourceEditor(SavedGame& game) : EditorWindow(game), game_(game
     setWindowTitle(QStringLiteral("Players Resources               Oskelin Ver %1").arg(QLatin1String(kVersionText)));
     // No minimise or maximise box and no control box: Update and Cancel are the ways out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    // The window's stated size is its client area, without the title bar and frame the window
-    // system adds.
-    setFixedSize(TwipsToPixels(9300), TwipsToPixels(6168));
+    UseEditorSize(false);
     move(TwipsToPixels(1116), TwipsToPixels(1812));
     UseGreyBackground(this);
     setFont(SansSerif(9.6, true));
@@ -120,6 +115,7 @@ ResourceEditor::ResourceEditor(SavedGame& game) : EditorWindow(game), game_(game
                                    {StatusPanels::Kind::Text, 2000}},
                                   408, this);
     statusBar_->setGeometry(0, height() - statusBar_->height(), width(), statusBar_->height());
+    UseStatusPanels(statusBar_);
 }
 
 void ResourceEditor::ReadFromFile() {
@@ -127,8 +123,6 @@ void ResourceEditor::ReadFromFile() {
     if (player < 1 || player > kMaxPlayers) {
         throw std::out_of_range("No player " + std::to_string(player) + " in this saved game");
     }
-    statusBar_->SetText(3, CurrentPlayerText(Target().PlayerName));
-    statusBar_->SetText(4, CurrentFileText(game_));
     statusBar_->SetText(5, QStringLiteral(" "));
     const ResourceTexts texts = TextsFromResources(ReadKingdomResources(game_, player));
     for (std::size_t i = 0; i < kResourceCount; ++i) {
@@ -149,34 +143,10 @@ ResourceTexts ResourceEditor::Gather() const {
     return texts;
 }
 
-CheckResult<KingdomResources> ResourceEditor::Check(const ResourceTexts& texts) const { return CheckResources(texts); }
-
-void ResourceEditor::WriteToFile(const KingdomResources& values) {
-    WriteKingdomResources(game_, Target().PlayerNumber, values);
-}
-
-void ResourceEditor::Update() {
-    // A refused value or a file that fails keeps the editor open with every box as it was.
-    const CheckResult<KingdomResources> checked = Check(Gather());
-    if (!checked) {
-        ShowMessage(this, checked.Message);
-        return;
-    }
-    try {
-        // The size query reaches the disk too, so it belongs inside the handler.
-        if (!ResourceBlockFits(game_, Target().PlayerNumber)) {
-            ShowMessage(this, RecordPastEndText());
-            return;
-        }
-    } catch (const std::exception& error) {
-        // The file's size could not be read.
-        ShowMessage(this, FailedUpdateText(QString::fromLocal8Bit(error.what()), false));
-        return;
-    }
-    if (WriteUnlessRefused([&] { WriteToFile(*checked.Passed); }) != WriteOutcome::Written) {
-        return;
-    }
-    Finish(true);
+EditorWindow::CheckedWrite ResourceEditor::CheckControls() {
+    return Checked(CheckResources(Gather()), [this](const KingdomResources& values) {
+        WriteKingdomResources(game_, Target().PlayerNumber, values);
+    });
 }
 
 }  // namespace oskelin

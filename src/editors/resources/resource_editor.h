@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "editing/check_result.h"
 #include "editing/editor_window.h"
 #include "editors/resources/resource_rules.h"
 
@@ -23,12 +22,10 @@ public:
 protected:
     void ReadFromFile() override;
     std::vector<ByteRange> ShownBytes() const override;
+    CheckedWrite CheckControls() override;
 
 private:
     ResourceTexts Gather() const;
-    CheckResult<KingdomResources> Check(const ResourceTexts& texts) const;
-    void WriteToFile(const KingdomResources& values);
-    void Update();
 
     SavedGame& game_;
     std::array<QLineEdit*, kResourceCount> boxes_{};

@@ -11,6 +11,7 @@
 #include "editors/castle/castle_session.h"
 #include "support/window_checks.h"
 #include "ui/twips.h"
+#include "ui/version.h"
 
 using namespace oskelin;
 using namespace oskelin::testing;
@@ -112,7 +113,8 @@ void CastleEditorTest::opensWindowAsDescribed() {
     CastleEditor& form = session.Open(0);
 
     QCOMPARE(form.objectName(), QStringLiteral("CastleEditForm"));
-    QCOMPARE(form.windowTitle(), QStringLiteral("Players Castle         Oskelin Ver 3.2"));
+    QCOMPARE(form.windowTitle(),
+             QStringLiteral("Players Castle         Oskelin Ver %1").arg(QLatin1String(kVersionText)));
     QCOMPARE(form.size(), QSize(TwipsToPixels(9300), TwipsToPixels(6168)));
     const Qt::WindowFlags flags = form.windowFlags();
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)));
@@ -479,6 +481,8 @@ void CastleEditorTest::mageLevelIsCheckedAndRounded() {
         QVERIFY(session.Form().isVisible());
         QCOMPARE(session.MageLevel()->text(), level);
         QVERIFY(session.Box(0)->isChecked());
+        // The box to correct takes the focus.
+        QCOMPARE(session.Form().focusWidget(), static_cast<QWidget*>(session.MageLevel()));
     } else {
         QVERIFY(catcher.Messages().isEmpty());
         QCOMPARE(session.ChangedInRecord(0), Rel({kBuildings, kLevel}));

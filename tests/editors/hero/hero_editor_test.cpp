@@ -9,6 +9,7 @@
 #include "hero_session.h"
 #include "support/window_checks.h"
 #include "ui/status_panels.h"
+#include "ui/version.h"
 
 using namespace oskelin;
 using namespace oskelin::testing;
@@ -87,7 +88,7 @@ void HeroEditorTest::windowShapeAndTabs() {
     HeroSession session(HeroSave(FileKind::Regular, HeroFields{}));
     HeroEditor& form = session.Open();
     QCOMPARE(form.objectName(), QStringLiteral("HeroTabForm"));
-    QCOMPARE(form.windowTitle(), QStringLiteral("Hero Settings       Oskelin Ver 3.2"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Hero Settings       Oskelin Ver %1").arg(QLatin1String(kVersionText)));
     QVERIFY(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!form.isHidden());

@@ -20,6 +20,7 @@
 #include "support/window_checks.h"
 #include "ui/spin_button.h"
 #include "ui/status_panels.h"
+#include "ui/version.h"
 
 namespace oskelin::testing {
 namespace {
@@ -99,7 +100,8 @@ private slots:
         QFETCH(int, kind);
         OpenResources(static_cast<FileKind>(kind), 2);
         QWidget* editor = Editor();
-        QCOMPARE(editor->windowTitle(), QStringLiteral("Players Resources               Oskelin Ver 3.2"));
+        QCOMPARE(editor->windowTitle(),
+                 QStringLiteral("Players Resources               Oskelin Ver %1").arg(QLatin1String(kVersionText)));
         QCOMPARE(BoxTexts(), (QStringList{"1", "2", "3", "4", "5", "6", "7000"}));
         SaveScreenshot(editor, QStringLiteral("resources"));
         auto* status = Child<StatusPanels>(editor, QStringLiteral("StatusBar1"));
