@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "editors/castle/castle_session.h"
-#include "support/window_checks.h"
 #include "ui/twips.h"
 #include "ui/version.h"
 
@@ -24,21 +23,6 @@ constexpr FileOffset kDwellings = castle_layout::kDwellingFlags;
 constexpr FileOffset kLevel = castle_layout::kMageGuildLevel;
 FileOffset CodeAt(int n) { return castle_layout::kGarrisonCodes + n; }
 FileOffset CountAt(int n) { return castle_layout::kGarrisonCounts + 2 * n; }
-
-enum Types { Knight = 0, Barbarian, Sorceress, Warlock, Wizard, Necromancer };
-
-// A Knight castle with a tidy record: two garrison rows, a mage guild of level 2, a tavern and a
-// farm, dwellings 1 and 2.
-CastleFields PlainKnight() {
-    CastleFields c;
-    c.Type = Knight;
-    c.Codes = {11, 48, 7, 200, 0};  // Goblin, Zombies; the empty rows hold leftovers
-    c.Counts = {12, 500, 0, 0, 0};
-    c.Buildings = 0x0805;
-    c.Dwellings = 0x0018;
-    c.Level = 2;
-    return c;
-}
 
 std::vector<FileOffset> Rel(std::initializer_list<FileOffset> offsets) { return offsets; }
 
@@ -97,15 +81,11 @@ private slots:
     void unknownStoredCreatureIsNeverKeptBesideACount();
     void spinAndMaxButtons_data();
     void spinAndMaxButtons();
-    void cancelAndWindowCloseWriteNothing();
     void nextVisitShowsOnlyTheNewCastle();
     void updateTouchesOnlyTheEditedFields_data();
     void updateTouchesOnlyTheEditedFields();
     void storedTypeAboveFiveIsWrittenOnlyWhenPicked();
-    void recordPastEndOfFileIsRefused();
     void destroyedWhileShownRunsNoHandler();
-    void keyboardAndAssistiveTechnologyReachEveryControl();
-    void everyCaptionAndBoxShowsItsTextWhole();
 };
 
 void CastleEditorTest::opensWindowAsDescribed() {
@@ -717,34 +697,6 @@ void CastleEditorTest::spinAndMaxButtons() {
     QCOMPARE(session.Now(), session.Before());
 }
 
-void CastleEditorTest::cancelAndWindowCloseWriteNothing() {
-    CastleSession session(CastleSave(FileKind::Regular, {PlainKnight()}));
-    for (bool byWindowSystem : {false, true}) {
-        session.Open(0);
-        ClickIndicator(session.Type(Barbarian));
-        ClickIndicator(session.Box(7));
-        TypeInto(session.Slot(0), "Orc");
-        TypeInto(session.Amount(0), "99");
-        if (byWindowSystem) {
-            session.Form().close();
-        } else {
-            Click(session.Button("CancelButtonT"));
-        }
-        QVERIFY(!session.Form().isVisible());
-        QVERIFY(session.MainWindow().isVisible());
-        QCOMPARE(session.Finished().back(), false);  // the editor says it wrote nothing
-        QCOMPARE(session.Now(), session.Before());
-
-        session.Open(0);
-        QVERIFY(session.Type(Knight)->isChecked());
-        QVERIFY(!session.Box(7)->isChecked());
-        QCOMPARE(session.Slot(0)->currentText(), QStringLiteral("Goblin"));
-        QCOMPARE(session.Amount(0)->text(), QStringLiteral("12"));
-        QCOMPARE(session.Box(12)->text(), QStringLiteral("Farm"));
-        Click(session.Button("CancelButtonT"));
-    }
-}
-
 void CastleEditorTest::nextVisitShowsOnlyTheNewCastle() {
     CastleFields upgraded = PlainKnight();
     upgraded.Buildings = 0xBFFF;
@@ -872,28 +824,6 @@ void CastleEditorTest::storedTypeAboveFiveIsWrittenOnlyWhenPicked() {
     QCOMPARE(session.WordAt(session.Record(1) + kDwellings), std::uint16_t{0x2000});
 }
 
-void CastleEditorTest::recordPastEndOfFileIsRefused() {
-    CastleSession session(CastleSave(FileKind::Regular, {PlainKnight()}));
-    EditTarget target = session.CastleTarget(0, 1);
-    target.RecordOffset = session.State().Game.Size() - 40;
-    session.Show(target);
-    MessageCatcher catcher;
-    // Make the rows valid whatever the file's tail held.
-    for (int n = 0; n < kGarrisonSlots; ++n) {
-        TypeInto(session.Slot(n), "Peasant");
-        TypeInto(session.Amount(n), "1");
-    }
-    ClickIndicator(session.Type(Knight));
-    TypeInto(session.MageLevel(), "1");
-
-    Click(session.Button("UpdateButtonT"));
-
-    QCOMPARE(catcher.Messages().size(), 1);
-    QVERIFY(catcher.Messages().front().contains("end of the file"));
-    QCOMPARE(session.Now(), session.Before());
-    QVERIFY(session.Form().isVisible());
-}
-
 void CastleEditorTest::destroyedWhileShownRunsNoHandler() {
     // The program may end with the editor on screen. Destroying the shown editor takes the
     // focus from its first garrison box once more, after the editor's own part is gone: no
@@ -921,41 +851,3 @@ void CastleEditorTest::destroyedWhileShownRunsNoHandler() {
 
 QTEST_MAIN(CastleEditorTest)
 #include "castle_editor_test.moc"
-
-void CastleEditorTest::keyboardAndAssistiveTechnologyReachEveryControl() {
-    CastleSession session(CastleSave(FileKind::Regular, {PlainKnight()}));
-    CastleEditor& form = session.Open(0);
-    // A spin button follows its amount box, and the row's "Max" button follows it.
-    QCOMPARE(TabOrderFrom(session.Amount(2), 3), (QStringList{"SlotAmt(2)", "Spin(2)", "MaxButton(2)", "Slot(3)"}));
-
-    {
-        const QStringList found = UnnamedControls(&form);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
-    }
-    const auto names = FocusableControlNames(&form);
-    // On Linux a combo box speaks its text as its name; its label arrives as a relation.
-    QCOMPARE(LabelOf(session.Slot(2)), QStringLiteral("Slot 3"));
-    const QList<QPair<QString, QString>> expected = {{"SlotAmt(2)", "Slot 3 amount"},
-                                                     {"Spin(2)", "Slot 3 amount"},
-                                                     {"MaxButton(2)", "Slot 3 Max"},
-                                                     {"MageLevelTextBox", "Mage Level"}};
-    for (const auto& pair : expected) {
-        QVERIFY2(names.contains(pair), qPrintable(pair.first + QStringLiteral(" ") + pair.second));
-    }
-}
-
-void CastleEditorTest::everyCaptionAndBoxShowsItsTextWhole() {
-    CastleFields wide = PlainKnight();
-    wide.Buildings = 0x0001;  // the mage guild, at the highest level a byte holds
-    wide.Level = 255;
-    wide.Counts = {-32768, 32000, 0, 0, 0};
-    wide.Codes = {0, 1, 0, 0, 0};
-    CastleSession session(CastleSave(FileKind::Regular, {wide}));
-    CastleEditor& form = session.Open(0);
-    QCOMPARE(session.MageLevel()->text(), QStringLiteral("255"));
-    SaveScreenshot(&form, QStringLiteral("castle-widest-values"));
-    {
-        const QStringList found = CutOffTexts(&form);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
-    }
-}

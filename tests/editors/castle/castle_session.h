@@ -56,6 +56,21 @@ inline SaveBuilder CastleSave(FileKind kind, const std::vector<CastleFields>& ca
     return save;
 }
 
+enum Types { Knight = 0, Barbarian, Sorceress, Warlock, Wizard, Necromancer };
+
+// A Knight castle with a tidy record: two garrison rows, a mage guild of level 2, a tavern and a
+// farm, dwellings 1 and 2.
+inline CastleFields PlainKnight() {
+    CastleFields c;
+    c.Type = Knight;
+    c.Codes = {11, 48, 7, 200, 0};  // Goblin, Zombies; the empty rows hold leftovers
+    c.Counts = {12, 500, 0, 0, 0};
+    c.Buildings = 0x0805;
+    c.Dwellings = 0x0018;
+    c.Level = 2;
+    return c;
+}
+
 // The castle editor over a CastleSave; castles belong to player 1.
 class CastleSession : public EditorSession<CastleEditor> {
 public:

@@ -7,7 +7,6 @@
 #include <QtTest>
 
 #include "hero_session.h"
-#include "support/window_checks.h"
 #include "ui/status_panels.h"
 #include "ui/version.h"
 
@@ -29,19 +28,6 @@ QString SlotAmt(int index) { return QStringLiteral("SlotAmt(%1)").arg(index); }
 QString Text(int index) { return QStringLiteral("Text(%1)").arg(index); }
 QString Skills(int index) { return QStringLiteral("Skills(%1)").arg(index); }
 QString SkillLvl(int index) { return QStringLiteral("SkillLvl(%1)").arg(index); }
-
-// A hero with something in every kind of field: Archery 2 in slot 1 and Wisdom 3 in slot 3,
-// 10 Archers in troop slot 1, a Spell Book in artifact slot 2, View Mines and Fireball known.
-HeroFields StockedHero() {
-    HeroFields f;
-    f.Skill(2, 1, 2).Skill(8, 3, 3);
-    f.SkillCount = 2;
-    f.Troop(1, 1, 10);
-    f.Artifacts[1] = 81;
-    f.NonCombat[0] = 1;
-    f.Combat[0] = 1;
-    return f;
-}
 
 // One notch of the mouse wheel over a control, delivered as the window system delivers it: to
 // the control under the pointer, marked as coming from the window system.
@@ -77,10 +63,6 @@ private slots:
     void unknownStoredCreature();
     void artifactBonuses();
     void spellFlagsByCode();
-    void cancelAndTitleBarCloseWriteNothing();
-    void recordBeyondEndOfFileWritesNothing();
-    void keyboardAndAssistiveTechnologyReachEveryControl();
-    void everyCaptionAndBoxShowsItsTextWhole();
     void aWheelTurnOverAnUnfocusedListBoxPicksNothing();
 };
 
@@ -644,37 +626,6 @@ void HeroEditorTest::spellFlagsByCode() {
     QCOMPARE(session.ByteAt(198), 1);
 }
 
-void HeroEditorTest::cancelAndTitleBarCloseWriteNothing() {
-    HeroSession session(HeroSave(FileKind::Regular, StockedHero()));
-    session.Open();
-    session.Type(Text(0), QStringLiteral("99"));
-    session.Pick(Slot(0), 6);
-    session.Pick(Skills(1), 4);
-    session.ClickCheck(QStringLiteral("Check2(5)"));
-    session.Cancel();
-    QVERIFY(session.BackAtMainWindow());
-    QVERIFY(session.ChangedRelative().empty());
-
-    session.Open();
-    session.Type(Text(1), QStringLiteral("98"));
-    session.Form().close();
-    QVERIFY(session.BackAtMainWindow());
-    QVERIFY(session.ChangedRelative().empty());
-}
-
-void HeroEditorTest::recordBeyondEndOfFileWritesNothing() {
-    const SaveBuilder save = HeroSave(FileKind::Regular, StockedHero());
-    HeroSession session(save, static_cast<std::size_t>(HeroRecordOffset(0, FileKind::Regular) + 200));
-    session.Open();
-    MessageCatcher catcher;
-    session.Update();
-    QCOMPARE(catcher.Messages().size(), 1);
-    QVERIFY(catcher.Messages().front().contains(QStringLiteral("Nothing was written")));
-    QVERIFY(session.ChangedRelative().empty());
-    QVERIFY(session.BackAtMainWindow());
-    QCOMPARE(session.Finished(), std::vector<bool>{false});
-}
-
 void HeroEditorTest::aWheelTurnOverAnUnfocusedListBoxPicksNothing() {
     // A wheel turn over a list box the user has not entered picks nothing: no artifact is written
     // and no bonus added. Each tab's lists are tried: skills, troops and artifacts.
@@ -699,46 +650,3 @@ void HeroEditorTest::aWheelTurnOverAnUnfocusedListBoxPicksNothing() {
 
 QTEST_MAIN(HeroEditorTest)
 #include "hero_editor_test.moc"
-
-void HeroEditorTest::keyboardAndAssistiveTechnologyReachEveryControl() {
-    HeroSession session(HeroSave(FileKind::Regular, StockedHero()));
-    HeroEditor& form = session.Open();
-    auto* tabs = session.Get<TabControl>(QStringLiteral("SSTab1"));
-    // A spin button follows its box, and the row's MAX button follows it.
-    tabs->setCurrentIndex(1);
-    QCOMPARE(TabOrderFrom(session.Get<QWidget>(Text(0)), 3),
-             (QStringList{"Text(0)", "SpinButton(0)", "MaxButton(0)", "Text(1)"}));
-    tabs->setCurrentIndex(2);
-    QCOMPARE(TabOrderFrom(session.Get<QWidget>(SlotAmt(14)), 3),
-             (QStringList{"SlotAmt(14)", "SpinButton(14)", "MaxButton(14)", "Slot(15)"}));
-
-    // Every control on every page, the pages behind the front one included.
-    {
-        const QStringList found = UnnamedControls(&form);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
-    }
-    const auto names = FocusableControlNames(&form);
-    const QList<QPair<QString, QString>> expected = {
-        {Text(3), "Knowledge:"},        {"SpinButton(4)", "Experience Points"}, {"MaxButton(0)", "Attack Skill MAX"},
-        {SkillLvl(2), "Slot 3 level"},  {SlotAmt(16), "Slot 3 amount"},         {"SpinButton(16)", "Slot 3 amount"},
-        {"MaxButton(16)", "Slot 3 MAX"}};
-    for (const auto& pair : expected) {
-        QVERIFY2(names.contains(pair), qPrintable(pair.first + QStringLiteral(" ") + pair.second));
-    }
-    // On Linux a combo box speaks its text as its name; its label arrives as a relation.
-    QCOMPARE(LabelOf(session.Get<QWidget>(Skills(2))), QStringLiteral("Slot 3"));
-    QCOMPARE(LabelOf(session.Get<QWidget>(Slot(16))), QStringLiteral("Slot 3"));
-    QCOMPARE(LabelOf(session.Get<QWidget>(Slot(9))), QStringLiteral("Slot 10"));
-}
-
-void HeroEditorTest::everyCaptionAndBoxShowsItsTextWhole() {
-    HeroFields wide = StockedHero();
-    wide.Attack = wide.Defense = wide.SpellPower = wide.Knowledge = 255;
-    wide.Experience = 1000000;
-    wide.SpellPoints = 2550;
-    wide.Troop(2, 5, 32000).Troop(3, 6, -32768);
-    HeroSession session(HeroSave(FileKind::Regular, wide));
-    HeroEditor& form = session.Open();
-    const QStringList found = CutOffTexts(&form);
-    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
-}

@@ -95,6 +95,19 @@ inline SaveBuilder HeroSave(FileKind kind, const HeroFields& fields) {
     return save;
 }
 
+// A hero with something in every kind of field: Archery 2 in slot 1 and Wisdom 3 in slot 3,
+// 10 Archers in troop slot 1, a Spell Book in artifact slot 2, View Mines and Fireball known.
+inline HeroFields StockedHero() {
+    HeroFields f;
+    f.Skill(2, 1, 2).Skill(8, 3, 3);
+    f.SkillCount = 2;
+    f.Troop(1, 1, 10);
+    f.Artifacts[1] = 81;
+    f.NonCombat[0] = 1;
+    f.Combat[0] = 1;
+    return f;
+}
+
 // The hero editor over a HeroSave, handed the session hero of player 2.
 class HeroSession : public EditorSession<HeroEditor> {
 public:

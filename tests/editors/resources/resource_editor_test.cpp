@@ -17,7 +17,6 @@
 #include "support/editor_session.h"
 #include "support/gui_driver.h"
 #include "support/save_builder.h"
-#include "support/window_checks.h"
 #include "ui/spin_button.h"
 #include "ui/status_panels.h"
 #include "ui/version.h"
@@ -258,95 +257,6 @@ private slots:
         QCOMPARE(Box(6)->text(), QStringLiteral("1000000"));
         Click("Command3D3");
         QCOMPARE(Box(0)->text(), QStringLiteral("32000"));
-    }
-
-    void cancelAndClosingWriteNothingAndTheNextVisitRereads_data() {
-        QTest::addColumn<bool>("closeBox");
-        QTest::newRow("Cancel") << false;
-        QTest::newRow("window closed by the window system") << true;
-    }
-    void cancelAndClosingWriteNothingAndTheNextVisitRereads() {
-        QFETCH(bool, closeBox);
-        OpenResources(FileKind::Regular, 2);
-        for (int i = 0; i < 7; ++i) {
-            TypeInto(Box(i), QStringLiteral("9"));
-        }
-        if (closeBox) {
-            Editor()->close();
-        } else {
-            Click("CancelButtonR");
-        }
-        QVERIFY(MainWindow().isVisible());
-        QVERIFY(!Editor()->isVisible());
-        QCOMPARE(session_->Finished(), std::vector<bool>{false});
-        ExpectFileUnchanged();
-
-        session_->ShowAgain();
-        QVERIFY(Editor()->isVisible());
-        QCOMPARE(BoxTexts(), (QStringList{"1", "2", "3", "4", "5", "6", "7000"}));
-    }
-
-    void aBlockPastTheEndOfTheFileIsRefused() {
-        // The file ends inside player 1's block: the names and kingdom entry are there, gold is not.
-        SaveBuilder builder(FileKind::Regular, 870);
-        builder.Player("Short");
-        OpenResources(builder, 1);
-        QCOMPARE(Box(6)->text(), QStringLiteral("0"));  // bytes past the end read as 0
-        for (int i = 0; i < 7; ++i) {
-            TypeInto(Box(i), QStringLiteral("1"));
-        }
-        MessageCatcher messages;
-        Click("UpdateButtonR");
-        QTRY_COMPARE(messages.Messages().size(), 1);
-        QVERIFY2(messages.Messages().constFirst().contains(QStringLiteral("Nothing was written")),
-                 qPrintable(messages.Messages().constFirst()));
-        QVERIFY(Editor()->isVisible());
-        ExpectFileUnchanged();
-    }
-
-    void tabGoesThroughTheControlsInTheWindowsOrder() {
-        OpenResources(FileKind::Regular, 2);
-        const QStringList order{"LText",      "MText",      "Otext",         "SText",         "CText",
-                                "GemText",    "GoldText",   "UpdateButtonR", "CancelButtonR", "KMaxButton",
-                                "Command3D1", "Command3D2", "Command3D3",    "Command3D4",    "Command3D5",
-                                "Command3D6", "Spin7",      "Spin6",         "Spin5",         "Spin4",
-                                "Spin3",      "Spin2",      "Spin1",         "LText"};
-        QCOMPARE(TabOrderFrom(Box(0), static_cast<int>(order.size()) - 1), order);
-    }
-
-    void assistiveTechnologyReadsEveryControlsName() {
-        OpenResources(FileKind::Regular, 2);
-        {
-            const QStringList found = UnnamedControls(Editor());
-            QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
-        }
-        const auto names = FocusableControlNames(Editor());
-        const auto nameOf = [&names](const QString& control) {
-            for (const auto& [name, spoken] : names) {
-                if (name == control) {
-                    return spoken;
-                }
-            }
-            return QString();
-        };
-        QCOMPARE(nameOf("LText"), QStringLiteral("Lumber:"));
-        QCOMPARE(nameOf("GemText"), QStringLiteral("Gems:"));
-        QCOMPARE(nameOf("GoldText"), QStringLiteral("Gold:"));
-        QCOMPARE(nameOf("Command3D6"), QStringLiteral("Gold Max"));
-        QCOMPARE(nameOf("Spin1"), QStringLiteral("Sulfur"));
-    }
-
-    void everyCaptionAndBoxShowsItsTextWhole() {
-        OpenResources(FileKind::Regular, 2);
-        for (const char* max :
-             {"Command3D1", "Command3D2", "Command3D3", "Command3D4", "Command3D5", "Command3D6", "KMaxButton"}) {
-            Click(max);
-        }
-        TypeInto(Box(1), QStringLiteral("-32768"));
-        {
-            const QStringList found = CutOffTexts(Editor());
-            QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
-        }
     }
 
     void aDiskThatFailsTheSizeQueryIsReportedAndTheEditorStaysUsable() {
