@@ -247,13 +247,11 @@ KeyboardFacts KeyboardFactsOf(Editor editor) {
         case Editor::Resources:
             // The boxes, Update, Cancel, the "Max" buttons from the sulfur row's on (gold's last),
             // then the spin buttons from gold's down to sulfur's, and round again.
-            return {{{-1,
-                      "LText",
-                      {"LText",      "MText",      "Otext",         "SText",         "CText",
-                       "GemText",    "GoldText",   "UpdateButtonR", "CancelButtonR", "KMaxButton",
-                       "Command3D1", "Command3D2", "Command3D3",    "Command3D4",    "Command3D5",
-                       "Command3D6", "Spin7",      "Spin6",         "Spin5",         "Spin4",
-                       "Spin3",      "Spin2",      "Spin1",         "LText"}}},
+            return {{{-1, "LText", {"LText",      "MText",      "Otext",         "SText",         "CText",
+                                    "GemText",    "GoldText",   "UpdateButtonR", "CancelButtonR", "KMaxButton",
+                                    "Command3D1", "Command3D2", "Command3D3",    "Command3D4",    "Command3D5",
+                                    "Command3D6", "Spin7",      "Spin6",         "Spin5",         "Spin4",
+                                    "Spin3",      "Spin2",      "Spin1",         "LText"}}},
                     {{"LText", "Lumber:"},
                      {"GemText", "Gems:"},
                      {"GoldText", "Gold:"},
