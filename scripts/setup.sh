@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's packages, whatever the build, the tests, the screenshots and the
 # Debian package with its checks need; with the argument "windows", also the Windows
-# cross-build's toolchain and Wine (scripts/windows.sh). Does nothing when everything is
+# cross-build's toolchain and Wine (scripts/windows.sh); with "icons", the SVG renderer that draws
+# the program's PNG pictures again (tools/icons/make_icons.sh). Does nothing when everything is
 # already present.
 set -euo pipefail
 
@@ -13,11 +14,17 @@ packages=(
   clang libclang-rt-14-dev clang-format
   fonts-liberation fonts-dejavu-core
   xvfb xauth imagemagick
-  libqt6svg6 dpkg-dev file lintian desktop-file-utils appstream x11-utils
+  dpkg-dev file lintian desktop-file-utils appstream x11-utils
+  # Qt's SVG plugins: the program never loads them, and the start-up test checks that with them
+  # installed.
+  libqt6svg6
 )
 if [[ ${1:-} == windows ]]; then
   # mingw-w64's POSIX-thread variant has std::thread and std::mutex; Wine 64-bit runs the tests.
   packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
+fi
+if [[ ${1:-} == icons ]]; then
+  packages+=(librsvg2-bin)
 fi
 
 missing=()

@@ -8,13 +8,12 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPlainTextEdit>
-#include <QStyle>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
@@ -30,13 +29,17 @@
 #include "ui/branch_signs.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
+#include "ui/png_icon.h"
 #include "ui/status_panels.h"
 #include "ui/twips.h"
 #include "ui/version.h"
 
-// The help page is compiled into this library; a static library's resources are registered
-// by hand.
-static void RegisterHelpResource() { Q_INIT_RESOURCE(help); }
+// The help page and the toolbar's pictures are compiled into this library; a static library's
+// resources are registered by hand.
+static void RegisterResources() {
+    Q_INIT_RESOURCE(help);
+    Q_INIT_RESOURCE(pictures);
+}
 
 namespace oskelin {
 
@@ -60,17 +63,21 @@ QLabel* MakeTitleLabel(QWidget* parent, const QString& name, const QString& text
     return MakeBlueLabel(parent, name, text, SansSerif(12, true));
 }
 
-QPlainTextEdit* MakeHelpText(QWidget* parent, const QString& name) {
-    auto* box = new QPlainTextEdit(parent);
+// A hint box: multi-line text without a border on the window's grey, that the program sets and
+// nothing reads back. A label shows it as a read-only text box would (wrapped at words, inside
+// the same 4-pixel margin, selectable with the mouse) without the editing machinery that a text
+// box builds before the window can first show.
+QLabel* MakeHelpText(QWidget* parent, const QString& name) {
+    auto* box = new QLabel(parent);
     box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFrameShape(QFrame::NoFrame);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setTextFormat(Qt::PlainText);
+    box->setWordWrap(true);
+    box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    box->setMargin(4);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box->setFont(SansSerif(12, true));
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
-    palette.setColor(QPalette::Text, HeadingBlue());
+    palette.setColor(QPalette::WindowText, HeadingBlue());
     box->setPalette(palette);
     return box;
 }
@@ -78,7 +85,7 @@ QPlainTextEdit* MakeHelpText(QWidget* parent, const QString& name) {
 }  // namespace
 
 MainForm::MainForm(ProgramState& state) : state_(state) {
-    RegisterHelpResource();
+    RegisterResources();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(kCaption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -115,6 +122,11 @@ MainForm::~MainForm() {
 }
 
 void MainForm::BuildMenus() {
+    // The menu bar stays in the window, where the layout puts it, also on a desktop that gathers
+    // the menus of programs into a bar of its own. (Asking for that bar would also hold up the
+    // first frame while the session bus is looked for, and started when there is none.) A menu
+    // bar reads this when it is made.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("MenuFileMain"));
     QAction* open = file->addAction(QStringLiteral("&Open"), this, &MainForm::OpenFile);
@@ -136,26 +148,25 @@ void MainForm::BuildToolbar(QWidget* client) {
     toolbar->setGeometry(0, 0, TwipsToPixels(kWidth), TwipsToPixels(kToolbarHeight));
     toolbar->setIconSize(QSize(TwipsToPixels(300), TwipsToPixels(300)));
 
+    // The program's own pictures, the same on every desktop.
     struct Button {
         int index;
         const char* tip;
-        const char* themeIcon;
-        QStyle::StandardPixmap fallback;
+        const char* picture;
         void (MainForm::*command)();
     };
     const Button buttons[] = {
-        {2, "Open File", "document-open", QStyle::SP_DialogOpenButton, &MainForm::OpenFile},
-        {3, "Close File", "document-close", QStyle::SP_DialogCloseButton, &MainForm::CloseFile},
-        {5, "Help", "help-contents", QStyle::SP_DialogHelpButton, &MainForm::ShowHelp},
-        {7, "Exit Program", "application-exit", QStyle::SP_BrowserStop, nullptr},
+        {2, "Open File", ":/pictures/open.png", &MainForm::OpenFile},
+        {3, "Close File", ":/pictures/close.png", &MainForm::CloseFile},
+        {5, "Help", ":/pictures/help.png", &MainForm::ShowHelp},
+        {7, "Exit Program", ":/pictures/exit.png", nullptr},
     };
     // Button 1 is a placeholder of no width; 4 and 6 are narrow gaps.
     for (const Button& b : buttons) {
         if (b.index == 5 || b.index == 7) {
             toolbar->addSeparator()->setObjectName(QStringLiteral("MainToolbarButton(%1)").arg(b.index - 1));
         }
-        const QIcon icon = QIcon::fromTheme(QString::fromLatin1(b.themeIcon), style()->standardIcon(b.fallback));
-        QAction* action = toolbar->addAction(icon, QString());
+        QAction* action = toolbar->addAction(PngIcon({QString::fromLatin1(b.picture)}), QString());
         action->setToolTip(QString::fromLatin1(b.tip));
         action->setObjectName(QStringLiteral("MainToolbarButton(%1)").arg(b.index));
         if (b.command != nullptr) {
@@ -249,8 +260,8 @@ void MainForm::OpenChosenPath(const std::string& path) {
     outlineStamp_ = OpenAndScan(state_, path);
     statusBar_->SetText(4, CurrentFileText(state_.Game));
     menuFileClose_->setEnabled(true);
-    helpText1_->setPlainText(kHint1);
-    helpText2_->setPlainText(kHint2);
+    helpText1_->setText(kHint1);
+    helpText2_->setText(kHint2);
     BuildOutline(state_, *outline_, tags_);
 }
 

@@ -8,7 +8,6 @@
 
 class QAction;
 class QLabel;
-class QPlainTextEdit;
 class QTextBrowser;
 class QToolBar;
 class QTreeWidget;
@@ -70,8 +69,8 @@ private:
     FileStamp outlineStamp_;  // the file's stamp when the outline was built
     QAction* menuFileClose_ = nullptr;
     QTreeWidget* outline_ = nullptr;
-    QPlainTextEdit* helpText1_ = nullptr;
-    QPlainTextEdit* helpText2_ = nullptr;
+    QLabel* helpText1_ = nullptr;
+    QLabel* helpText2_ = nullptr;
     StatusPanels* statusBar_ = nullptr;
     QTextBrowser* helpWindow_ = nullptr;
     ResourceEditor* resourceEditor_ = nullptr;

@@ -50,31 +50,40 @@ QString FormatWithoutTimeZone(const QString& format) {
     return kept;
 }
 
+QString TimeFormat(const QLocale& locale) { return FormatWithoutTimeZone(locale.timeFormat(QLocale::LongFormat)); }
+
 }  // namespace
 
-QString TimeText(const QLocale& locale, const QTime& time) {
-    return locale.toString(time, FormatWithoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
-}
+QString TimeText(const QLocale& locale, const QTime& time) { return locale.toString(time, TimeFormat(locale)); }
 
 int WidestTimeText(const QLocale& locale, const QFontMetrics& metrics) {
     // Digits may differ in width. The hour decides the AM/PM marker too, so find the widest
-    // hour first, then the widest minute and second with it.
+    // hour first, then the widest minute and second with it: of each the widest tens digit (0 to
+    // 5), then the widest units digit with it. Every window measures the time the moment it is
+    // built, so this stays at a few dozen texts rather than every minute and second.
+    const QString format = TimeFormat(locale);
     const auto width = [&](int hour, int minute, int second) {
-        return metrics.horizontalAdvance(TimeText(locale, QTime(hour, minute, second)));
+        return metrics.horizontalAdvance(locale.toString(QTime(hour, minute, second), format));
     };
-    int hour = 0;
-    for (int h = 1; h < 24; ++h) {
-        hour = width(h, 0, 0) > width(hour, 0, 0) ? h : hour;
-    }
-    int minute = 0;
-    for (int m = 1; m < 60; ++m) {
-        minute = width(hour, m, 0) > width(hour, minute, 0) ? m : minute;
-    }
-    int widest = 0;
-    for (int s = 0; s < 60; ++s) {
-        widest = std::max(widest, width(hour, minute, s));
-    }
-    return widest;
+    // The first of the values from `from` to `to` whose text is widest.
+    const auto widest = [](int from, int to, int step, const auto& widthOf) {
+        int best = from;
+        int bestWidth = widthOf(from);
+        for (int value = from + step; value <= to; value += step) {
+            const int w = widthOf(value);
+            if (w > bestWidth) {
+                best = value;
+                bestWidth = w;
+            }
+        }
+        return best;
+    };
+    const int hour = widest(0, 23, 1, [&](int h) { return width(h, 0, 0); });
+    const int minuteTens = widest(0, 50, 10, [&](int m) { return width(hour, m, 0); });
+    const int minute = widest(minuteTens, minuteTens + 9, 1, [&](int m) { return width(hour, m, 0); });
+    const int secondTens = widest(0, 50, 10, [&](int s) { return width(hour, minute, s); });
+    const int second = widest(secondTens, secondTens + 9, 1, [&](int s) { return width(hour, minute, s); });
+    return width(hour, minute, second);
 }
 
 StatusPanels::StatusPanels(const std::vector<Panel>& panels, int heightTwips, QWidget* parent)

@@ -9,9 +9,9 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidget>
 #include <QUrl>
@@ -80,8 +80,8 @@ private:
         return {OutlineLines(*Outline()),
                 Child<StatusPanels>(form_.get(), QStringLiteral("StatusBar1"))->Text(4),
                 Child<QAction>(form_.get(), QStringLiteral("MenuFileClose"))->isEnabled(),
-                Child<QPlainTextEdit>(form_.get(), QStringLiteral("HelpText1"))->toPlainText(),
-                Child<QPlainTextEdit>(form_.get(), QStringLiteral("HelpText2"))->toPlainText(),
+                Child<QLabel>(form_.get(), QStringLiteral("HelpText1"))->text(),
+                Child<QLabel>(form_.get(), QStringLiteral("HelpText2"))->text(),
                 state_->Game.IsOpen(),
                 state_->Game.Path()};
     }
@@ -260,7 +260,10 @@ private slots:
 
         OpenThroughMenu(*form_, QString::fromStdString(before.Path()));
         MessageCatcher dropMessages;
-        QWidget* target = onto.isEmpty() ? form_.get() : Child<QAbstractScrollArea>(form_.get(), onto)->viewport();
+        QWidget* target = onto.isEmpty() ? form_.get() : Child<QWidget>(form_.get(), onto);
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(target)) {
+            target = area->viewport();  // what a scroll area shows, and where a drop lands
+        }
         DropUrls(target, {QUrl::fromLocalFile(path)});
         QTRY_COMPARE(dropMessages.Messages().size(), exists ? 0 : 1);
 

@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
-#include <QPlainTextEdit>
+#include <QLabel>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -46,9 +46,7 @@ private:
     QTreeWidget* Outline() { return Child<QTreeWidget>(form_.get(), QStringLiteral("Outline1")); }
     StatusPanels* Status() { return Child<StatusPanels>(form_.get(), QStringLiteral("StatusBar1")); }
     QAction* Action(const char* name) { return Child<QAction>(form_.get(), QString::fromLatin1(name)); }
-    QString HelpText(const char* name) {
-        return Child<QPlainTextEdit>(form_.get(), QString::fromLatin1(name))->toPlainText();
-    }
+    QString HelpText(const char* name) { return Child<QLabel>(form_.get(), QString::fromLatin1(name))->text(); }
     // What the main window handed to the editor window of that objectName.
     static const EditTarget& HandedOver(const QString& editor) {
         return qobject_cast<EditorWindow*>(TopLevel(editor))->Target();

@@ -1,0 +1,27 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Every <image> of the AppStream metainfo's screenshots is an address into the repository's main
+# branch; the file it names must be in the repository and be a PNG picture, or a software centre
+# shows a broken image. Run with -DMETAINFO=FILE -DSOURCE_DIR=FOLDER.
+set(prefix "https://raw.githubusercontent.com/oskelin/oskelin/main/")
+file(READ "${METAINFO}" text)
+string(REGEX MATCHALL "<image[^>]*>[^<]*</image>" images "${text}")
+if(NOT images)
+  message(FATAL_ERROR "${METAINFO} names no screenshot")
+endif()
+foreach(image IN LISTS images)
+  string(REGEX REPLACE "<image[^>]*>[ \t\r\n]*([^< \t\r\n]*)[ \t\r\n]*</image>" "\\1" address "${image}")
+  string(FIND "${address}" "${prefix}" at)
+  if(NOT at EQUAL 0)
+    message(FATAL_ERROR "screenshot ${address} does not point into the repository (${prefix})")
+  endif()
+  string(LENGTH "${prefix}" skip)
+  string(SUBSTRING "${address}" ${skip} -1 path)
+  if(NOT EXISTS "${SOURCE_DIR}/${path}")
+    message(FATAL_ERROR "screenshot ${path} is not in the repository")
+  endif()
+  file(READ "${SOURCE_DIR}/${path}" signature LIMIT 8 HEX)
+  if(NOT signature STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "screenshot ${path} is not a PNG picture")
+  endif()
+  message(STATUS "${path}: a PNG picture")
+endforeach()
