@@ -249,6 +249,7 @@ void MainForm::OpenChosenPath(const std::string& path) {
     state_.Game.Open(path);
     // Taken before the scans, so that a change during them shows at the next double click.
     outlineStamp_ = state_.Game.Stamp();
+    outlineFile_ = state_.Game.Identity();
     statusBar_->SetText(4, CurrentFileText(state_.Game));
     state_.Edit.HeroName.clear();
     state_.Edit.CastleName.clear();
@@ -349,9 +350,18 @@ void MainForm::closeEvent(QCloseEvent* event) {
 }
 
 bool MainForm::ReadAgainIfChanged() {
-    bool changed = true;  // a file whose stamp cannot be read is read again, or closed
+    bool changed = true;  // a file that cannot be checked is read again, or closed
     try {
-        changed = state_.Game.Stamp() != outlineStamp_;
+        const PathState path = state_.Game.CheckPath();
+        if (path == PathState::Removed) {
+            // Nothing to read again: the outline stays, and so does the file, until a file
+            // stands at the path again or the user opens another.
+            ShowMessage(this, SaveGoneText(state_.Game, false));
+            return true;
+        }
+        // Another file at the path, or one an editor reopened there, is another save.
+        changed = path == PathState::Replaced || state_.Game.Identity() != outlineFile_ ||
+                  state_.Game.Stamp() != outlineStamp_;
     } catch (const FileError&) {
     }
     if (!changed) {
