@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include "ui/status_panels.h"
+
 namespace oskelin::testing {
 
 // The objectName a user would say has the focus: a control inside a named one (the edit field
@@ -116,7 +118,7 @@ inline int ButtonTextWidth(const QAbstractButton* button) {
 
 // Every caption and box of the window whose text does not fit its control at the control's own
 // font, as "name: text". Line edits are measured with the text they hold now; a combo box with
-// each of its list entries.
+// each of its list entries; a status bar's panels with the whole texts the window gave them.
 inline QStringList CutOffTexts(QWidget* window) {
     QStringList cut;
     const auto check = [&cut](const QWidget* widget, const QString& text, int room, int height) {
@@ -144,6 +146,18 @@ inline QStringList CutOffTexts(QWidget* window) {
             qobject_cast<const QRadioButton*>(button)) {
             check(button, QString(button->text()).remove(QLatin1Char('&')), detail::ButtonTextWidth(button),
                   button->height());
+        }
+    }
+    for (const StatusPanels* bar : window->findChildren<StatusPanels*>()) {
+        for (int panel = 1;; ++panel) {
+            const auto* label = bar->findChild<QLabel*>(QStringLiteral("Panel%1").arg(panel));
+            if (label == nullptr) {
+                break;
+            }
+            // A panel that shows its text cut short (in the middle) cuts it off as surely.
+            if (label->text() != bar->Text(panel)) {
+                cut << QStringLiteral("%1: %2 (shows %3)").arg(label->objectName(), bar->Text(panel), label->text());
+            }
         }
     }
     for (const QLineEdit* edit : window->findChildren<QLineEdit*>()) {
