@@ -189,8 +189,13 @@ void MainForm::BuildControls(QWidget* client) {
     label1->setBuddy(outline_);
     outline_->setAccessibleName(label1->text());
     // Opening or closing a line makes it the selected line, so that a double click that
-    // follows acts on it.
-    const auto select = [this](QTreeWidgetItem* item) { outline_->setCurrentItem(item); };
+    // follows acts on it. The lines that "*" opens below the selected one are not the user's
+    // pick: they leave the selection where it is.
+    const auto select = [this](QTreeWidgetItem* item) {
+        if (!expandingAll_) {
+            outline_->setCurrentItem(item);
+        }
+    };
     connect(outline_, &QTreeWidget::itemExpanded, this, select);
     connect(outline_, &QTreeWidget::itemCollapsed, this, select);
     connect(outline_, &QTreeWidget::itemDoubleClicked, this, &MainForm::EditSelectedLine);
@@ -208,6 +213,16 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             EditSelectedLine();
+            return true;
+        }
+        // "*" opens the selected line and every line below it, as the tree does by itself, but
+        // without moving the selection to the last line it opened.
+        if (key == Qt::Key_Asterisk) {
+            if (outline_->currentItem() != nullptr) {
+                expandingAll_ = true;
+                outline_->expandRecursively(outline_->currentIndex());
+                expandingAll_ = false;
+            }
             return true;
         }
     }

@@ -72,6 +72,7 @@ private:
     FileIdentity outlineFile_;  // the file the outline was built from
     QAction* menuFileClose_ = nullptr;
     QTreeWidget* outline_ = nullptr;
+    bool expandingAll_ = false;  // "*" is opening lines below the selected one
     QPlainTextEdit* helpText1_ = nullptr;
     QPlainTextEdit* helpText2_ = nullptr;
     StatusPanels* statusBar_ = nullptr;
