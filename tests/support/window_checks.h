@@ -73,7 +73,35 @@ inline QString LabelOf(QWidget* control) {
     return labels.isEmpty() ? QString() : labels.constFirst().first->text(QAccessible::Name);
 }
 
-// The controls among them that assistive technology reads without a name.
+// Every focusable object assistive technology reaches in the window (on any page), children of
+// controls included, such as the edit field inside a list box, as "name of its control: role".
+// Objects of other windows (a list box's drop-down) are left to those windows.
+inline QStringList UnnamedAccessibleObjects(QWidget* window) {
+    QAccessible::setActive(true);
+    QStringList unnamed;
+    const auto visit = [&unnamed, window](QAccessibleInterface* face, const QWidget* owner, auto& self) -> void {
+        if (face == nullptr) {
+            return;
+        }
+        if (const auto* widget = qobject_cast<const QWidget*>(face->object())) {
+            if (widget->window() != window) {
+                return;
+            }
+            owner = widget;
+        }
+        if (face->state().focusable && face->text(QAccessible::Name).trimmed().isEmpty()) {
+            unnamed << QStringLiteral("%1: role %2").arg(NamedOwner(owner)).arg(static_cast<int>(face->role()));
+        }
+        for (int i = 0; i < face->childCount(); ++i) {
+            self(face->child(i), owner, self);
+        }
+    };
+    visit(QAccessible::queryAccessibleInterface(window), window, visit);
+    return unnamed;
+}
+
+// The controls among them that assistive technology reads without a name, and every other
+// focusable object it reaches without one.
 inline QStringList UnnamedControls(QWidget* window) {
     QStringList unnamed;
     for (const auto& [control, name] : FocusableControlNames(window)) {
@@ -81,7 +109,7 @@ inline QStringList UnnamedControls(QWidget* window) {
             unnamed << control;
         }
     }
-    return unnamed;
+    return unnamed + UnnamedAccessibleObjects(window);
 }
 
 namespace detail {
