@@ -392,6 +392,8 @@ bool MainForm::ReadAgainIfChanged() {
 void MainForm::FollowEditor(EditorWindow* editor) {
     connect(editor, &EditorWindow::editFinished, this, [this, editor] {
         outlineStamp_ = editor->Written().Follow(outlineStamp_);
+        // An editor may have reopened the save at its path, and found it read-only.
+        statusBar_->SetText(4, CurrentFileText(state_.Game));
         show();
     });
 }

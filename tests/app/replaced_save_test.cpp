@@ -34,6 +34,7 @@ struct EditorUnderTest {
     const char* Line;
     const char* Form;
     const char* Update;
+    const char* Cancel;
     const char* Box;
     FileOffset Value;  // where the typed value lands (a word, or for the hero's attack a byte)
     bool Word;
@@ -41,12 +42,13 @@ struct EditorUnderTest {
 };
 
 const EditorUnderTest kEditors[] = {
-    {"", "Resources", "HResForm", "UpdateButtonR", "LText", ResourceBlockOffset(1, kKind) + resource_layout::kLumber,
-     true, ResourceBlockOffset(1, kKind) + resource_layout::kOre},
-    {"Castles", "Castle2", "CastleEditForm", "UpdateButtonT", "SlotAmt(0)",
+    {"", "Resources", "HResForm", "UpdateButtonR", "CancelButtonR", "LText",
+     ResourceBlockOffset(1, kKind) + resource_layout::kLumber, true,
+     ResourceBlockOffset(1, kKind) + resource_layout::kOre},
+    {"Castles", "Castle2", "CastleEditForm", "UpdateButtonT", "CancelButtonT", "SlotAmt(0)",
      CastleRecordOffset(2, kKind) + castle_layout::kGarrisonCounts, true,
      CastleRecordOffset(2, kKind) + castle_layout::kGarrisonCounts + 2},
-    {"Heroes", "Lord Kilburn", "HeroTabForm", "UpdateHeroTabButton", "Text(0)",
+    {"Heroes", "Lord Kilburn", "HeroTabForm", "UpdateHeroTabButton", "CancelHeroTabButton", "Text(0)",
      HeroRecordOffset(0, kKind) + hero_layout::kAttack, false, HeroRecordOffset(0, kKind) + hero_layout::kDefense},
 };
 
@@ -249,6 +251,9 @@ private slots:
             QCOMPARE(box->text(), QStringLiteral("77"));
             if (static_cast<Said>(said) == Said::ReadOnly) {
                 QCOMPARE(FilePanel(form), QStringLiteral("Current File: SAVE1 (read-only)"));
+                QTest::mouseClick(Child<QAbstractButton>(form, QString::fromLatin1(e.Cancel)), Qt::LeftButton);
+                QTRY_VERIFY(form_->isVisible());
+                QCOMPARE(FilePanel(form_.get()), QStringLiteral("Current File: SAVE1 (read-only)"));
             }
         }
     }

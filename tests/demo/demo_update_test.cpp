@@ -54,7 +54,6 @@ private slots:
                                   {OutlineTag::Kind::Castle, "CastleEditForm", "UpdateButtonT"},
                                   {OutlineTag::Kind::Resources, "HResForm", "UpdateButtonR"}};
         int updates[3] = {};
-        QStringList changed;
         for (int index = 1; index < static_cast<int>(form.Tags().size()); ++index) {
             const OutlineTag::Kind kind = form.Tags()[static_cast<std::size_t>(index)].Tag;
             const auto editor = std::find_if(std::begin(editors), std::end(editors),
@@ -73,14 +72,8 @@ private slots:
             QTest::mouseClick(Child<QAbstractButton>(window, QString::fromLatin1(editor->Update)), Qt::LeftButton);
             QTRY_VERIFY2(form.isVisible(), qPrintable(line->text(0)));
             ++updates[editor - std::begin(editors)];
-            if (save.Read() != original) {
-                changed << line->text(0);
-                std::ofstream(save.FilePath(), std::ios::binary | std::ios::trunc)
-                    .write(reinterpret_cast<const char*>(original.data()),
-                           static_cast<std::streamsize>(original.size()));
-            }
+            QVERIFY2(save.Read() == original, qPrintable(line->text(0) + QStringLiteral(" changed the file")));
         }
-        QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("changed: ") + changed.join(QStringLiteral("; "))));
         QCOMPARE(messages.Messages(), QStringList());
         // Every line was visited: the demo's heroes, its eight castles, its four players.
         QVERIFY(updates[0] >= 6);

@@ -11,6 +11,13 @@
 #include <functional>
 #include <ostream>
 
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
 #include "file_fixture.h"
 #include "format/file_access.h"
 #include "format/saved_game.h"
@@ -186,6 +193,16 @@ void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// A rename over an existing file, as programs that save through a new file do. The C runtime's
+// rename on Windows refuses an existing target; MoveFileEx replaces it.
+void RenameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef _WIN32
+    ASSERT_TRUE(::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) << ::GetLastError();
+#else
+    std::filesystem::rename(from, to);
+#endif
+}
+
 Bytes ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -204,7 +221,7 @@ TEST(OnDisk, ARenameOverTheSaveIsFollowedAndAnUnlinkIsSeen) {
 
     const std::filesystem::path fresh = path.parent_path() / "SAVE1.GM1.new";
     WriteFile(fresh, Filled(2));
-    std::filesystem::rename(fresh, path);
+    RenameOver(fresh, path);
     EXPECT_EQ(game.CheckPath(), PathState::Replaced);
     game.Reopen();
     EXPECT_EQ(game.CheckPath(), PathState::Same);
@@ -215,9 +232,19 @@ TEST(OnDisk, ARenameOverTheSaveIsFollowedAndAnUnlinkIsSeen) {
     EXPECT_EQ(ReadFile(oldLink), Filled(1));
 
     std::filesystem::remove(path);
+#ifdef _WIN32
+    // A file removed while open may keep its name until its last handle closes, and such a name
+    // cannot be opened to ask which file it is: the check then fails rather than say Same.
+    try {
+        EXPECT_EQ(game.CheckPath(), PathState::Removed);
+    } catch (const FileError& e) {
+        EXPECT_THAT(e.what(), HasSubstr(save.Path()));
+    }
+#else
     EXPECT_EQ(game.CheckPath(), PathState::Removed);
-    EXPECT_THROW(game.Reopen(), FileError);
     EXPECT_FALSE(std::filesystem::exists(path));
+#endif
+    EXPECT_THROW(game.Reopen(), FileError);
 }
 
 }  // namespace
