@@ -200,8 +200,13 @@ void MainForm::BuildControls(QWidget* client) {
     label1->setBuddy(outline_);
     outline_->setAccessibleName(label1->text());
     // Opening or closing a line makes it the selected line, so that a double click that
-    // follows acts on it.
-    const auto select = [this](QTreeWidgetItem* item) { outline_->setCurrentItem(item); };
+    // follows acts on it. The lines that "*" opens below the selected one are not the user's
+    // pick: they leave the selection where it is.
+    const auto select = [this](QTreeWidgetItem* item) {
+        if (!expandingAll_) {
+            outline_->setCurrentItem(item);
+        }
+    };
     connect(outline_, &QTreeWidget::itemExpanded, this, select);
     connect(outline_, &QTreeWidget::itemCollapsed, this, select);
     connect(outline_, &QTreeWidget::itemDoubleClicked, this, &MainForm::EditSelectedLine);
@@ -219,6 +224,16 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             EditSelectedLine();
+            return true;
+        }
+        // "*" opens the selected line and every line below it, as the tree does by itself, but
+        // without moving the selection to the last line it opened.
+        if (key == Qt::Key_Asterisk) {
+            if (outline_->currentItem() != nullptr) {
+                expandingAll_ = true;
+                outline_->expandRecursively(outline_->currentIndex());
+                expandingAll_ = false;
+            }
             return true;
         }
     }
@@ -258,6 +273,7 @@ bool MainForm::OpenSave(const std::string& path) {
 void MainForm::OpenChosenPath(const std::string& path) {
     // The save derives the stem from the name; should the open fail, the panel says "None".
     outlineStamp_ = OpenAndScan(state_, path);
+    outlineFile_ = state_.Game.Identity();
     statusBar_->SetText(4, CurrentFileText(state_.Game));
     menuFileClose_->setEnabled(true);
     helpText1_->setText(kHint1);
@@ -351,9 +367,18 @@ void MainForm::closeEvent(QCloseEvent* event) {
 }
 
 bool MainForm::ReadAgainIfChanged() {
-    bool changed = true;  // a file whose stamp cannot be read is read again, or closed
+    bool changed = true;  // a file that cannot be checked is read again, or closed
     try {
-        changed = state_.Game.Stamp() != outlineStamp_;
+        const PathState path = state_.Game.CheckPath();
+        if (path == PathState::Removed) {
+            // Nothing to read again: the outline stays, and so does the file, until a file
+            // stands at the path again or the user opens another.
+            ShowMessage(this, SaveGoneText(state_.Game, false));
+            return true;
+        }
+        // Another file at the path, or one an editor reopened there, is another save.
+        changed = path == PathState::Replaced || state_.Game.Identity() != outlineFile_ ||
+                  state_.Game.Stamp() != outlineStamp_;
     } catch (const FileError&) {
     }
     if (!changed) {
@@ -369,6 +394,8 @@ bool MainForm::ReadAgainIfChanged() {
 void MainForm::FollowEditor(EditorWindow* editor) {
     connect(editor, &EditorWindow::editFinished, this, [this, editor] {
         outlineStamp_ = editor->Written().Follow(outlineStamp_);
+        // An editor may have reopened the save at its path, and found it read-only.
+        statusBar_->SetText(4, CurrentFileText(state_.Game));
         show();
     });
 }

@@ -57,8 +57,9 @@ private:
     // Runs the open steps for a path; throws FileError.
     void OpenChosenPath(const std::string& path);
     void ShowNoFileState();
-    // When the file's size or modification time changed since the outline was built, reads the
-    // save again as File > Open does, says so, and gives true: a line may now name another record.
+    // When the file's size or modification time changed since the outline was built, or another
+    // file stands at its path, reads the save again as File > Open does, says so, and gives true:
+    // a line may now name another record. When no file stands at the path, says so and gives true.
     bool ReadAgainIfChanged();
     // Shows the main window again when the editor finishes, and keeps the editor's own writes
     // from counting as a change on disk.
@@ -66,9 +67,11 @@ private:
 
     ProgramState& state_;
     OutlineTags tags_;
-    FileStamp outlineStamp_;  // the file's stamp when the outline was built
+    FileStamp outlineStamp_;    // the file's stamp when the outline was built
+    FileIdentity outlineFile_;  // the file the outline was built from
     QAction* menuFileClose_ = nullptr;
     QTreeWidget* outline_ = nullptr;
+    bool expandingAll_ = false;  // "*" is opening lines below the selected one
     QLabel* helpText1_ = nullptr;
     QLabel* helpText2_ = nullptr;
     StatusPanels* statusBar_ = nullptr;

@@ -60,10 +60,6 @@ void EditorWindow::showEvent(QShowEvent* event) {
 }
 
 EditorWindow::WriteOutcome EditorWindow::WriteUnlessRefused(const std::function<void()>& write) {
-    if (game_.IsReadOnly()) {
-        ShowMessage(this, ReadOnlyText(game_));
-        return WriteOutcome::Refused;
-    }
     const std::uint64_t bytesBefore = game_.BytesWritten();
     std::optional<FileStamp> before;
     // What this editor writes is its own: remembered as seen, whether the writes end or fail
@@ -77,7 +73,15 @@ EditorWindow::WriteOutcome EditorWindow::WriteUnlessRefused(const std::function<
         }
     };
     try {
-        // Reading the file to compare can fail too: that is reported as a write that wrote nothing.
+        // Checking the path, reopening and reading the file to compare can fail too: each is
+        // reported as a write that wrote nothing.
+        if (!FollowPath()) {
+            return WriteOutcome::Refused;
+        }
+        if (game_.IsReadOnly()) {
+            ShowMessage(this, ReadOnlyText(game_));
+            return WriteOutcome::Refused;
+        }
         if (seen_.ChangedOnDisk(game_) &&
             AskQuestion(this, ChangedOnDiskText(game_), {WriteAnywayText(), CancelText()}, 1) != WriteAnywayText()) {
             return WriteOutcome::Refused;
@@ -148,6 +152,25 @@ void EditorWindow::Update() {
             Finish(true);
             return;
     }
+}
+
+bool EditorWindow::FollowPath() {
+    switch (game_.CheckPath()) {
+        case PathState::Same:
+            return true;
+        case PathState::Removed:
+            ShowMessage(this, SaveGoneText(game_, true));
+            return false;
+        case PathState::Replaced:
+            // The save at the path is the one the user means: what the editor read is compared
+            // with it next, as for a save the game rewrote in place.
+            game_.Reopen();
+            if (status_ != nullptr) {
+                status_->SetText(4, CurrentFileText(game_));  // it may have opened read-only
+            }
+            return true;
+    }
+    return false;
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

@@ -82,9 +82,11 @@ protected:
         Failed,   // a write failed; the user was told the file, the reason and whether part of it landed
         Written,
     };
-    // For an Update whose checks passed, before its first write: says so and refuses when the save
-    // is read-only; asks ("Write Anyway" / "Cancel") when the file's size or the shown bytes
-    // changed on disk since the editor read them, and refuses on Cancel; otherwise runs `write`.
+    // For an Update whose checks passed, before its first write: says so and refuses when no file
+    // stands at the save's path any more; reopens the file at the path when another file was
+    // put there (renamed over the save); says so and refuses when the save is read-only; asks
+    // ("Write Anyway" / "Cancel") when the file's size or the shown bytes differ from what the
+    // editor read, and refuses on Cancel; otherwise runs `write`.
     // When a write fails, the user is told which file, the system's reason and whether part of
     // the Update reached the file; no exception escapes. After a refusal the editor stays open
     // with what the user typed.
@@ -108,6 +110,9 @@ private:
     void EndUnwrittenUpdate();
     // Whether every byte the editor shows, and so every byte it may write, lies inside the file.
     bool ShownBytesInsideFile() const;
+    // Makes sure the open file is the one at the save's path: reopens it when another file stands
+    // there now, and says so and gives false when none does. Throws FileError.
+    bool FollowPath();
 
     SavedGame& game_;
     AfterUnwrittenUpdate afterUnwritten_;

@@ -33,11 +33,20 @@ inline QString ReadOnlyText(const SavedGame& game) {
         .arg(QFile::decodeName(game.Path().c_str()));
 }
 
+// What an editor says on Update (`onUpdate`), and the main window on a double click, when no file
+// stands at the save's path any more.
+inline QString SaveGoneText(const SavedGame& game, bool onUpdate) {
+    return QStringLiteral("%1 is no longer there: another program has removed or renamed it since it was opened. %2")
+        .arg(QFile::decodeName(game.Path().c_str()),
+             onUpdate ? QStringLiteral("Nothing was written.") : QStringLiteral("Open it again from where it is now."));
+}
+
 // What an editor asks on Update when the save changed on disk since it read it, and the answers.
 inline QString ChangedOnDiskText(const SavedGame& game) {
     return QStringLiteral(
                "%1 has changed on disk since this editor read it: the game or another program has "
-               "written to it.\n\nWrite Anyway writes the values shown here over it; Cancel writes nothing.")
+               "written to it or replaced it.\n\nWrite Anyway writes the values shown here over it; Cancel writes "
+               "nothing.")
         .arg(QFile::decodeName(game.Path().c_str()));
 }
 inline QString WriteAnywayText() { return QStringLiteral("Write Anyway"); }

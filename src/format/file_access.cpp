@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace oskelin {
 
@@ -19,18 +20,19 @@ namespace {
 
 class MemoryFile : public OpenFile {
 public:
-    MemoryFile(std::vector<std::uint8_t>& bytes, std::int64_t& modified) : bytes_(bytes), modified_(modified) {}
+    explicit MemoryFile(std::shared_ptr<MemoryFileAccess::Stored> file) : file_(std::move(file)) {}
 
     std::size_t ReadAt(FileOffset offset, std::uint8_t* out, std::size_t length) override {
         if (offset < 0) {
             throw FileAccessError::FromErrno(EINVAL);
         }
-        const auto size = static_cast<FileOffset>(bytes_.size());
+        const std::vector<std::uint8_t>& bytes = file_->Bytes;
+        const auto size = static_cast<FileOffset>(bytes.size());
         if (offset >= size) {
             return 0;
         }
         const std::size_t count = std::min(length, static_cast<std::size_t>(size - offset));
-        std::copy_n(bytes_.begin() + offset, count, out);
+        std::copy_n(bytes.begin() + offset, count, out);
         return count;
     }
 
@@ -38,20 +40,21 @@ public:
         if (offset < 0 || length > static_cast<std::size_t>(std::numeric_limits<FileOffset>::max() - offset)) {
             throw FileAccessError::FromErrno(EINVAL);
         }
+        std::vector<std::uint8_t>& stored = file_->Bytes;
         const std::size_t end = static_cast<std::size_t>(offset) + length;
-        if (end > bytes_.size()) {
-            bytes_.resize(end);  // as a real file grows; the saved game never asks for it
+        if (end > stored.size()) {
+            stored.resize(end);  // as a real file grows; the saved game never asks for it
         }
-        std::copy_n(bytes, length, bytes_.begin() + offset);
-        ++modified_;
+        std::copy_n(bytes, length, stored.begin() + offset);
+        ++file_->Modified;
         return length;
     }
 
-    FileStamp Stamp() override { return {static_cast<FileOffset>(bytes_.size()), modified_}; }
+    FileStamp Stamp() override { return {static_cast<FileOffset>(file_->Bytes.size()), file_->Modified}; }
+    FileIdentity Identity() override { return file_->Identity; }
 
 private:
-    std::vector<std::uint8_t>& bytes_;
-    std::int64_t& modified_;
+    std::shared_ptr<MemoryFileAccess::Stored> file_;
 };
 
 // A write through a file that was opened for reading only fails as the system's does.
@@ -66,16 +69,31 @@ public:
 }  // namespace
 
 void MemoryFileAccess::Put(const std::string& path, std::vector<std::uint8_t> bytes, bool writable) {
-    Stored& file = files_[path];
-    file.Bytes = std::move(bytes);
-    file.Writable = writable;
-    ++file.Modified;
+    std::shared_ptr<Stored>& file = files_[path];
+    if (!file) {
+        Replace(path, std::move(bytes), writable);
+        return;
+    }
+    file->Bytes = std::move(bytes);
+    file->Writable = writable;
+    ++file->Modified;
 }
+
+void MemoryFileAccess::Replace(const std::string& path, std::vector<std::uint8_t> bytes, bool writable) {
+    auto file = std::make_shared<Stored>();
+    file->Bytes = std::move(bytes);
+    file->Writable = writable;
+    file->Modified = 1;
+    file->Identity = FileIdentity{1, ++made_};
+    files_[path] = std::move(file);
+}
+
+void MemoryFileAccess::Remove(const std::string& path) { files_.erase(path); }
 
 const std::vector<std::uint8_t>& MemoryFileAccess::Bytes(const std::string& path) const {
     static const std::vector<std::uint8_t> none;
     const auto found = files_.find(path);
-    return found == files_.end() ? none : found->second.Bytes;
+    return found == files_.end() ? none : found->second->Bytes;
 }
 
 std::unique_ptr<OpenFile> MemoryFileAccess::Open(const std::string& path, FileOpenMode mode) {
@@ -83,14 +101,22 @@ std::unique_ptr<OpenFile> MemoryFileAccess::Open(const std::string& path, FileOp
     if (found == files_.end()) {
         throw FileAccessError::FromErrno(ENOENT);
     }
-    Stored& file = found->second;
+    const std::shared_ptr<Stored>& file = found->second;
     if (mode == FileOpenMode::ReadOnly) {
-        return std::make_unique<ReadOnlyMemoryFile>(file.Bytes, file.Modified);
+        return std::make_unique<ReadOnlyMemoryFile>(file);
     }
-    if (!file.Writable) {
+    if (!file->Writable) {
         throw FileAccessError::FromErrno(EACCES);
     }
-    return std::make_unique<MemoryFile>(file.Bytes, file.Modified);
+    return std::make_unique<MemoryFile>(file);
+}
+
+std::optional<FileIdentity> MemoryFileAccess::IdentityAt(const std::string& path) {
+    const auto found = files_.find(path);
+    if (found == files_.end()) {
+        return std::nullopt;
+    }
+    return found->second->Identity;
 }
 
 // --- Failing calls ---------------------------------------------------------------------------
@@ -115,6 +141,10 @@ public:
     FileStamp Stamp() override {
         owner_.Pass(FileCall::Stamp);
         return real_->Stamp();
+    }
+    FileIdentity Identity() override {
+        owner_.Pass(FileCall::Identify);
+        return real_->Identity();
     }
 
 private:
@@ -146,6 +176,11 @@ void FailingFileAccess::Pass(FileCall call) {
 std::unique_ptr<OpenFile> FailingFileAccess::Open(const std::string& path, FileOpenMode mode) {
     Pass(mode == FileOpenMode::ReadWrite ? FileCall::OpenReadWrite : FileCall::OpenReadOnly);
     return std::make_unique<CountedFile>(*this, real_->Open(path, mode));
+}
+
+std::optional<FileIdentity> FailingFileAccess::IdentityAt(const std::string& path) {
+    Pass(FileCall::Identify);
+    return real_->IdentityAt(path);
 }
 
 }  // namespace oskelin

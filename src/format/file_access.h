@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,6 +29,16 @@ struct FileStamp {
     std::int64_t ModifiedNanoseconds = 0;
 
     bool operator==(const FileStamp&) const = default;
+};
+
+// Which file on disk an open file or a path is, whatever its name: the device (POSIX) or volume
+// serial number (Windows), and the inode or file index on it. A file renamed over the open one,
+// or made anew under its name, has another identity.
+struct FileIdentity {
+    std::uint64_t Volume = 0;
+    std::uint64_t Index = 0;
+
+    bool operator==(const FileIdentity&) const = default;
 };
 
 enum class FileOpenMode { ReadWrite, ReadOnly };
@@ -63,6 +74,9 @@ public:
     virtual std::size_t WriteAt(FileOffset offset, const std::uint8_t* bytes, std::size_t length) = 0;
     // The file's current size and modification time. Throws FileAccessError.
     virtual FileStamp Stamp() = 0;
+    // Which file on disk this is; it stays the same while the file is open, also after its name
+    // was removed or given to another file. Throws FileAccessError.
+    virtual FileIdentity Identity() = 0;
 };
 
 class FileAccess {
@@ -72,6 +86,10 @@ public:
     // Opens an existing regular file. A path is bytes on POSIX systems and UTF-8 on Windows.
     // Throws FileAccessError, also for a path that is no regular file ("not a regular file").
     virtual std::unique_ptr<OpenFile> Open(const std::string& path, FileOpenMode mode) = 0;
+    // Which file the path names now, without opening it for reading or writing; nothing when no
+    // file stands at the path (removed, or its folder gone). Throws FileAccessError when the
+    // system cannot tell.
+    virtual std::optional<FileIdentity> IdentityAt(const std::string& path) = 0;
 };
 
 // The operating system's own file access: pread/pwrite on POSIX systems, ReadFile/WriteFile
@@ -83,25 +101,38 @@ FileAccess& SystemFileAccess();
 // modification time on by one nanosecond.
 class MemoryFileAccess : public FileAccess {
 public:
-    // Stores (or replaces) the file. One that is not writable refuses to open for writing with
+    // Stores the file, or overwrites the bytes of the one under that name in place, as a program
+    // that writes into the file does. One that is not writable refuses to open for writing with
     // EACCES, as a file without write permission does.
     void Put(const std::string& path, std::vector<std::uint8_t> bytes, bool writable = true);
-    // The file's bytes as they are now (empty for a name never stored).
+    // Puts a new file under the name, as a rename over it does: files open under the name keep
+    // the old one, which no name reaches any more.
+    void Replace(const std::string& path, std::vector<std::uint8_t> bytes, bool writable = true);
+    // Removes the name, as an unlink does: files open under it keep their bytes.
+    void Remove(const std::string& path);
+    // The bytes of the file under that name as they are now (empty for a name without a file).
     const std::vector<std::uint8_t>& Bytes(const std::string& path) const;
 
     std::unique_ptr<OpenFile> Open(const std::string& path, FileOpenMode mode) override;
+    std::optional<FileIdentity> IdentityAt(const std::string& path) override;
 
-private:
+    // One file in memory, shared by its name and the files open on it.
     struct Stored {
         std::vector<std::uint8_t> Bytes;
         bool Writable = true;
         std::int64_t Modified = 0;
+        FileIdentity Identity;
     };
-    std::map<std::string, Stored> files_;
+
+private:
+    // Open files share a stored file with its name, and keep it when the name goes.
+    std::map<std::string, std::shared_ptr<Stored>> files_;
+    std::uint64_t made_ = 0;  // files made so far: the next one's index
 };
 
 // The calls of a file access, counted one by one so that a test can make one of them fail.
-enum class FileCall { OpenReadWrite, OpenReadOnly, Read, Write, Stamp };
+// Identify covers both the open file's identity and that of the file a path names.
+enum class FileCall { OpenReadWrite, OpenReadOnly, Read, Write, Stamp, Identify };
 
 // Passes every call to another file access, counts them, and makes the calls a test chose
 // fail with an error number, as a failing disk does: an I/O error (EIO), a full disk
@@ -121,9 +152,10 @@ public:
     int OpenFiles() const { return openFiles_; }
 
     std::unique_ptr<OpenFile> Open(const std::string& path, FileOpenMode mode) override;
+    std::optional<FileIdentity> IdentityAt(const std::string& path) override;
 
 private:
-    static constexpr int kCallKinds = 5;
+    static constexpr int kCallKinds = 6;
     struct Plan {
         std::uint64_t FailAt = 0;  // 0: no failure planned
         int Error = 0;

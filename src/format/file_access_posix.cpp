@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The file access of POSIX systems: open, pread, pwrite and fstat on a descriptor.
+// The file access of POSIX systems: open, pread, pwrite and fstat on a descriptor; stat on a path.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,6 +14,10 @@ namespace oskelin {
 namespace {
 
 [[noreturn]] void ThrowErrno(int error) { throw FileAccessError::FromErrno(error); }
+
+FileIdentity IdentityOf(const struct stat& info) {
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
 
 class PosixFile : public OpenFile {
 public:
@@ -58,6 +62,14 @@ public:
                 static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
     }
 
+    FileIdentity Identity() override {
+        struct stat info {};
+        if (::fstat(fd_, &info) != 0) {
+            ThrowErrno(errno);
+        }
+        return IdentityOf(info);
+    }
+
 private:
     int fd_;
 };
@@ -85,6 +97,18 @@ public:
             ThrowErrno(errno);
         }
         return file;
+    }
+
+    std::optional<FileIdentity> IdentityAt(const std::string& path) override {
+        // stat follows a symbolic link as open does, so a link names the file it leads to.
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0) {
+            if (errno == ENOENT || errno == ENOTDIR) {
+                return std::nullopt;
+            }
+            ThrowErrno(errno);
+        }
+        return IdentityOf(info);
     }
 };
 

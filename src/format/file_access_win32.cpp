@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file access of Windows: CreateFileW on the UTF-8 path turned into UTF-16, ReadFile and
-// WriteFile at the offset an OVERLAPPED structure carries, GetFileSizeEx and GetFileTime.
+// WriteFile at the offset an OVERLAPPED structure carries, GetFileSizeEx and GetFileTime, and
+// GetFileInformationByHandle for which file a handle or a path reaches.
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -82,6 +83,15 @@ OVERLAPPED At(FileOffset offset) {
     return at;
 }
 
+// The volume serial number and the file index: which file a handle reaches.
+FileIdentity IdentityOf(HANDLE handle) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(handle, &info)) {
+        ThrowLastError();
+    }
+    return {info.dwVolumeSerialNumber, (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
 // One call moves at most this many bytes; the saved game asks for a few at a time anyway.
 DWORD Chunk(std::size_t length) { return static_cast<DWORD>(std::min<std::size_t>(length, 1u << 30)); }
 
@@ -136,6 +146,8 @@ public:
         return {static_cast<FileOffset>(size.QuadPart), (ticks - kTicksFrom1601To1970) * 100};
     }
 
+    FileIdentity Identity() override { return IdentityOf(handle_); }
+
 private:
     HANDLE handle_;
 };
@@ -160,6 +172,23 @@ public:
             throw FileAccessError("not a regular file", false);
         }
         return file;
+    }
+
+    std::optional<FileIdentity> IdentityAt(const std::string& path) override {
+        // Opened for no access at all: enough to ask which file it is, and allowed on a file that
+        // others hold open without sharing. Backup semantics let it open a folder, too.
+        const HANDLE handle =
+            ::CreateFileW(WidePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            const DWORD error = ::GetLastError();
+            if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+                return std::nullopt;
+            }
+            ThrowLastError(error);
+        }
+        const Win32File closer(handle);
+        return IdentityOf(handle);
     }
 };
 

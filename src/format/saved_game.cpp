@@ -48,10 +48,9 @@ void SavedGame::Open(const std::string& path) { OpenWith(path, true); }
 
 void SavedGame::OpenReadOnly(const std::string& path) { OpenWith(path, false); }
 
-void SavedGame::OpenWith(const std::string& path, bool mayWrite) {
-    Close();
+std::unique_ptr<OpenFile> SavedGame::OpenFileAt(const std::string& path, bool mayWrite, bool& readOnly) const {
     std::unique_ptr<OpenFile> file;
-    bool readOnly = !mayWrite;
+    readOnly = !mayWrite;
     try {
         if (mayWrite) {
             try {
@@ -69,14 +68,58 @@ void SavedGame::OpenWith(const std::string& path, bool mayWrite) {
     } catch (const FileAccessError& e) {
         throw FileError("Cannot open " + path + ": " + e.what());
     }
+    return file;
+}
+
+void SavedGame::OpenWith(const std::string& path, bool mayWrite) {
+    Close();
+    bool readOnly = false;
+    std::unique_ptr<OpenFile> file = OpenFileAt(path, mayWrite, readOnly);
     const FileNameParts parts = SplitFileName(BaseName(path));
     file_ = std::move(file);
+    mayWrite_ = mayWrite;
     readOnly_ = readOnly;
     path_ = path;
     stem_ = parts.Stem;
     kind_ = parts.Kind;
     accesses_ = 0;
     bytesWritten_ = 0;
+}
+
+PathState SavedGame::CheckPath() const {
+    if (!file_) {
+        throw FileError("No saved game is open");
+    }
+    try {
+        const std::optional<FileIdentity> atPath = access_->IdentityAt(path_);
+        if (!atPath) {
+            return PathState::Removed;
+        }
+        return *atPath == file_->Identity() ? PathState::Same : PathState::Replaced;
+    } catch (const FileAccessError& e) {
+        Fail("check", e);
+    }
+}
+
+void SavedGame::Reopen() {
+    if (!file_) {
+        throw FileError("No saved game is open");
+    }
+    bool readOnly = false;
+    std::unique_ptr<OpenFile> file = OpenFileAt(path_, mayWrite_, readOnly);
+    file_ = std::move(file);
+    readOnly_ = readOnly;
+}
+
+FileIdentity SavedGame::Identity() const {
+    if (!file_) {
+        return {};
+    }
+    try {
+        return file_->Identity();
+    } catch (const FileAccessError& e) {
+        Fail("check", e);
+    }
 }
 
 void SavedGame::Close() {

@@ -23,6 +23,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What the path of the open save names now, against the file that is open.
+enum class PathState {
+    Same,      // the path still names the open file
+    Replaced,  // another file stands at the path: renamed over it, or made anew under its name
+    Removed,   // no file stands at the path: removed, or renamed away
+};
+
 struct FileNameParts {
     std::string Stem;
     FileKind Kind = FileKind::Campaign;
@@ -60,6 +67,23 @@ public:
     // As Open, but never opens the file for writing: every write is refused.
     void OpenReadOnly(const std::string& path);
     void Close();
+
+    // Whether the path still names the file that is open. Programs that save by writing a new
+    // file and renaming it over the old one (the game, sync tools, file managers) leave the open
+    // handle on a file that no name reaches any more: whatever is written through it is lost.
+    // Callers ask before they write, and before they trust what they read earlier. On POSIX
+    // systems the device and inode of the path are compared with those of the open file, on
+    // Windows the volume serial number and file index. Throws FileError when the system cannot
+    // tell, or when no file is open.
+    PathState CheckPath() const;
+    // Opens the file that stands at the path now in place of the open one, with Open's rules: it
+    // opens read-only when it may be read but not written (and always after OpenReadOnly). The
+    // path, stem and kind stay; the counts of accesses and bytes written go on. Nothing is read.
+    // On failure throws FileError and the file that was open stays open.
+    void Reopen();
+    // Which file on disk is open (an empty identity when none is), so that a caller can tell
+    // later whether Reopen has put another file in its place.
+    FileIdentity Identity() const;
 
     bool IsOpen() const { return file_ != nullptr; }
     // Whether the open file was opened for reading only, so that every write is refused with a
@@ -106,8 +130,12 @@ private:
     void WriteFrom(FileOffset offset, const std::uint8_t* bytes, std::size_t length);
     [[noreturn]] void Fail(const std::string& what, const FileAccessError& error) const;
 
+    // Opens the path as Open does, or throws FileError; changes nothing else.
+    std::unique_ptr<OpenFile> OpenFileAt(const std::string& path, bool mayWrite, bool& readOnly) const;
+
     FileAccess* access_ = &SystemFileAccess();
     std::unique_ptr<OpenFile> file_;
+    bool mayWrite_ = true;  // false after OpenReadOnly
     bool readOnly_ = false;
     std::string path_;
     std::string stem_;

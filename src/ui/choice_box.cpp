@@ -2,6 +2,7 @@
 #include "ui/choice_box.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWheelEvent>
 
@@ -24,6 +25,8 @@ void ChoiceBox::SetEntries(const std::vector<std::string>& names) {
         addItem(QString::fromStdString(name));
     }
     ShowText(QString(), false);
+    // A window fills its lists once its boxes are named and labelled, also on pages not in front.
+    NameEditField();
 }
 
 void ChoiceBox::ShowText(const QString& text, bool chosen) {
@@ -38,6 +41,27 @@ int ChoiceBox::ChosenIndex() const {
         return -1;
     }
     return findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+bool ChoiceBox::event(QEvent* event) {
+    // Named again as it shows, should its name or label have changed since.
+    if (event->type() == QEvent::Show) {
+        NameEditField();
+    }
+    return QComboBox::event(event);
+}
+
+void ChoiceBox::NameEditField() {
+    QString name = accessibleName();
+    if (name.isEmpty()) {
+        for (const QLabel* label : window()->findChildren<QLabel*>()) {
+            if (label->buddy() == this) {
+                name = label->text().remove(QLatin1Char('&'));
+                break;
+            }
+        }
+    }
+    lineEdit()->setAccessibleName(name);
 }
 
 void ChoiceBox::focusInEvent(QFocusEvent* event) {

@@ -13,6 +13,11 @@ namespace oskelin {
 // click, and a wheel turn over a box without the focus passes on to the window behind it. With
 // the focus, the wheel steps the entry as the arrow keys do. Both step from the entry whose name
 // the box shows, also when the program set that name without marking it chosen.
+//
+// Assistive technology reaches the box's edit field on its own; the field carries the box's name
+// (its accessible name, or else the text of the label whose buddy the box is), so that a screen
+// reader says more than "text". It takes the name when the box's entries are set and whenever the
+// box shows.
 class ChoiceBox : public QComboBox {
     Q_OBJECT
 public:
@@ -28,6 +33,7 @@ signals:
     void FocusChanged();
 
 protected:
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -35,6 +41,7 @@ protected:
 
 private:
     void StartFromShownEntry();
+    void NameEditField();
 
     bool chosen_ = false;
 };

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QTimer>
 #include <algorithm>
@@ -114,6 +115,10 @@ StatusPanels::StatusPanels(const std::vector<Panel>& panels, int heightTwips, QW
         labels_.push_back(label);
     }
     FitTimePanels();
+    texts_.resize(labels_.size());
+    for (const QLabel* label : labels_) {
+        widths_.push_back(label->maximumWidth());
+    }
     connect(timer_, &QTimer::timeout, this, &StatusPanels::Tick);
     timer_->start(1000);
     Tick();
@@ -142,10 +147,77 @@ void StatusPanels::FitTimePanels() {
 }
 
 void StatusPanels::SetText(int panel, const QString& text) {
-    labels_.at(static_cast<std::size_t>(panel - 1))->setText(text);
+    const auto index = static_cast<std::size_t>(panel - 1);
+    labels_.at(index)->setText(text);
+    texts_.at(index) = text;
+    if (kinds_[index] == Kind::Text || kinds_[index] == Kind::CentredText) {
+        FitTextPanels();
+    }
 }
 
-QString StatusPanels::Text(int panel) const { return labels_.at(static_cast<std::size_t>(panel - 1))->text(); }
+QString StatusPanels::Text(int panel) const {
+    const auto index = static_cast<std::size_t>(panel - 1);
+    const Kind kind = kinds_.at(index);
+    return kind == Kind::Text || kind == Kind::CentredText ? texts_[index] : labels_[index]->text();
+}
+
+int StatusPanels::NeededWidth(const QLabel* label, const QString& text) const {
+    if (text.isEmpty()) {
+        return 0;
+    }
+    // A framed label keeps the width of an "x" clear beside text it aligns to the left.
+    const QFontMetrics metrics = label->fontMetrics();
+    const int indent = (label->alignment() & Qt::AlignLeft) != 0 ? metrics.horizontalAdvance(QLatin1Char('x')) : 0;
+    // The text, the sunken frame on both sides and a pixel of air on each side.
+    return metrics.horizontalAdvance(text) + indent + 2 * label->frameWidth() + 2;
+}
+
+void StatusPanels::FitTextPanels() {
+    const std::size_t count = labels_.size();
+    const auto isText = [this](std::size_t i) { return kinds_[i] == Kind::Text || kinds_[i] == Kind::CentredText; };
+    std::vector<int> width = widths_;
+    std::vector<int> needed(count, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        needed[i] = isText(i) ? NeededWidth(labels_[i], texts_[i]) : width[i];
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        // The nearest text panels first: the next, the one before, then two away, ...
+        for (std::size_t step = 1; step < count && isText(i) && needed[i] > width[i]; ++step) {
+            for (const std::size_t j : {i + step, i - step}) {  // i - step wraps past 0 to a large number
+                if (j >= count || !isText(j)) {
+                    continue;
+                }
+                const int spare = width[j] - std::max(needed[j], 0);
+                const int taken = std::min(std::max(spare, 0), needed[i] - width[i]);
+                width[j] -= taken;
+                width[i] += taken;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!isText(i)) {
+            continue;
+        }
+        QLabel* label = labels_[i];
+        if (i + 1 == count) {
+            label->setMaximumWidth(width[i]);
+        } else {
+            label->setFixedWidth(width[i]);
+        }
+        QString shown = texts_[i];
+        if (needed[i] > width[i]) {
+            const int room = std::max(0, width[i] - (needed[i] - label->fontMetrics().horizontalAdvance(shown)));
+            shown = label->fontMetrics().elidedText(shown, Qt::ElideMiddle, room);
+        }
+        label->setText(shown);
+        label->setToolTip(shown == texts_[i] ? QString() : texts_[i]);
+    }
+    // The panels take their new widths now, not at the next turn of the event loop, so that the
+    // window never shows a text in a panel still too narrow for it.
+    if (layout() != nullptr) {
+        layout()->activate();
+    }
+}
 
 void StatusPanels::Tick() {
     const QDateTime now = QDateTime::currentDateTime();

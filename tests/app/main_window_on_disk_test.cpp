@@ -20,6 +20,7 @@
 #include "editors/hero/hero_session.h"
 #include "format/castle_record.h"
 #include "format/kingdom_resources.h"
+#include "one_player_save.h"
 #include "support/app_driver.h"
 #include "support/gui_driver.h"
 #include "support/save_builder.h"
@@ -27,37 +28,6 @@
 
 namespace oskelin::testing {
 namespace {
-
-constexpr FileKind kKind = FileKind::Regular;
-
-// One player, Ann, with heroes 0 and 5 and castles 2 and 9, whose values all pass the editors'
-// checks, so that an Update without typing writes.
-std::vector<std::uint8_t> OnePlayerSave() {
-    SaveBuilder builder(kKind);
-    builder.Player("Ann", {0, 5});
-    for (int c = 0; c < 10; ++c) {
-        builder.Castle("Castle" + std::to_string(c), c == 2 || c == 9 ? 0 : 255, 0);
-    }
-    for (const int c : {2, 9}) {
-        CastleFields castle;
-        castle.Codes = {11, 48, 7, 200, 0};  // Goblins and Zombies; the empty rows hold leftovers
-        castle.Counts = {12, 500, 0, 0, 0};
-        castle.Buildings = 0x0805;
-        castle.Dwellings = 0x0018;
-        castle.Level = 2;
-        WriteCastleFields(builder, c, castle);
-    }
-    for (const int h : {0, 5}) {
-        WriteHeroFields(builder, HeroRecordOffset(h, kKind), HeroFields{});
-    }
-    const FileOffset b = ResourceBlockOffset(1, kKind);
-    for (int i = 0; i < 6; ++i) {
-        builder.Word(b + 4 * i, 10);
-    }
-    builder.Dword(b + resource_layout::kGold, 1000);
-    builder.Byte(HeroRecordOffset(0, kKind) + 13, 0).Byte(HeroRecordOffset(5, kKind) + 13, 1);
-    return builder.Bytes();
-}
 
 void WriteOnDisk(const std::string& path, FileOffset at, const std::string& bytes) {
     std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);

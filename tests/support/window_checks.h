@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include "ui/status_panels.h"
+
 namespace oskelin::testing {
 
 // The objectName a user would say has the focus: a control inside a named one (the edit field
@@ -71,7 +73,35 @@ inline QString LabelOf(QWidget* control) {
     return labels.isEmpty() ? QString() : labels.constFirst().first->text(QAccessible::Name);
 }
 
-// The controls among them that assistive technology reads without a name.
+// Every focusable object assistive technology reaches in the window (on any page), children of
+// controls included, such as the edit field inside a list box, as "name of its control: role".
+// Objects of other windows (a list box's drop-down) are left to those windows.
+inline QStringList UnnamedAccessibleObjects(QWidget* window) {
+    QAccessible::setActive(true);
+    QStringList unnamed;
+    const auto visit = [&unnamed, window](QAccessibleInterface* face, const QWidget* owner, auto& self) -> void {
+        if (face == nullptr) {
+            return;
+        }
+        if (const auto* widget = qobject_cast<const QWidget*>(face->object())) {
+            if (widget->window() != window) {
+                return;
+            }
+            owner = widget;
+        }
+        if (face->state().focusable && face->text(QAccessible::Name).trimmed().isEmpty()) {
+            unnamed << QStringLiteral("%1: role %2").arg(NamedOwner(owner)).arg(static_cast<int>(face->role()));
+        }
+        for (int i = 0; i < face->childCount(); ++i) {
+            self(face->child(i), owner, self);
+        }
+    };
+    visit(QAccessible::queryAccessibleInterface(window), window, visit);
+    return unnamed;
+}
+
+// The controls among them that assistive technology reads without a name, and every other
+// focusable object it reaches without one.
 inline QStringList UnnamedControls(QWidget* window) {
     QStringList unnamed;
     for (const auto& [control, name] : FocusableControlNames(window)) {
@@ -79,7 +109,7 @@ inline QStringList UnnamedControls(QWidget* window) {
             unnamed << control;
         }
     }
-    return unnamed;
+    return unnamed + UnnamedAccessibleObjects(window);
 }
 
 namespace detail {
@@ -116,7 +146,7 @@ inline int ButtonTextWidth(const QAbstractButton* button) {
 
 // Every caption and box of the window whose text does not fit its control at the control's own
 // font, as "name: text". Line edits are measured with the text they hold now; a combo box with
-// each of its list entries.
+// each of its list entries; a status bar's panels with the whole texts the window gave them.
 inline QStringList CutOffTexts(QWidget* window) {
     QStringList cut;
     const auto check = [&cut](const QWidget* widget, const QString& text, int room, int height) {
@@ -144,6 +174,18 @@ inline QStringList CutOffTexts(QWidget* window) {
             qobject_cast<const QRadioButton*>(button)) {
             check(button, QString(button->text()).remove(QLatin1Char('&')), detail::ButtonTextWidth(button),
                   button->height());
+        }
+    }
+    for (const StatusPanels* bar : window->findChildren<StatusPanels*>()) {
+        for (int panel = 1;; ++panel) {
+            const auto* label = bar->findChild<QLabel*>(QStringLiteral("Panel%1").arg(panel));
+            if (label == nullptr) {
+                break;
+            }
+            // A panel that shows its text cut short (in the middle) cuts it off as surely.
+            if (label->text() != bar->Text(panel)) {
+                cut << QStringLiteral("%1: %2 (shows %3)").arg(label->objectName(), bar->Text(panel), label->text());
+            }
         }
     }
     for (const QLineEdit* edit : window->findChildren<QLineEdit*>()) {

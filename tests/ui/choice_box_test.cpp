@@ -2,6 +2,7 @@
 #include "ui/choice_box.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -91,6 +92,33 @@ private slots:
         QTest::keyClick(box, Qt::Key_Down);
         QCOMPARE(box->currentText(), QStringLiteral("Helmet"));
         QCOMPARE(box->ChosenIndex(), -1);
+    }
+
+    void theEditFieldCarriesTheBoxsName_data() {
+        QTest::addColumn<QString>("accessibleName");  // given to the box, or none
+        QTest::addColumn<QString>("label");           // a label whose buddy the box is, or none
+        QTest::addColumn<bool>("shown");              // on a page in front, or one never shown
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("its label, shown") << QString() << "Slot &3" << true << "Slot 3";
+        QTest::newRow("its label, on a page never shown") << QString() << "Slot 3" << false << "Slot 3";
+        QTest::newRow("its own name before its label's") << "Artifact 1"
+                                                         << "Slot 1" << false << "Artifact 1";
+    }
+    void theEditFieldCarriesTheBoxsName() {
+        QFETCH(QString, accessibleName);
+        QFETCH(QString, label);
+        QFETCH(bool, shown);
+        QFETCH(QString, expected);
+        QWidget window;
+        auto* page = new QWidget(&window);
+        auto* box = new ChoiceBox(page);
+        box->setAccessibleName(accessibleName);
+        (new QLabel(label, page))->setBuddy(box);
+        box->SetEntries({"Peasant", "Archer"});
+        page->setVisible(shown);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(box->lineEdit()->accessibleName(), expected);
     }
 };
 

@@ -97,6 +97,55 @@ private slots:
         QCOMPARE(w.Panel(3)->geometry().right(), plain.Panel(3)->geometry().right());
         QCOMPARE(w.Panel(4)->geometry(), plain.Panel(4)->geometry());
     }
+
+    void aTextPanelTooNarrowForItsTextBorrowsRoomFromItsNeighboursOnlyThen() {
+        QLocale::setDefault(QLocale::c());
+        StatusWindow plain;
+        StatusWindow w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        const auto fits = [&w](int panel) {
+            QLabel* label = w.Panel(panel);
+            return label->text() == w.bar->Text(panel) &&
+                   label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
+        };
+        const auto samePlaces = [&w, &plain] {
+            for (int p = 1; p <= 4; ++p) {
+                if (w.Panel(p)->geometry() != plain.Panel(p)->geometry()) {
+                    return false;
+                }
+            }
+            return true;
+        };
+
+        w.bar->SetText(3, QStringLiteral("Tarnwell"));
+        w.bar->SetText(4, QStringLiteral("Current File: SAVE1"));
+        QVERIFY(fits(4));
+        QTRY_VERIFY(samePlaces());
+
+        // Too wide for its 2200 twips: the panel before gives up room, the bar keeps its width.
+        w.bar->SetText(4, QStringLiteral("Current File: SAVE1 (read-only)"));
+        QTRY_VERIFY(w.Panel(4)->width() > plain.Panel(4)->width());
+        QVERIFY(fits(4));
+        QVERIFY(fits(3));
+        QCOMPARE(w.Panel(2)->geometry(), plain.Panel(2)->geometry());
+        QCOMPARE(w.Panel(3)->geometry().left(), plain.Panel(3)->geometry().left());
+        QVERIFY(w.Panel(4)->geometry().right() <= w.window.width());
+
+        // Fitting again, every panel is back in its place.
+        w.bar->SetText(4, QStringLiteral("Current File: SAVE2"));
+        QTRY_VERIFY(samePlaces());
+
+        // Too wide for all the room there is: cut in the middle, both ends shown, whole in the tip.
+        const QString name =
+            QStringLiteral("Current File: ") + QString(120, QLatin1Char('W')) + QStringLiteral(" (read-only)");
+        w.bar->SetText(4, name);
+        QCOMPARE(w.bar->Text(4), name);
+        QVERIFY(w.Panel(4)->text().startsWith(QStringLiteral("Current File: W")));
+        QVERIFY(w.Panel(4)->text().endsWith(QStringLiteral("W (read-only)")));
+        QVERIFY(w.Panel(4)->text().contains(QChar(0x2026)));
+        QCOMPARE(w.Panel(4)->toolTip(), name);
+        QVERIFY(fits(3));
+    }
 };
 
 }  // namespace oskelin

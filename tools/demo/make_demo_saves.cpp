@@ -125,6 +125,9 @@ std::vector<DemoPlayer> DemoPlayers() {
     };
 }
 
+// Every castle holds only upgrades its own type allows (and a Necromancer castle no tavern), so
+// that the castle editor shows each one as stored and an Update without changes writes it back
+// byte for byte.
 std::vector<DemoCastle> DemoCastles() {
     return {
         {"Highmoor",
@@ -149,18 +152,19 @@ std::vector<DemoCastle> DemoCastles() {
          2,
          3,
          {{kMinotaur, 8}, {kGriffin, 10}, {kCentaur, 40}},
-         {kMageGuild | kMoat | kLeftTurret | kRightTurret, kDwelling1 | kDwelling2 | kDwelling3 | kDwelling4, 2}},
+         {kMageGuild | kMoat | kLeftTurret | kRightTurret,
+          kDwelling1 | kDwelling2 | kDwelling3 | kDwelling4 | kDwelling5 | kDwelling6UpTwice, 2}},
         {"Starfall",
          3,
          4,
          {{kTitan, 2}, {kGenie, 3}, {kMage, 6}},
          {kMageGuild | kStatue | kMarketplace | kSecondOwn | kCaptain,
-          kDwelling1 | kDwelling2 | kDwelling3 | kDwelling4 | kDwelling5 | kDwelling6UpTwice, 4}},
+          kDwelling1 | kDwelling2 | kDwelling3 | kDwelling4 | kDwelling5 | kDwelling6Up, 4}},
         {"Ashen Vale",
          3,
          5,
          {{kBoneDragon, 1}, {kVampire, 5}, {kSkeleton, 50}},
-         {kMageGuild | kThievesGuild | kFirstOwn, kDwelling1 | kDwelling2 | kDwelling3 | kDwelling6Up, 1}},
+         {kMageGuild | kThievesGuild | kFirstOwn, kDwelling1 | kDwelling2Up | kDwelling3 | kDwelling6, 1}},
         {"Fort Delmar", 4, 0, {{kArcher, 15}, {kPeasant, 90}}, {kTavern | kWell, kDwelling1 | kDwelling2, {}}},
         {"Lonely Keep", 0, 1, {{kGoblin, 10}}, {kTavern, kDwelling1, {}}},
     };
