@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/text_form.h"
+
+#include <cstdio>
+#include <string>
+
+#include "format/kingdoms.h"
+
+namespace oskelin::dump {
+
+namespace {
+
+// Control characters (C0, DEL and the C1 range of Latin-1) would move a terminal's cursor or
+// start an escape sequence; in text they show as "?".
+std::string Printable(const std::string& utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x20 || b == 0x7F) {
+            out.push_back('?');
+        } else if (b == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) < 0xA0) {
+            out.push_back('?');  // U+0080 to U+009F
+            ++i;
+        } else {
+            out.push_back(utf8[i]);
+        }
+    }
+    return out;
+}
+
+// A name with its code beside it; a placeholder for a code outside a table holds the code already.
+std::string CodeText(const Named& named) {
+    if (named.Name == UnknownCodeName(named.Code)) {
+        return named.Name;
+    }
+    return named.Name + " (" + std::to_string(named.Code) + ")";
+}
+
+std::string OwnerText(int owner) {
+    if (owner == kNoOwner) {
+        return "none (255)";
+    }
+    if (owner < kMaxPlayers) {
+        return "player " + std::to_string(owner + 1) + " (" + std::to_string(owner) + ")";
+    }
+    return UnknownCodeName(owner);
+}
+
+std::string Hex16(std::uint16_t word) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(word));
+    return text;
+}
+
+std::string UpgradeText(int upgrades) {
+    switch (upgrades) {
+        case 0:
+            return "";
+        case 1:
+            return ", upgraded";
+        default:
+            return ", upgraded twice";
+    }
+}
+
+constexpr const char* kPastEnd = " (lies past the end of the file; missing bytes read as 0)";
+
+void WriteCodeList(std::ostream& out, const char* indent, const char* title, const std::vector<Named>& list) {
+    out << indent << title << ":";
+    if (list.empty()) {
+        out << " none\n";
+        return;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        out << (i == 0 ? " " : ", ") << CodeText(list[i]);
+    }
+    out << "\n";
+}
+
+void WriteHeroText(std::ostream& out, const HeroView& hero) {
+    out << "    Hero " << hero.Id << ": " << hero.Name;
+    if (!hero.Record) {
+        out << " - no record in the file\n";
+        return;
+    }
+    out << (hero.InsideFile ? "" : kPastEnd) << "\n";
+    const HeroAttributes& a = hero.Attributes;
+    out << "      Class: " << CodeText(hero.Class) << "\n";
+    out << "      Attack: " << int{a.Attack} << "\n";
+    out << "      Defense: " << int{a.Defense} << "\n";
+    out << "      Spell power: " << int{a.SpellPower} << "\n";
+    out << "      Knowledge: " << int{a.Knowledge} << "\n";
+    out << "      Experience: " << a.Experience << "\n";
+    out << "      Spell points: " << a.SpellPoints << "\n";
+    out << "      Skills:" << (hero.Skills.empty() ? " none" : "") << "\n";
+    for (const SlotEntry& skill : hero.Skills) {
+        out << "        Slot " << skill.Slot << ": " << CodeText(skill.What) << ", level " << skill.Amount << "\n";
+    }
+    out << "      Troops:" << (hero.Troops.empty() ? " none" : "") << "\n";
+    for (const SlotEntry& troop : hero.Troops) {
+        out << "        Slot " << troop.Slot << ": " << troop.Amount << " " << CodeText(troop.What) << "\n";
+    }
+    out << "      Artifacts:" << (hero.Artifacts.empty() ? " none" : "") << "\n";
+    for (const SlotEntry& artifact : hero.Artifacts) {
+        out << "        Slot " << artifact.Slot << ": " << CodeText(artifact.What) << "\n";
+    }
+    WriteCodeList(out, "      ", "Non-combat spells", hero.NonCombatSpells);
+    WriteCodeList(out, "      ", "Combat spells", hero.CombatSpells);
+}
+
+void WriteCastleText(std::ostream& out, const CastleView& castle, bool withOwner) {
+    out << "    Castle " << castle.Id << ": " << Printable(castle.Name) << (castle.InsideFile ? "" : kPastEnd) << "\n";
+    if (withOwner) {
+        out << "      Owner: " << OwnerText(castle.Owner) << "\n";
+    }
+    out << "      Type: " << CodeText(castle.Type) << "\n";
+    out << "      Garrison:" << (castle.Garrison.empty() ? " none" : "") << "\n";
+    for (const SlotEntry& slot : castle.Garrison) {
+        out << "        Slot " << slot.Slot << ": " << slot.Amount << " " << CodeText(slot.What) << "\n";
+    }
+    out << "      Buildings (" << Hex16(castle.BuildingFlags) << "):";
+    if (castle.Buildings.empty()) {
+        out << " none";
+    }
+    for (std::size_t i = 0; i < castle.Buildings.size(); ++i) {
+        out << (i == 0 ? " " : ", ") << castle.Buildings[i].Name;
+    }
+    out << "\n";
+    out << "      Mage guild level: "
+        << (castle.MageGuildLevel ? std::to_string(*castle.MageGuildLevel) : std::string("no mage guild")) << "\n";
+    out << "      Dwellings (" << Hex16(castle.DwellingFlags) << "):";
+    if (castle.Dwellings.empty()) {
+        out << " none";
+    }
+    for (std::size_t i = 0; i < castle.Dwellings.size(); ++i) {
+        const DwellingView& d = castle.Dwellings[i];
+        out << (i == 0 ? " " : "; ") << "Troop " << d.Number << UpgradeText(d.Upgrades);
+    }
+    out << "\n";
+}
+
+}  // namespace
+
+void WriteText(std::ostream& out, const SaveView& view) {
+    out << "File: " << Printable(view.Path) << "\n";
+    out << "Kind: " << KindText(view.Kind) << ", " << view.Size << " bytes\n";
+    if (view.Players.empty()) {
+        out << "\nNo players.\n";
+    }
+    for (const PlayerView& player : view.Players) {
+        out << "\nPlayer " << player.Number << " - " << Printable(player.Name) << "\n";
+        out << "  Heroes:" << (player.Heroes.empty() ? " none" : "") << "\n";
+        for (const HeroView& hero : player.Heroes) {
+            WriteHeroText(out, hero);
+        }
+        out << "  Castles:" << (player.Castles.empty() ? " none" : "") << "\n";
+        for (const CastleView& castle : player.Castles) {
+            WriteCastleText(out, castle, false);
+        }
+        const KingdomResources& r = player.Resources;
+        out << "  Resources" << (player.ResourcesInsideFile ? "" : kPastEnd) << ":\n";
+        out << "    Lumber: " << r.Lumber << "\n";
+        out << "    Mercury: " << r.Mercury << "\n";
+        out << "    Ore: " << r.Ore << "\n";
+        out << "    Sulfur: " << r.Sulfur << "\n";
+        out << "    Crystal: " << r.Crystal << "\n";
+        out << "    Gems: " << r.Gems << "\n";
+        out << "    Gold: " << r.Gold << "\n";
+    }
+    if (!view.CastlesWithoutPlayer.empty()) {
+        out << "\nCastles without a listed player:\n";
+        for (const CastleView& castle : view.CastlesWithoutPlayer) {
+            WriteCastleText(out, castle, true);
+        }
+    }
+}
+
+}  // namespace oskelin::dump
