@@ -12,6 +12,7 @@
 #include "cli/text_form.h"
 #include "cli/version.h"
 #include "format/file_access.h"
+#include "format/kingdoms.h"
 
 namespace oskelin {
 
@@ -31,13 +32,14 @@ void DumpSave(const SavedGame& game, const Vocabulary& tables, std::ostream& out
     }
 }
 
-void DumpFile(const std::string& path, const Vocabulary& tables, std::ostream& out, DumpFormat format) {
+DumpedFile DumpFile(const std::string& path, const Vocabulary& tables, std::ostream& out, DumpFormat format) {
     SavedGame disk;
     disk.OpenReadOnly(path);
     const FileOffset size = disk.Size();
+    const DumpedFile dumped{disk.Kind(), size};
     if (size > kSnapshotLimit) {
         DumpSave(disk, tables, out, format);
-        return;
+        return dumped;
     }
     // The copy keeps the path, so that it tells the same kind and shows the same name.
     MemoryFileAccess memory;
@@ -46,6 +48,7 @@ void DumpFile(const std::string& path, const Vocabulary& tables, std::ostream& o
     SavedGame snapshot(memory);
     snapshot.OpenReadOnly(path);
     DumpSave(snapshot, tables, out, format);
+    return dumped;
 }
 
 namespace {
@@ -59,7 +62,8 @@ constexpr const char* kUsage =
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n"
     "\n"
-    "Exit status: 0 printed, 1 the file could not be read, 2 usage error.\n";
+    "Exit status: 0 printed, 1 the file could not be read, 2 usage error,\n"
+    "3 printed, but the file is shorter than any save of its kind.\n";
 
 int UsageError(std::ostream& err, const std::string& message) {
     err << "oskelin-dump: " << message << "\n" << kUsage;
@@ -96,11 +100,12 @@ int RunDump(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return UsageError(err, "one file at a time");
     }
 
+    DumpedFile dumped;
     try {
         Vocabulary tables;
         tables.FillAtStartUp();
         tables.HeroNames.Fill();
-        DumpFile(files.front(), tables, out, format);
+        dumped = DumpFile(files.front(), tables, out, format);
     } catch (const FileError& error) {
         err << "oskelin-dump: " << error.what() << "\n";
         return kDumpUnreadable;
@@ -109,6 +114,14 @@ int RunDump(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (!out) {
         err << "oskelin-dump: cannot write to standard output\n";
         return kDumpUnreadable;
+    }
+    // Printed first, so that what the file holds is there to see; then the warning.
+    const FileOffset smallest = SmallestSaveSize(dumped.Kind);
+    if (dumped.Size < smallest) {
+        err << "oskelin-dump: warning: " << files.front() << " has " << dumped.Size << " bytes, fewer than the "
+            << smallest << " of the smallest " << dump::KindText(dumped.Kind)
+            << " save; what lies past its end is shown without values\n";
+        return kDumpShortFile;
     }
     return kDumpPrinted;
 }

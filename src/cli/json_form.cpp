@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/json_form.h"
 
+#include <initializer_list>
+#include <string_view>
+
 #include "cli/json_writer.h"
 
 namespace oskelin::dump {
@@ -53,33 +56,43 @@ void FieldOrNull(JsonWriter& json, const char* key, bool present, T value) {
     }
 }
 
+// Every key of a record that has no values, each with null: the keys stay the same whether or not
+// the record lies inside the file.
+void WriteNulls(JsonWriter& json, std::initializer_list<std::string_view> keys) {
+    for (const std::string_view key : keys) {
+        json.Key(key);
+        json.Null();
+    }
+}
+
 void WriteHeroJson(JsonWriter& json, const HeroView& hero) {
-    const bool has = hero.Record.has_value();
-    const HeroAttributes& a = hero.Attributes;
     json.BeginObject();
     json.Field("id", hero.Id);
     json.Field("name", hero.Name);
-    FieldOrNull(json, "record", has, hero.Record.value_or(0));
+    FieldOrNull(json, "record", hero.Record.has_value(), hero.Record.value_or(0));
     json.Field("inside_file", hero.InsideFile);
-    if (has) {
-        WriteNamed(json, "class", hero.Class);
-    } else {
-        json.Key("class");
-        json.Null();
+    if (!hero.Values) {
+        WriteNulls(json, {"class", "attack", "defense", "spell_power", "knowledge", "experience", "spell_points",
+                          "skills", "troops", "artifacts", "spells"});
+        json.EndObject();
+        return;
     }
-    FieldOrNull(json, "attack", has, a.Attack);
-    FieldOrNull(json, "defense", has, a.Defense);
-    FieldOrNull(json, "spell_power", has, a.SpellPower);
-    FieldOrNull(json, "knowledge", has, a.Knowledge);
-    FieldOrNull(json, "experience", has, a.Experience);
-    FieldOrNull(json, "spell_points", has, a.SpellPoints);
-    WriteSlots(json, "skills", hero.Skills, "level");
-    WriteSlots(json, "troops", hero.Troops, "count");
-    WriteSlots(json, "artifacts", hero.Artifacts, nullptr);
+    const HeroValues& values = *hero.Values;
+    const HeroAttributes& a = values.Attributes;
+    WriteNamed(json, "class", values.Class);
+    json.Field("attack", a.Attack);
+    json.Field("defense", a.Defense);
+    json.Field("spell_power", a.SpellPower);
+    json.Field("knowledge", a.Knowledge);
+    json.Field("experience", a.Experience);
+    json.Field("spell_points", a.SpellPoints);
+    WriteSlots(json, "skills", values.Skills, "level");
+    WriteSlots(json, "troops", values.Troops, "count");
+    WriteSlots(json, "artifacts", values.Artifacts, nullptr);
     json.Key("spells");
     json.BeginObject();
-    WriteNamedList(json, "non_combat", hero.NonCombatSpells, "code");
-    WriteNamedList(json, "combat", hero.CombatSpells, "code");
+    WriteNamedList(json, "non_combat", values.NonCombatSpells, "code");
+    WriteNamedList(json, "combat", values.CombatSpells, "code");
     json.EndObject();
     json.EndObject();
 }
@@ -91,20 +104,26 @@ void WriteCastleJson(JsonWriter& json, const CastleView& castle) {
     json.Field("record", castle.Record);
     json.Field("inside_file", castle.InsideFile);
     json.Field("owner", castle.Owner);
-    WriteNamed(json, "type", castle.Type);
-    WriteSlots(json, "garrison", castle.Garrison, "count");
+    if (!castle.Values) {
+        WriteNulls(json, {"type", "garrison", "buildings", "mage_guild_level", "dwellings"});
+        json.EndObject();
+        return;
+    }
+    const CastleValues& values = *castle.Values;
+    WriteNamed(json, "type", values.Type);
+    WriteSlots(json, "garrison", values.Garrison, "count");
     json.Key("buildings");
     json.BeginObject();
-    json.Field("flags", castle.BuildingFlags);
-    WriteNamedList(json, "built", castle.Buildings, "bit");
+    json.Field("flags", values.BuildingFlags);
+    WriteNamedList(json, "built", values.Buildings, "bit");
     json.EndObject();
-    FieldOrNull(json, "mage_guild_level", castle.MageGuildLevel.has_value(), castle.MageGuildLevel.value_or(0));
+    FieldOrNull(json, "mage_guild_level", values.MageGuildLevel.has_value(), values.MageGuildLevel.value_or(0));
     json.Key("dwellings");
     json.BeginObject();
-    json.Field("flags", castle.DwellingFlags);
+    json.Field("flags", values.DwellingFlags);
     json.Key("built");
     json.BeginArray();
-    for (const DwellingView& d : castle.Dwellings) {
+    for (const DwellingView& d : values.Dwellings) {
         json.BeginObject(true);
         json.Field("dwelling", d.Number);
         json.Field("upgrades", d.Upgrades);
@@ -115,11 +134,33 @@ void WriteCastleJson(JsonWriter& json, const CastleView& castle) {
     json.EndObject();
 }
 
+void WriteResourcesJson(JsonWriter& json, const PlayerView& player) {
+    json.Key("resources");
+    json.BeginObject();
+    json.Field("record", player.ResourceBlock);
+    json.Field("inside_file", player.ResourcesInsideFile);
+    if (!player.Resources) {
+        WriteNulls(json, {"lumber", "mercury", "ore", "sulfur", "crystal", "gems", "gold"});
+        json.EndObject();
+        return;
+    }
+    const KingdomResources& r = *player.Resources;
+    json.Field("lumber", r.Lumber);
+    json.Field("mercury", r.Mercury);
+    json.Field("ore", r.Ore);
+    json.Field("sulfur", r.Sulfur);
+    json.Field("crystal", r.Crystal);
+    json.Field("gems", r.Gems);
+    json.Field("gold", r.Gold);
+    json.EndObject();
+}
+
 }  // namespace
 
 void WriteJson(std::string& out, const SaveView& view) {
     JsonWriter json(out);
     json.BeginObject();
+    json.Field("format", kJsonFormat);
     json.Key("file");
     json.BeginObject();
     json.Field("path", view.Path);
@@ -145,19 +186,7 @@ void WriteJson(std::string& out, const SaveView& view) {
             WriteCastleJson(json, castle);
         }
         json.EndArray();
-        const KingdomResources& r = player.Resources;
-        json.Key("resources");
-        json.BeginObject();
-        json.Field("record", player.ResourceBlock);
-        json.Field("inside_file", player.ResourcesInsideFile);
-        json.Field("lumber", r.Lumber);
-        json.Field("mercury", r.Mercury);
-        json.Field("ore", r.Ore);
-        json.Field("sulfur", r.Sulfur);
-        json.Field("crystal", r.Crystal);
-        json.Field("gems", r.Gems);
-        json.Field("gold", r.Gold);
-        json.EndObject();
+        WriteResourcesJson(json, player);
         json.EndObject();
     }
     json.EndArray();

@@ -66,15 +66,20 @@ HeroView ReadHero(const SavedGame& game, const Vocabulary& tables, const HeroDir
     }
     const FileOffset h = *hero.Record;
     hero.InsideFile = HeroRecordFits(game, h);
+    if (!hero.InsideFile) {
+        return hero;
+    }
+    HeroValues& values = hero.Values.emplace();
     const int classCode = ReadHeroClassCode(game, directory, id).value_or(0);
-    hero.Class = Name(classCode, tables.CastleTypes.NameOf(classCode));
-    hero.Attributes = ReadHeroAttributes(game, h);
+    values.Class = Name(classCode, tables.CastleTypes.NameOf(classCode));
+    values.Attributes = ReadHeroAttributes(game, h);
 
     const HeroSkills skills = ReadHeroSkills(game, h);
     for (int slot = 1; slot <= kHeroSkillSlots; ++slot) {
         const HeroSkillSlot& entry = skills[static_cast<std::size_t>(slot - 1)];
         if (entry.SkillCode) {
-            hero.Skills.push_back({slot, Name(*entry.SkillCode, tables.Skills.NameOf(*entry.SkillCode)), entry.Level});
+            values.Skills.push_back(
+                {slot, Name(*entry.SkillCode, tables.Skills.NameOf(*entry.SkillCode)), entry.Level});
         }
     }
     // A count of 0 or below is an empty slot, whatever its creature byte holds.
@@ -83,26 +88,26 @@ HeroView ReadHero(const SavedGame& game, const Vocabulary& tables, const HeroDir
         const HeroTroopSlot& entry = troops[static_cast<std::size_t>(slot - 1)];
         if (entry.Count > 0) {
             const int code = entry.CreatureCode.value_or(0);
-            hero.Troops.push_back({slot, Name(code, tables.Creatures.NameOf(code)), entry.Count});
+            values.Troops.push_back({slot, Name(code, tables.Creatures.NameOf(code)), entry.Count});
         }
     }
     const HeroArtifacts artifacts = ReadHeroArtifacts(game, h);
     for (int slot = 1; slot <= kHeroArtifactSlots; ++slot) {
         const std::uint8_t code = artifacts[static_cast<std::size_t>(slot - 1)];
         if (code != kEmptyArtifactSlot) {
-            hero.Artifacts.push_back({slot, Name(code, tables.Artifacts.NameOf(code)), 0});
+            values.Artifacts.push_back({slot, Name(code, tables.Artifacts.NameOf(code)), 0});
         }
     }
     // A flag byte other than 0 counts as known, as the spell boxes show it.
     const HeroSpells spells = ReadHeroSpells(game, h);
     for (int s = 0; s < kNonCombatSpells; ++s) {
         if (spells.NonCombatSpells[static_cast<std::size_t>(s)] != 0) {
-            hero.NonCombatSpells.push_back(Name(s, tables.NonCombatSpells.NameOf(s)));
+            values.NonCombatSpells.push_back(Name(s, tables.NonCombatSpells.NameOf(s)));
         }
     }
     for (int s = 0; s < kCombatSpells; ++s) {
         if (spells.CombatSpells[static_cast<std::size_t>(s)] != 0) {
-            hero.CombatSpells.push_back(Name(s, tables.CombatSpells.NameOf(s)));
+            values.CombatSpells.push_back(Name(s, tables.CombatSpells.NameOf(s)));
         }
     }
     return hero;
@@ -116,8 +121,12 @@ CastleView ReadCastle(const SavedGame& game, const Vocabulary& tables, const Cas
     castle.Record = entry.Offset;
     castle.InsideFile = CastleRecordFits(game, entry.Offset);
     castle.Owner = ReadCastleOwner(game, directory, id);
+    if (!castle.InsideFile) {
+        return castle;
+    }
+    CastleValues& values = castle.Values.emplace();
     const int type = ReadCastleTypeCode(game, entry.Offset);
-    castle.Type = Name(type, tables.CastleTypes.NameOf(type));
+    values.Type = Name(type, tables.CastleTypes.NameOf(type));
 
     // The castle editor shows every slot whose count is not 0, a negative one too.
     const Garrison garrison = ReadCastleGarrison(game, entry.Offset);
@@ -125,25 +134,25 @@ CastleView ReadCastle(const SavedGame& game, const Vocabulary& tables, const Cas
         const GarrisonSlot& slot = garrison[static_cast<std::size_t>(n)];
         if (slot.Count != 0) {
             const int code = slot.CreatureCode.value_or(0);
-            castle.Garrison.push_back({n + 1, Name(code, tables.Creatures.NameOf(code)), slot.Count});
+            values.Garrison.push_back({n + 1, Name(code, tables.Creatures.NameOf(code)), slot.Count});
         }
     }
 
     const CastleBuildings buildings = ReadCastleBuildings(game, entry.Offset);
-    castle.BuildingFlags = buildings.BuildingFlags;
+    values.BuildingFlags = buildings.BuildingFlags;
     for (int bit = 0; bit < kBuildingBits; ++bit) {
         if (HasBit(buildings.BuildingFlags, bit)) {
-            castle.Buildings.push_back(Name(bit, BuildingName(bit, type)));
+            values.Buildings.push_back(Name(bit, BuildingName(bit, type)));
         }
     }
     if (buildings.MageGuildLevel) {
-        castle.MageGuildLevel = *buildings.MageGuildLevel;
+        values.MageGuildLevel = *buildings.MageGuildLevel;
     }
-    castle.DwellingFlags = buildings.DwellingFlags;
+    values.DwellingFlags = buildings.DwellingFlags;
     for (int k = 1; k <= castle_bits::kDwellingCount; ++k) {
         const DwellingState state = DwellingStateOf(buildings.DwellingFlags, k);
         if (state.Built) {
-            castle.Dwellings.push_back({k, state.Upgrades});
+            values.Dwellings.push_back({k, state.Upgrades});
         }
     }
     return castle;
@@ -176,7 +185,9 @@ SaveView ReadSave(const SavedGame& game, const Vocabulary& tables) {
         }
         player.ResourceBlock = ResourceBlockOffset(p, game.Kind());
         player.ResourcesInsideFile = ResourceBlockFits(game, p);
-        player.Resources = ReadKingdomResources(game, p);
+        if (player.ResourcesInsideFile) {
+            player.Resources = ReadKingdomResources(game, p);
+        }
         view.Players.push_back(std::move(player));
     }
     // Castles without an owner, or with an owner byte that names no listed player.

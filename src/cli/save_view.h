@@ -14,7 +14,9 @@
 namespace oskelin::dump {
 
 // What the dump shows of a save, read from the file once and then written in either form. Names
-// are UTF-8: those from the file are single-byte Latin-1 text, converted as they are read.
+// are UTF-8: those from the file are single-byte Latin-1 text, converted as they are read. A
+// record that does not lie whole inside the file has no values: bytes past the end would read as
+// 0 and show names and numbers that nothing in the file holds.
 
 struct Named {
     int Code = 0;
@@ -27,11 +29,8 @@ struct SlotEntry {
     int Amount = 0;  // troop count or skill level; unused for artifacts
 };
 
-struct HeroView {
-    int Id = 0;
-    std::string Name;
-    std::optional<FileOffset> Record;  // none for an id that has no record
-    bool InsideFile = false;
+// What a hero record holds; read only from a record that lies whole inside the file.
+struct HeroValues {
     Named Class;
     HeroAttributes Attributes;
     std::vector<SlotEntry> Skills;
@@ -41,17 +40,22 @@ struct HeroView {
     std::vector<Named> CombatSpells;
 };
 
+struct HeroView {
+    int Id = 0;
+    std::string Name;
+    std::optional<FileOffset> Record;  // none for an id that has no record
+    bool InsideFile = false;
+    std::optional<HeroValues> Values;  // none without a record, or for one past the end of the file
+};
+
 struct DwellingView {
     int Number = 0;  // 1 to 6
     int Upgrades = 0;
 };
 
-struct CastleView {
-    int Id = 0;
-    std::string Name;
-    FileOffset Record = 0;
-    bool InsideFile = false;
-    int Owner = 0;  // the owner byte: player number - 1, 255 for none
+// What a castle record holds besides the name and owner that the outline's scan reads; read only
+// from a record that lies whole inside the file.
+struct CastleValues {
     Named Type;
     std::vector<SlotEntry> Garrison;
     std::uint16_t BuildingFlags = 0;
@@ -61,6 +65,15 @@ struct CastleView {
     std::vector<DwellingView> Dwellings;
 };
 
+struct CastleView {
+    int Id = 0;
+    std::string Name;
+    FileOffset Record = 0;
+    bool InsideFile = false;
+    int Owner = 0;                       // the owner byte: player number - 1, 255 for none
+    std::optional<CastleValues> Values;  // none for a record past the end of the file
+};
+
 struct PlayerView {
     int Number = 0;
     std::string Name;
@@ -68,7 +81,7 @@ struct PlayerView {
     std::vector<CastleView> Castles;
     FileOffset ResourceBlock = 0;
     bool ResourcesInsideFile = false;
-    KingdomResources Resources;
+    std::optional<KingdomResources> Resources;  // none for a block past the end of the file
 };
 
 struct SaveView {

@@ -64,7 +64,9 @@ std::string UpgradeText(int upgrades) {
     }
 }
 
-constexpr const char* kPastEnd = " (lies past the end of the file; missing bytes read as 0)";
+// A record that does not lie whole inside the file shows no values: bytes past the end would read
+// as 0 and name things that nothing in the file holds.
+constexpr const char* kPastEnd = " - its record lies past the end of the file\n";
 
 void WriteCodeList(std::ostream& out, const char* indent, const char* title, const std::vector<Named>& list) {
     out << indent << title << ":";
@@ -84,57 +86,66 @@ void WriteHeroText(std::ostream& out, const HeroView& hero) {
         out << " - no record in the file\n";
         return;
     }
-    out << (hero.InsideFile ? "" : kPastEnd) << "\n";
-    const HeroAttributes& a = hero.Attributes;
-    out << "      Class: " << CodeText(hero.Class) << "\n";
+    if (!hero.Values) {
+        out << kPastEnd;
+        return;
+    }
+    out << "\n";
+    const HeroValues& values = *hero.Values;
+    const HeroAttributes& a = values.Attributes;
+    out << "      Class: " << CodeText(values.Class) << "\n";
     out << "      Attack: " << int{a.Attack} << "\n";
     out << "      Defense: " << int{a.Defense} << "\n";
     out << "      Spell power: " << int{a.SpellPower} << "\n";
     out << "      Knowledge: " << int{a.Knowledge} << "\n";
     out << "      Experience: " << a.Experience << "\n";
     out << "      Spell points: " << a.SpellPoints << "\n";
-    out << "      Skills:" << (hero.Skills.empty() ? " none" : "") << "\n";
-    for (const SlotEntry& skill : hero.Skills) {
+    out << "      Skills:" << (values.Skills.empty() ? " none" : "") << "\n";
+    for (const SlotEntry& skill : values.Skills) {
         out << "        Slot " << skill.Slot << ": " << CodeText(skill.What) << ", level " << skill.Amount << "\n";
     }
-    out << "      Troops:" << (hero.Troops.empty() ? " none" : "") << "\n";
-    for (const SlotEntry& troop : hero.Troops) {
+    out << "      Troops:" << (values.Troops.empty() ? " none" : "") << "\n";
+    for (const SlotEntry& troop : values.Troops) {
         out << "        Slot " << troop.Slot << ": " << troop.Amount << " " << CodeText(troop.What) << "\n";
     }
-    out << "      Artifacts:" << (hero.Artifacts.empty() ? " none" : "") << "\n";
-    for (const SlotEntry& artifact : hero.Artifacts) {
+    out << "      Artifacts:" << (values.Artifacts.empty() ? " none" : "") << "\n";
+    for (const SlotEntry& artifact : values.Artifacts) {
         out << "        Slot " << artifact.Slot << ": " << CodeText(artifact.What) << "\n";
     }
-    WriteCodeList(out, "      ", "Non-combat spells", hero.NonCombatSpells);
-    WriteCodeList(out, "      ", "Combat spells", hero.CombatSpells);
+    WriteCodeList(out, "      ", "Non-combat spells", values.NonCombatSpells);
+    WriteCodeList(out, "      ", "Combat spells", values.CombatSpells);
 }
 
 void WriteCastleText(std::ostream& out, const CastleView& castle, bool withOwner) {
-    out << "    Castle " << castle.Id << ": " << Printable(castle.Name) << (castle.InsideFile ? "" : kPastEnd) << "\n";
+    out << "    Castle " << castle.Id << ": " << Printable(castle.Name) << (castle.Values ? "\n" : kPastEnd);
     if (withOwner) {
         out << "      Owner: " << OwnerText(castle.Owner) << "\n";
     }
-    out << "      Type: " << CodeText(castle.Type) << "\n";
-    out << "      Garrison:" << (castle.Garrison.empty() ? " none" : "") << "\n";
-    for (const SlotEntry& slot : castle.Garrison) {
+    if (!castle.Values) {
+        return;
+    }
+    const CastleValues& values = *castle.Values;
+    out << "      Type: " << CodeText(values.Type) << "\n";
+    out << "      Garrison:" << (values.Garrison.empty() ? " none" : "") << "\n";
+    for (const SlotEntry& slot : values.Garrison) {
         out << "        Slot " << slot.Slot << ": " << slot.Amount << " " << CodeText(slot.What) << "\n";
     }
-    out << "      Buildings (" << Hex16(castle.BuildingFlags) << "):";
-    if (castle.Buildings.empty()) {
+    out << "      Buildings (" << Hex16(values.BuildingFlags) << "):";
+    if (values.Buildings.empty()) {
         out << " none";
     }
-    for (std::size_t i = 0; i < castle.Buildings.size(); ++i) {
-        out << (i == 0 ? " " : ", ") << castle.Buildings[i].Name;
+    for (std::size_t i = 0; i < values.Buildings.size(); ++i) {
+        out << (i == 0 ? " " : ", ") << values.Buildings[i].Name;
     }
     out << "\n";
     out << "      Mage guild level: "
-        << (castle.MageGuildLevel ? std::to_string(*castle.MageGuildLevel) : std::string("no mage guild")) << "\n";
-    out << "      Dwellings (" << Hex16(castle.DwellingFlags) << "):";
-    if (castle.Dwellings.empty()) {
+        << (values.MageGuildLevel ? std::to_string(*values.MageGuildLevel) : std::string("no mage guild")) << "\n";
+    out << "      Dwellings (" << Hex16(values.DwellingFlags) << "):";
+    if (values.Dwellings.empty()) {
         out << " none";
     }
-    for (std::size_t i = 0; i < castle.Dwellings.size(); ++i) {
-        const DwellingView& d = castle.Dwellings[i];
+    for (std::size_t i = 0; i < values.Dwellings.size(); ++i) {
+        const DwellingView& d = values.Dwellings[i];
         out << (i == 0 ? " " : "; ") << "Troop " << d.Number << UpgradeText(d.Upgrades);
     }
     out << "\n";
@@ -158,8 +169,12 @@ void WriteText(std::ostream& out, const SaveView& view) {
         for (const CastleView& castle : player.Castles) {
             WriteCastleText(out, castle, false);
         }
-        const KingdomResources& r = player.Resources;
-        out << "  Resources" << (player.ResourcesInsideFile ? "" : kPastEnd) << ":\n";
+        if (!player.Resources) {
+            out << "  Resources - their block lies past the end of the file\n";
+            continue;
+        }
+        const KingdomResources& r = *player.Resources;
+        out << "  Resources:\n";
         out << "    Lumber: " << r.Lumber << "\n";
         out << "    Mercury: " << r.Mercury << "\n";
         out << "    Ore: " << r.Ore << "\n";
