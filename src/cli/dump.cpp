@@ -2,9 +2,7 @@
 #include "cli/dump.h"
 
 #include <ostream>
-#include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "cli/json_form.h"
@@ -16,20 +14,21 @@
 
 namespace oskelin {
 
-void DumpSave(const SavedGame& game, const Vocabulary& tables, std::ostream& out, DumpFormat format) {
+void DumpSave(const SavedGame& game, const Vocabulary& tables, std::string& out, DumpFormat format) {
     const dump::SaveView view = dump::ReadSave(game, tables);
-    // Written whole or not at all: a read that fails throws before anything reaches `out`.
     if (format == DumpFormat::Json) {
-        std::string json;
-        json.reserve(64 * 1024);
-        dump::WriteJson(json, view);
-        out.write(json.data(), static_cast<std::streamsize>(json.size()));
+        dump::WriteJson(out, view);
     } else {
-        std::ostringstream text;
-        dump::WriteText(text, view);
-        const std::string_view written = text.view();
-        out.write(written.data(), static_cast<std::streamsize>(written.size()));
+        dump::WriteText(out, view);
     }
+}
+
+void DumpSave(const SavedGame& game, const Vocabulary& tables, std::ostream& out, DumpFormat format) {
+    // Written whole or not at all: a read that fails throws before anything reaches `out`.
+    std::string text;
+    text.reserve(64 * 1024);
+    DumpSave(game, tables, text, format);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 DumpedFile DumpFile(const std::string& path, const Vocabulary& tables, std::ostream& out, DumpFormat format) {

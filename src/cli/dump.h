@@ -18,6 +18,8 @@ enum class DumpFormat { Text, Json };
 // number; names from the file, single-byte Latin-1 text, come out as UTF-8. The hero names must be
 // filled. Throws FileError when a read fails; nothing is written to `out` then.
 void DumpSave(const SavedGame& game, const Vocabulary& tables, std::ostream& out, DumpFormat format);
+// The same, appended to a string: nothing is appended when a read fails.
+void DumpSave(const SavedGame& game, const Vocabulary& tables, std::string& out, DumpFormat format);
 
 // Opens the file read-only and dumps it. A file of up to kSnapshotLimit bytes (a save has some
 // 20 KB) is read whole in one go and dumped from that copy in memory: one read of the disk

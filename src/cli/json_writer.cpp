@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/json_writer.h"
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 
@@ -80,23 +81,48 @@ void JsonWriter::Newline() {
     out_.append(2 * levels_.size(), ' ');
 }
 
+namespace {
+
+// The bytes a string cannot hold as they are, or may not: quote, backslash, the C0 controls, DEL,
+// and 0xC2, the first byte of the C1 controls U+0080 to U+009F in UTF-8.
+constexpr std::array<bool, 256> kNotPlain = [] {
+    std::array<bool, 256> table{};
+    for (std::size_t b = 0; b < 0x20; ++b) {
+        table[b] = true;
+    }
+    table['"'] = table['\\'] = table[0x7F] = table[0xC2] = true;
+    return table;
+}();
+
+}  // namespace
+
+// Runs of plain bytes are copied whole; only the rest is looked at one by one.
 void JsonWriter::String(std::string_view text) {
     out_ += '"';
+    std::size_t plainFrom = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto b = static_cast<unsigned char>(text[i]);
+        if (!kNotPlain[b]) {
+            continue;
+        }
+        const bool c1 = b == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (b == 0xC2 && !c1) {
+            continue;  // a character from U+00A0 on
+        }
+        out_.append(text.data() + plainFrom, i - plainFrom);
         if (b == '"' || b == '\\') {
             out_ += '\\';
             out_ += text[i];
         } else if (b == '\n') {
             out_ += "\\n";
-        } else if (b < 0x20 || b == 0x7F) {
-            Escape(b);
-        } else if (b == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0) {
-            Escape(static_cast<unsigned char>(text[++i]));  // U+0080 to U+009F
+        } else if (c1) {
+            Escape(static_cast<unsigned char>(text[++i]));
         } else {
-            out_ += text[i];
+            Escape(b);
         }
+        plainFrom = i + 1;
     }
+    out_.append(text.data() + plainFrom, text.size() - plainFrom);
     out_ += '"';
 }
 

@@ -54,7 +54,7 @@ bool IsUtf8(const std::string& text) {
 // paths usually are), else taken as Latin-1 like the names, so that the output stays UTF-8.
 std::string PathText(const std::string& path) { return IsUtf8(path) ? path : Latin1ToUtf8(path); }
 
-Named Name(int code, std::string name) { return Named{code, std::move(name)}; }
+Named Name(const NameTable& table, int code) { return Named{code, table.NameOf(code), table.Holds(code)}; }
 
 HeroView ReadHero(const SavedGame& game, const Vocabulary& tables, const HeroDirectory& directory, int id) {
     HeroView hero;
@@ -71,15 +71,14 @@ HeroView ReadHero(const SavedGame& game, const Vocabulary& tables, const HeroDir
     }
     HeroValues& values = hero.Values.emplace();
     const int classCode = ReadHeroClassCode(game, directory, id).value_or(0);
-    values.Class = Name(classCode, tables.CastleTypes.NameOf(classCode));
+    values.Class = Name(tables.CastleTypes, classCode);
     values.Attributes = ReadHeroAttributes(game, h);
 
     const HeroSkills skills = ReadHeroSkills(game, h);
     for (int slot = 1; slot <= kHeroSkillSlots; ++slot) {
         const HeroSkillSlot& entry = skills[static_cast<std::size_t>(slot - 1)];
         if (entry.SkillCode) {
-            values.Skills.push_back(
-                {slot, Name(*entry.SkillCode, tables.Skills.NameOf(*entry.SkillCode)), entry.Level});
+            values.Skills.push_back({slot, Name(tables.Skills, *entry.SkillCode), entry.Level});
         }
     }
     // A count of 0 or below is an empty slot, whatever its creature byte holds.
@@ -88,26 +87,26 @@ HeroView ReadHero(const SavedGame& game, const Vocabulary& tables, const HeroDir
         const HeroTroopSlot& entry = troops[static_cast<std::size_t>(slot - 1)];
         if (entry.Count > 0) {
             const int code = entry.CreatureCode.value_or(0);
-            values.Troops.push_back({slot, Name(code, tables.Creatures.NameOf(code)), entry.Count});
+            values.Troops.push_back({slot, Name(tables.Creatures, code), entry.Count});
         }
     }
     const HeroArtifacts artifacts = ReadHeroArtifacts(game, h);
     for (int slot = 1; slot <= kHeroArtifactSlots; ++slot) {
         const std::uint8_t code = artifacts[static_cast<std::size_t>(slot - 1)];
         if (code != kEmptyArtifactSlot) {
-            values.Artifacts.push_back({slot, Name(code, tables.Artifacts.NameOf(code)), 0});
+            values.Artifacts.push_back({slot, Name(tables.Artifacts, code), 0});
         }
     }
     // A flag byte other than 0 counts as known, as the spell boxes show it.
     const HeroSpells spells = ReadHeroSpells(game, h);
     for (int s = 0; s < kNonCombatSpells; ++s) {
         if (spells.NonCombatSpells[static_cast<std::size_t>(s)] != 0) {
-            values.NonCombatSpells.push_back(Name(s, tables.NonCombatSpells.NameOf(s)));
+            values.NonCombatSpells.push_back(Name(tables.NonCombatSpells, s));
         }
     }
     for (int s = 0; s < kCombatSpells; ++s) {
         if (spells.CombatSpells[static_cast<std::size_t>(s)] != 0) {
-            values.CombatSpells.push_back(Name(s, tables.CombatSpells.NameOf(s)));
+            values.CombatSpells.push_back(Name(tables.CombatSpells, s));
         }
     }
     return hero;
@@ -126,7 +125,7 @@ CastleView ReadCastle(const SavedGame& game, const Vocabulary& tables, const Cas
     }
     CastleValues& values = castle.Values.emplace();
     const int type = ReadCastleTypeCode(game, entry.Offset);
-    values.Type = Name(type, tables.CastleTypes.NameOf(type));
+    values.Type = Name(tables.CastleTypes, type);
 
     // The castle editor shows every slot whose count is not 0, a negative one too.
     const Garrison garrison = ReadCastleGarrison(game, entry.Offset);
@@ -134,7 +133,7 @@ CastleView ReadCastle(const SavedGame& game, const Vocabulary& tables, const Cas
         const GarrisonSlot& slot = garrison[static_cast<std::size_t>(n)];
         if (slot.Count != 0) {
             const int code = slot.CreatureCode.value_or(0);
-            values.Garrison.push_back({n + 1, Name(code, tables.Creatures.NameOf(code)), slot.Count});
+            values.Garrison.push_back({n + 1, Name(tables.Creatures, code), slot.Count});
         }
     }
 
@@ -142,7 +141,7 @@ CastleView ReadCastle(const SavedGame& game, const Vocabulary& tables, const Cas
     values.BuildingFlags = buildings.BuildingFlags;
     for (int bit = 0; bit < kBuildingBits; ++bit) {
         if (HasBit(buildings.BuildingFlags, bit)) {
-            values.Buildings.push_back(Name(bit, BuildingName(bit, type)));
+            values.Buildings.push_back(Named{bit, BuildingName(bit, type)});
         }
     }
     if (buildings.MageGuildLevel) {

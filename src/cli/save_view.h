@@ -20,7 +20,8 @@ namespace oskelin::dump {
 
 struct Named {
     int Code = 0;
-    std::string Name;  // UTF-8
+    std::string Name;     // UTF-8
+    bool InTable = true;  // false: Name is the placeholder for a code outside the table
 };
 
 struct SlotEntry {

@@ -1,14 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/text_form.h"
 
+#include <charconv>
+#include <concepts>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "format/kingdoms.h"
 
 namespace oskelin::dump {
 
 namespace {
+
+// Appends to the text as an output stream would, numbers in decimal, without a stream's cost
+// per piece: a full save prints some 50 KB.
+class TextOut {
+public:
+    explicit TextOut(std::string& out) : out_(out) {}
+
+    TextOut& operator<<(std::string_view text) {
+        out_.append(text);
+        return *this;
+    }
+    template <std::integral T>
+    requires(!std::same_as<T, char> && !std::same_as<T, bool>) TextOut& operator<<(T number) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+        out_.append(digits, end);
+        return *this;
+    }
+
+private:
+    std::string& out_;
+};
 
 // Control characters (C0, DEL and the C1 range of Latin-1) would move a terminal's cursor or
 // start an escape sequence; in text they show as "?".
@@ -30,11 +55,16 @@ std::string Printable(const std::string& utf8) {
 }
 
 // A name with its code beside it; a placeholder for a code outside a table holds the code already.
-std::string CodeText(const Named& named) {
-    if (named.Name == UnknownCodeName(named.Code)) {
-        return named.Name;
+struct CodeText {
+    explicit CodeText(const Named& of) : Of(of) {}
+    const Named& Of;
+};
+TextOut& operator<<(TextOut& out, CodeText text) {
+    out << text.Of.Name;
+    if (text.Of.InTable) {
+        out << " (" << text.Of.Code << ")";
     }
-    return named.Name + " (" + std::to_string(named.Code) + ")";
+    return out;
 }
 
 std::string OwnerText(int owner) {
@@ -68,7 +98,7 @@ std::string UpgradeText(int upgrades) {
 // as 0 and name things that nothing in the file holds.
 constexpr const char* kPastEnd = " - its record lies past the end of the file\n";
 
-void WriteCodeList(std::ostream& out, const char* indent, const char* title, const std::vector<Named>& list) {
+void WriteCodeList(TextOut& out, const char* indent, const char* title, const std::vector<Named>& list) {
     out << indent << title << ":";
     if (list.empty()) {
         out << " none\n";
@@ -80,7 +110,7 @@ void WriteCodeList(std::ostream& out, const char* indent, const char* title, con
     out << "\n";
 }
 
-void WriteHeroText(std::ostream& out, const HeroView& hero) {
+void WriteHeroText(TextOut& out, const HeroView& hero) {
     out << "    Hero " << hero.Id << ": " << hero.Name;
     if (!hero.Record) {
         out << " - no record in the file\n";
@@ -116,7 +146,7 @@ void WriteHeroText(std::ostream& out, const HeroView& hero) {
     WriteCodeList(out, "      ", "Combat spells", values.CombatSpells);
 }
 
-void WriteCastleText(std::ostream& out, const CastleView& castle, bool withOwner) {
+void WriteCastleText(TextOut& out, const CastleView& castle, bool withOwner) {
     out << "    Castle " << castle.Id << ": " << Printable(castle.Name) << (castle.Values ? "\n" : kPastEnd);
     if (withOwner) {
         out << "      Owner: " << OwnerText(castle.Owner) << "\n";
@@ -153,7 +183,8 @@ void WriteCastleText(std::ostream& out, const CastleView& castle, bool withOwner
 
 }  // namespace
 
-void WriteText(std::ostream& out, const SaveView& view) {
+void WriteText(std::string& text, const SaveView& view) {
+    TextOut out(text);
     out << "File: " << Printable(view.Path) << "\n";
     out << "Kind: " << KindText(view.Kind) << ", " << view.Size << " bytes\n";
     if (view.Players.empty()) {

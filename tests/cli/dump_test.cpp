@@ -254,6 +254,39 @@ TEST_F(KnownSaveDump, JsonHoldsEveryCodeBesideItsName) {
     }
 }
 
+// Names from the file are Latin-1: a JSON string escapes quotes, backslashes and every control
+// character (C0, DEL, C1), and the text form shows each control character as "?", so that no name
+// can move a terminal's cursor. Other characters pass as UTF-8, those from U+00A0 on too.
+TEST(NameDump, ControlCharactersAreEscapedInJsonAndShownAsQuestionMarksInText) {
+    const struct {
+        std::string Name;  // Latin-1, as in the file
+        std::string Json;  // between the quotes
+        std::string Text;
+    } cases[] = {
+        {"A\tB", "A\\u0009B", "A?B"},
+        {"\x7F"
+         "x",
+         "\\u007Fx", "?x"},
+        {"\x85"
+         "y",
+         "\\u0085y", "?y"},
+        {"\x9F\xA0\xA9"
+         "z",
+         "\\u009F\xC2\xA0\xC2\xA9z", "?\xC2\xA0\xC2\xA9z"},
+        {"\xE9\n", "\xC3\xA9\\n", "\xC3\xA9?"},
+        {"a\"b\\c", "a\\\"b\\\\c", "a\"b\\c"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const TempSave file(SaveBuilder(kKind).Castle(c.Name, kNoOwner, 0).Bytes(), "NAMES.GM1");
+        const std::string json = Dump(file.Path(), DumpFormat::Json);
+        EXPECT_NE(json.find("\"id\": 0,\n      \"name\": \"" + c.Json + "\",\n"), std::string::npos) << json;
+        EXPECT_TRUE(IsJson(json));
+        const std::string text = Dump(file.Path(), DumpFormat::Text);
+        EXPECT_NE(text.find("    Castle 0: " + c.Text + "\n"), std::string::npos) << text;
+    }
+}
+
 // The dump reads a save into memory whole and prints from that copy; a file above the limit is
 // printed where it lies. Either way the output is what the file on disk gives.
 TEST_F(KnownSaveDump, DumpOfTheFileMatchesTheFileOnDiskWithAndWithoutACopyInMemory) {
