@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for oskelin-dump. Each input becomes a save of its own length in memory; the
-// target opens it read-only and dumps it as text and as JSON, and checks what must hold for any
-// file however damaged:
+// target opens it read-only, reads it as the dump does and writes it as text and as JSON, and
+// checks what must hold for any file however damaged:
 // - nothing crashes, throws, leaks or hits undefined behaviour (the sanitizers watch for that);
 // - the JSON is one well-formed value, and both forms are valid UTF-8;
 // - the file is left exactly as it was, bytes and modification time.
@@ -9,19 +9,23 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "cli/dump.h"
+#include "cli/json_form.h"
+#include "cli/save_view.h"
+#include "cli/text_form.h"
+#include "dump_fuzz_checks.h"
+#include "format/castle_record.h"
+#include "format/hero_record.h"
 #include "format/kingdoms.h"
-#include "support/json_check.h"
 #include "support/save_builder.h"
 
 namespace {
@@ -39,15 +43,20 @@ void Require(bool holds, const char* what) {
     }
 }
 
-std::string Dump(const SavedGame& game, const Vocabulary& tables, DumpFormat format) {
-    std::ostringstream out;
+// Reads the save once and writes both forms from what it read, as DumpSave does for each: into
+// strings that keep their memory from one input to the next.
+void Dump(const SavedGame& game, const Vocabulary& tables, std::string& text, std::string& json) {
+    dump::SaveView view;
     try {
-        DumpSave(game, tables, out, format);
+        view = dump::ReadSave(game, tables);
     } catch (const FileError& error) {
         std::fprintf(stderr, "%s\n", error.what());
         Broken("a read failed on a file that opened");
     }
-    return out.str();
+    text.clear();
+    dump::WriteText(text, view);
+    json.clear();
+    dump::WriteJson(json, view);
 }
 
 // The seed files live in the system's temporary folder for the run and go at its end; libFuzzer
@@ -74,6 +83,62 @@ std::string WriteSeed(const std::string& name, const std::vector<std::uint8_t>& 
     return path;
 }
 
+// A save shaped like one in play: six players with two heroes each, a dozen castles of every type
+// and owner; every hero record (those of heroes no player lists too) with two skills, three troops,
+// two artifacts and a few spells, every castle record with two garrison slots and a few buildings.
+// Every kind of line the dump prints is there, in the numbers a game holds. Random bytes in the
+// records instead make every spell known and every slot filled: some 150 KB of output for each
+// input, as soon as a mutation lists more heroes, which slows the run tenfold without a path that
+// this seed lacks. The bytes the dump does not read stay random.
+void AddSeedContent(testing::SaveBuilder& builder) {
+    namespace H = hero_layout;
+    namespace C = castle_layout;
+    const FileKind kind = builder.Kind();
+    for (int h = 0; h < kHeroCount; ++h) {
+        const FileOffset r = HeroRecordOffset(h, kind);
+        builder.Byte(r + H::kClass, static_cast<std::uint8_t>(h % 6));
+        for (int code = 1; code <= kSkillCodes; ++code) {
+            builder.Byte(r + H::kSkillSlots + code - 1, 0).Byte(r + H::kSkillLevels + code - 1, 0);
+        }
+        const int skill = h % kSkillCodes;  // codes skill + 1 and the next one, in slots 1 and 2
+        builder.Byte(r + H::kSkillSlots + skill, 1).Byte(r + H::kSkillLevels + skill, 2);
+        builder.Byte(r + H::kSkillSlots + (skill + 1) % kSkillCodes, 2);
+        builder.Byte(r + H::kSkillLevels + (skill + 1) % kSkillCodes, 3);
+        for (int n = 0; n < kHeroTroopSlots; ++n) {
+            builder.Byte(r + H::kTroopCodes + n, static_cast<std::uint8_t>(h + n));
+            builder.Word(r + H::kTroopCounts + 2 * n, static_cast<std::int16_t>(n < 3 ? 10 * (n + 1) : 0));
+        }
+        for (int n = 0; n < kHeroArtifactSlots; ++n) {
+            builder.Byte(r + H::kArtifacts + n, n == 0 ? 81 : n == 1 ? static_cast<std::uint8_t>(h) : 255);
+        }
+        for (int s = 0; s < kCombatSpells; ++s) {
+            const bool known = s == h % kCombatSpells || s == (h + 7) % kCombatSpells;
+            builder.Byte(r + H::kCombatSpells + s, static_cast<std::uint8_t>(known));
+        }
+        for (int s = 0; s < kNonCombatSpells; ++s) {
+            builder.Byte(r + H::kNonCombatSpells + s, static_cast<std::uint8_t>(s == h % kNonCombatSpells));
+        }
+    }
+    for (int c = 0; c < kCastleCount; ++c) {
+        const FileOffset r = CastleRecordOffset(c, kind);
+        for (int n = 0; n < kGarrisonSlots; ++n) {
+            builder.Byte(r + C::kGarrisonCodes + n, static_cast<std::uint8_t>(c + n));
+            builder.Word(r + C::kGarrisonCounts + 2 * n, static_cast<std::int16_t>(n < 2 ? 5 * (n + 1) : 0));
+        }
+        builder.Word(r + C::kBuildingFlags, static_cast<std::int16_t>(0x0805 | (1 << (c % 16))));
+        builder.Word(r + C::kDwellingFlags, static_cast<std::int16_t>(0x0418 | (1 << (c % 16))));
+        builder.Byte(r + C::kMageGuildLevel, static_cast<std::uint8_t>(1 + c % 5));
+    }
+    for (int p = 0; p < kMaxPlayers; ++p) {
+        builder.Player("P" + std::to_string(p + 1),
+                       {static_cast<std::uint8_t>(9 * p), static_cast<std::uint8_t>(9 * p + 4)});
+    }
+    for (int c = 0; c < 12; ++c) {
+        builder.Castle("T" + std::to_string(c), static_cast<std::uint8_t>(c % 7 == 6 ? kNoOwner : c % 7),
+                       static_cast<std::uint8_t>(c % 7));
+    }
+}
+
 }  // namespace
 
 // The records of a save lie between offsets 500 and 18,672, far beyond what libFuzzer grows from a
@@ -88,17 +153,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     std::string seeds = "-seed_inputs=";
     for (const FileKind kind : {FileKind::Regular, FileKind::Campaign}) {
         testing::SaveBuilder builder(kind, testing::SaveBuilder::kDefaultSize, kind == FileKind::Regular ? 3 : 4);
-        for (int p = 0; p < kMaxPlayers; ++p) {
-            std::vector<std::uint8_t> heroes;
-            for (int h = 0; h < kHeroCellsPerKingdom; ++h) {
-                heroes.push_back(static_cast<std::uint8_t>(p * kHeroCellsPerKingdom + h));
-            }
-            builder.Player("P" + std::to_string(p + 1), heroes);
-        }
-        for (int c = 0; c < kCastleCount; ++c) {
-            builder.Castle("T" + std::to_string(c), static_cast<std::uint8_t>(c % 7 == 6 ? kNoOwner : c % 7),
-                           static_cast<std::uint8_t>(c % 7));
-        }
+        AddSeedContent(builder);
         std::vector<std::uint8_t> bytes = builder.Bytes();
         bytes[0] = kind == FileKind::Regular ? 0 : 1;
         const std::string path =
@@ -136,17 +191,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const FileError&) {
         Broken("the file in memory does not open");
     }
+    static std::string text;
+    static std::string json;
     const FileStamp before = game.Stamp();
-    const std::string text = Dump(game, tables, DumpFormat::Text);
-    const std::string json = Dump(game, tables, DumpFormat::Json);
+    Dump(game, tables, text, json);
     const FileStamp after = game.Stamp();
     game.Close();
 
     Require(!text.empty(), "the text form is empty");
-    Require(oskelin::testing::IsUtf8(text), "the text form is not UTF-8");
-    Require(oskelin::testing::IsUtf8(json), "the JSON form is not UTF-8");
-    Require(oskelin::testing::IsJson(json), "the JSON form is not one well-formed value");
-    Require(files.Bytes(path) == std::vector<std::uint8_t>(data, data + size), "the file's bytes changed");
+    Require(dump_checks::IsUtf8(text), "the text form is not UTF-8");
+    Require(dump_checks::IsUtf8(json), "the JSON form is not UTF-8");
+    Require(dump_checks::IsJson(json), "the JSON form is not one well-formed value");
+    const std::vector<std::uint8_t>& now = files.Bytes(path);
+    Require(now.size() == size && std::equal(now.begin(), now.end(), data), "the file's bytes changed");
     Require(after == before, "the file's size or modification time changed");
     return 0;
 }

@@ -18,21 +18,32 @@ enum class DumpFormat { Text, Json };
 // number; names from the file, single-byte Latin-1 text, come out as UTF-8. The hero names must be
 // filled. Throws FileError when a read fails; nothing is written to `out` then.
 void DumpSave(const SavedGame& game, const Vocabulary& tables, std::ostream& out, DumpFormat format);
+// The same, appended to a string: nothing is appended when a read fails.
+void DumpSave(const SavedGame& game, const Vocabulary& tables, std::string& out, DumpFormat format);
 
 // Opens the file read-only and dumps it. A file of up to kSnapshotLimit bytes (a save has some
 // 20 KB) is read whole in one go and dumped from that copy in memory: one read of the disk
 // instead of thousands, and one consistent picture should the game write the file meanwhile. A
 // larger file is dumped where it lies. Throws FileError with the file's name and the reason.
+// Gives the kind and size of the file it dumped.
 inline constexpr FileOffset kSnapshotLimit = 1024 * 1024;
-void DumpFile(const std::string& path, const Vocabulary& tables, std::ostream& out, DumpFormat format);
+struct DumpedFile {
+    FileKind Kind = FileKind::Regular;
+    FileOffset Size = 0;
+};
+DumpedFile DumpFile(const std::string& path, const Vocabulary& tables, std::ostream& out, DumpFormat format);
 
 // Exit statuses of the command.
 inline constexpr int kDumpPrinted = 0;
 inline constexpr int kDumpUnreadable = 1;
 inline constexpr int kDumpUsageError = 2;
+// Printed, but the file is shorter than the smallest save of its kind (SmallestSaveSize): an empty
+// or cut-off file, or no save at all. A one-line warning on standard error says so.
+inline constexpr int kDumpShortFile = 3;
 
 // The command `oskelin-dump [--json] FILE` with its arguments (without the program's name): opens
-// the file read-only, prints it to `out` and gives the exit status; messages go to `err`.
+// the file read-only, prints it to `out` and gives the exit status; messages and the warning for a
+// short file go to `err`.
 int RunDump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace oskelin

@@ -5,6 +5,7 @@
 
 #include "format/castle_record.h"
 #include "format/hero_record.h"
+#include "format/kingdom_resources.h"
 
 namespace oskelin {
 
@@ -51,6 +52,13 @@ FileOffset HeroRecordOffset(int heroId, FileKind kind) {
 
 FileOffset CastleRecordOffset(int castleId, FileKind kind) {
     return L::kCastleRecords + Shift(kind) + castle_layout::kRecordSize * castleId;
+}
+
+FileOffset SmallestSaveSize(FileKind kind) {
+    const FileOffset lastCastleEnd = CastleRecordOffset(kCastleCount - 1, kind) + castle_layout::kRecordSize;
+    const FileOffset lastHeroEnd = HeroRecordOffset(kHeroCount - 1, kind) + hero_layout::kEndByte;
+    const FileOffset lastKingdomEnd = ResourceBlockOffset(kMaxPlayers, kind) + resource_layout::kBlockSize;
+    return std::max({lastCastleEnd, lastHeroEnd, lastKingdomEnd});
 }
 
 void BuildHeroDirectory(const SavedGame& game, HeroDirectory& directory) {

@@ -77,6 +77,10 @@ struct SaveScan {
 SaveScan ScanOpenedSave(const SavedGame& game);
 
 FileOffset KingdomOffset(int playerNumber, FileKind kind);
+// The size of the smallest save of a kind: the end of the last record the program reads, so that
+// every kingdom entry, hero record, castle record and resource block lies inside a file of at
+// least this size. A shorter file is no whole save.
+FileOffset SmallestSaveSize(FileKind kind);
 FileOffset HeroRecordOffset(int heroId, FileKind kind);
 FileOffset CastleRecordOffset(int castleId, FileKind kind);
 

@@ -323,6 +323,9 @@ private slots:
         QVERIFY(form_->isVisible());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QVERIFY(help->toPlainText().contains(QStringLiteral("backup copy")));
+        // The demo saves' folder as the install prefix makes it, not a fixed one.
+        QVERIFY2(help->toPlainText().contains(QStringLiteral("(in " OSKELIN_DEMO_INSTALL_FULL_DIR " once installed)")),
+                 qPrintable(help->toPlainText()));
         help->close();
         Action("MainToolbarButton(5)")->trigger();
         QVERIFY(help->isVisible());

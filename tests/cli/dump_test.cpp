@@ -206,7 +206,7 @@ TEST_F(KnownSaveDump, JsonHoldsEveryCodeBesideItsName) {
     ASSERT_TRUE(IsUtf8(json));
     // Small pieces of the stable shape; the README documents the whole.
     const std::vector<std::string> pieces = {
-        "{\n  \"file\": {\n    \"path\": ",
+        "{\n  \"format\": 1,\n  \"file\": {\n    \"path\": ",
         "\"kind\": \"regular\",\n    \"size\": 20000\n  },\n  \"players\": [\n    {\n      \"number\": 1,\n"
         "      \"name\": \"Ren\xC3\xA9"
         "e\",\n      \"heroes\": [\n        {\n          \"id\": 0,\n          \"name\": \"Lord Kilburn\",\n"
@@ -232,6 +232,8 @@ TEST_F(KnownSaveDump, JsonHoldsEveryCodeBesideItsName) {
         "            ]\n          }\n        },",
         "\"id\": 60,\n          \"name\": \"Unknown (code 60)\",\n          \"record\": null,\n"
         "          \"inside_file\": false,\n          \"class\": null,\n          \"attack\": null,",
+        "\"spell_points\": null,\n          \"skills\": null,\n          \"troops\": null,\n"
+        "          \"artifacts\": null,\n          \"spells\": null\n        }",
         "\"owner\": 0,\n          \"type\": {\"code\": 9, \"name\": \"Unknown (code 9)\"},\n"
         "          \"garrison\": [\n            {\"slot\": 1, \"code\": 1, \"name\": \"Archer\", \"count\": -2}\n"
         "          ],\n"
@@ -252,6 +254,39 @@ TEST_F(KnownSaveDump, JsonHoldsEveryCodeBesideItsName) {
     }
 }
 
+// Names from the file are Latin-1: a JSON string escapes quotes, backslashes and every control
+// character (C0, DEL, C1), and the text form shows each control character as "?", so that no name
+// can move a terminal's cursor. Other characters pass as UTF-8, those from U+00A0 on too.
+TEST(NameDump, ControlCharactersAreEscapedInJsonAndShownAsQuestionMarksInText) {
+    const struct {
+        std::string Name;  // Latin-1, as in the file
+        std::string Json;  // between the quotes
+        std::string Text;
+    } cases[] = {
+        {"A\tB", "A\\u0009B", "A?B"},
+        {"\x7F"
+         "x",
+         "\\u007Fx", "?x"},
+        {"\x85"
+         "y",
+         "\\u0085y", "?y"},
+        {"\x9F\xA0\xA9"
+         "z",
+         "\\u009F\xC2\xA0\xC2\xA9z", "?\xC2\xA0\xC2\xA9z"},
+        {"\xE9\n", "\xC3\xA9\\n", "\xC3\xA9?"},
+        {"a\"b\\c", "a\\\"b\\\\c", "a\"b\\c"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const TempSave file(SaveBuilder(kKind).Castle(c.Name, kNoOwner, 0).Bytes(), "NAMES.GM1");
+        const std::string json = Dump(file.Path(), DumpFormat::Json);
+        EXPECT_NE(json.find("\"id\": 0,\n      \"name\": \"" + c.Json + "\",\n"), std::string::npos) << json;
+        EXPECT_TRUE(IsJson(json));
+        const std::string text = Dump(file.Path(), DumpFormat::Text);
+        EXPECT_NE(text.find("    Castle 0: " + c.Text + "\n"), std::string::npos) << text;
+    }
+}
+
 // The dump reads a save into memory whole and prints from that copy; a file above the limit is
 // printed where it lies. Either way the output is what the file on disk gives.
 TEST_F(KnownSaveDump, DumpOfTheFileMatchesTheFileOnDiskWithAndWithoutACopyInMemory) {
@@ -268,13 +303,18 @@ TEST_F(KnownSaveDump, DumpOfTheFileMatchesTheFileOnDiskWithAndWithoutACopyInMemo
 }
 
 // ---------------------------------------------------------------------------------------------
-// Damaged files: the dump never fails on what a file holds, and its JSON stays well-formed.
+// Damaged files and files that are no saves: the dump never fails on what a file holds, its JSON
+// stays well-formed, a record that does not lie whole inside the file shows no values, and a file
+// shorter than any save of its kind is printed and then warned about with exit status 3.
 
 struct DamagedCase {
     const char* Name;
     Bytes (*Make)();
     const char* FileName;
-    std::vector<std::string> Expected;  // pieces the text form shows
+    int Status;                         // of the command
+    std::vector<std::string> Text;      // pieces the text form shows
+    std::vector<std::string> Json;      // pieces the JSON form shows
+    std::vector<std::string> NotShown;  // pieces neither form shows
 };
 
 // The case's name in test names, instead of its bytes.
@@ -290,6 +330,25 @@ std::string Repeat(const std::string& text, int times) {
     return out;
 }
 
+// A text file named like a save: its words stand where the player names and kingdom entries lie.
+Bytes TextFile() {
+    const std::string text = Repeat("Notes for the next game: keep the gold for the castle walls.\n", 40);
+    return Bytes(text.begin(), text.end());
+}
+
+// A small program named like a save: a header, then code bytes.
+Bytes ProgramFile() {
+    Bytes bytes(6000);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<std::uint8_t>((i * 131 + 7) & 0xFF);
+    }
+    const std::string header =
+        "\x7F"
+        "ELF\x02\x01\x01";
+    std::copy(header.begin(), header.end(), bytes.begin());
+    return bytes;
+}
+
 // Ends after the player names: one player, no kingdom entries, no records.
 Bytes EndsAfterTheNames() {
     Bytes bytes(kingdom_layout::kPlayerNames + 30, 0);
@@ -298,7 +357,8 @@ Bytes EndsAfterTheNames() {
     return bytes;
 }
 
-// Ends inside hero 0's record, after its class byte and before its artifacts.
+// Ends inside hero 0's record, after its class byte and before its artifacts, whose missing bytes
+// would read as artifact 0.
 Bytes EndsInsideAHero() {
     SaveBuilder b(kKind, 20000);
     b.Player("Cut", {0});
@@ -306,6 +366,28 @@ Bytes EndsInsideAHero() {
     Bytes bytes = b.Bytes();
     bytes.resize(static_cast<std::size_t>(HeroRecordOffset(0, kKind) + hero_layout::kAttack + 1));
     return bytes;
+}
+
+// Ends inside the name of castle 0 ("Tower"), the last bytes of its record: the scan finds the
+// castle as "Tow", owned by player 1, and its record is not whole.
+Bytes EndsInsideACastleName() {
+    SaveBuilder b(kKind, 20000);
+    b.Player("Cut").Castle("Tower", 0, 2);
+    Bytes bytes = b.Bytes();
+    bytes.resize(static_cast<std::size_t>(CastleRecordOffset(0, kKind) + castle_layout::kName + 3));
+    return bytes;
+}
+
+// Exactly as long as the smallest save of its kind, and a byte shorter; a campaign file as long as
+// the smallest regular save is short for its kind.
+Bytes RegularSaveOfTheSmallestSize() {
+    return SaveBuilder(kKind, static_cast<std::size_t>(SmallestSaveSize(kKind))).Player("Edge").Bytes();
+}
+Bytes RegularSaveOneByteShort() {
+    return SaveBuilder(kKind, static_cast<std::size_t>(SmallestSaveSize(kKind) - 1)).Player("Edge").Bytes();
+}
+Bytes CampaignOfTheSmallestRegularSize() {
+    return SaveBuilder(FileKind::Campaign, static_cast<std::size_t>(SmallestSaveSize(kKind))).Player("Edge").Bytes();
 }
 
 Bytes Garbage() { return SaveBuilder(kKind, 20000, 99).Bytes(); }
@@ -325,37 +407,94 @@ Bytes CodesOutsideTheTables() {
     return b.Bytes();
 }
 
+const std::string kNullResources =
+    "\"lumber\": null,\n        \"mercury\": null,\n        \"ore\": null,\n        \"sulfur\": null,\n"
+    "        \"crystal\": null,\n        \"gems\": null,\n        \"gold\": null\n      }";
+
 const DamagedCase kDamagedCases[] = {
-    {"ZeroLength", Empty, "EMPTY.GM1", {"Kind: regular, 0 bytes\n\nNo players.\n"}},
+    {"ZeroLength", Empty, "EMPTY.GM1", kDumpShortFile, {"Kind: regular, 0 bytes\n\nNo players.\n"}, {}, {}},
+    {"TextFile",
+     TextFile,
+     "NOTES.GM1",
+     kDumpShortFile,
+     {"Kind: regular, 2440 bytes\n", "    Hero 32: Kastore - its record lies past the end of the file\n"},
+     {"\"id\": 32,\n          \"name\": \"Kastore\",\n          \"record\": 9510,\n          \"inside_file\": false,\n"
+      "          \"class\": null,"},
+     {"Class:"}},
+    {"ProgramFile", ProgramFile, "PROGRAM.GMC", kDumpShortFile, {"Kind: campaign, 6000 bytes\n"}, {}, {}},
     {"EndsAfterTheNames",
      EndsAfterTheNames,
      "SHORT.GMC",
-     {"Kind: campaign, 530 bytes\n", "Player 1 - Short\n  Heroes: none\n  Castles: none\n",
-      "  Resources (lies past the end of the file; missing bytes read as 0):\n    Lumber: 0\n"}},
+     kDumpShortFile,
+     {"Kind: campaign, 530 bytes\n",
+      "Player 1 - Short\n  Heroes: none\n  Castles: none\n"
+      "  Resources - their block lies past the end of the file\n"},
+     {"\"record\": 1175,\n        \"inside_file\": false,\n        " + kNullResources},
+     {"Lumber"}},
     {"EndsInsideAHero",
      EndsInsideAHero,
      "CUT.GM1",
-     {"    Hero 0: Lord Kilburn (lies past the end of the file; missing bytes read as 0)\n"
-      "      Class: Warlock (3)\n",
-      "      Artifacts:\n        Slot 1: Ultimate Book of Knowledge +12 Knowledge (0)\n"}},
-    {"Garbage", Garbage, "GARBAGE.GM1", {}},
+     kDumpShortFile,
+     {"  Heroes:\n    Hero 0: Lord Kilburn - its record lies past the end of the file\n  Castles: none\n"},
+     {"\"record\": 1958,\n          \"inside_file\": false,\n          \"class\": null,\n          \"attack\": null,\n"
+      "          \"defense\": null,\n          \"spell_power\": null,\n          \"knowledge\": null,\n"
+      "          \"experience\": null,\n          \"spell_points\": null,\n          \"skills\": null,\n"
+      "          \"troops\": null,\n          \"artifacts\": null,\n          \"spells\": null\n        }"},
+     {"Warlock", "Ultimate Book of Knowledge", "Class:", "Attack"}},
+    {"EndsInsideACastleName",
+     EndsInsideACastleName,
+     "CASTLE.GM1",
+     kDumpShortFile,
+     {"  Castles:\n    Castle 0: Tow - its record lies past the end of the file\n  Resources:\n"},
+     {"\"name\": \"Tow\",\n          \"record\": 14745,\n          \"inside_file\": false,\n          \"owner\": 0,\n"
+      "          \"type\": null,\n          \"garrison\": null,\n          \"buildings\": null,\n"
+      "          \"mage_guild_level\": null,\n          \"dwellings\": null\n        }"},
+     {"Sorceress", "Type:", "Garrison"}},
+    {"RegularSaveOfTheSmallestSize",
+     RegularSaveOfTheSmallestSize,
+     "EDGE.GM1",
+     kDumpPrinted,
+     {"Kind: regular, 18345 bytes\n", "Player 1 - Edge\n", "  Resources:\n    Lumber: "},
+     {},
+     {"past the end"}},
+    {"RegularSaveOneByteShort",
+     RegularSaveOneByteShort,
+     "EDGE.GM1",
+     kDumpShortFile,
+     {"Kind: regular, 18344 bytes\n"},
+     {},
+     {}},
+    {"CampaignOfTheSmallestRegularSize",
+     CampaignOfTheSmallestRegularSize,
+     "EDGE.GMC",
+     kDumpShortFile,
+     {"Kind: campaign, 18345 bytes\n"},
+     {},
+     {}},
+    {"Garbage", Garbage, "GARBAGE.GM1", kDumpPrinted, {}, {}, {}},
     {"AllOnes",
      AllOnes,
      "ONES.GM1",
-     {"Player 6 - " + Repeat("\xC3\xBF", 22) + "\n", "    Hero 255: Unknown (code 255) - no record in the file\n"}},
+     kDumpPrinted,
+     {"Player 6 - " + Repeat("\xC3\xBF", 22) + "\n", "    Hero 255: Unknown (code 255) - no record in the file\n"},
+     {},
+     {}},
     {"CodesOutsideTheTables",
      CodesOutsideTheTables,
      "ODD.GM1",
+     kDumpPrinted,
      {"    Hero 54: Unknown (code 54) - no record in the file\n"
       "    Hero 255: Unknown (code 255) - no record in the file\n"
       "    Hero 1: Sir Gallant\n      Class: Unknown (code 6)\n",
       "Castles without a listed player:\n    Castle 0: Far\n      Owner: Unknown (code 7)\n"
-      "      Type: Unknown (code 6)\n"}},
+      "      Type: Unknown (code 6)\n"},
+     {},
+     {}},
 };
 
 class DamagedSaveDump : public ::testing::TestWithParam<DamagedCase> {};
 
-TEST_P(DamagedSaveDump, PrintsPlaceholdersAndWellFormedJson) {
+TEST_P(DamagedSaveDump, PrintsWhatTheFileHoldsAndWellFormedJson) {
     const DamagedCase& c = GetParam();
     const TempSave file(c.Make(), c.FileName);
     std::string text;
@@ -365,8 +504,42 @@ TEST_P(DamagedSaveDump, PrintsPlaceholdersAndWellFormedJson) {
     EXPECT_TRUE(IsJson(json)) << json;
     EXPECT_TRUE(IsUtf8(text));
     EXPECT_TRUE(IsUtf8(json));
-    for (const std::string& piece : c.Expected) {
+    for (const std::string& piece : c.Text) {
         EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n---\n" << text;
+    }
+    for (const std::string& piece : c.Json) {
+        EXPECT_NE(json.find(piece), std::string::npos) << piece << "\n---\n" << json;
+    }
+    for (const std::string& piece : c.NotShown) {
+        EXPECT_EQ(text.find(piece), std::string::npos) << piece << "\n---\n" << text;
+        EXPECT_EQ(json.find(piece), std::string::npos) << piece << "\n---\n" << json;
+    }
+}
+
+// The command prints the file whole in either form, then, for a file shorter than any save of its
+// kind, one line on standard error that names the file's size and a save's, and exits 3.
+TEST_P(DamagedSaveDump, TheCommandWarnsAboutAFileShorterThanASaveAfterPrintingIt) {
+    const DamagedCase& c = GetParam();
+    const Bytes bytes = c.Make();
+    const TempSave file(bytes, c.FileName);
+    const FileKind kind = SplitFileName(c.FileName).Kind;
+    for (const DumpFormat format : {DumpFormat::Text, DumpFormat::Json}) {
+        std::vector<std::string> args = {file.Path()};
+        if (format == DumpFormat::Json) {
+            args.insert(args.begin(), "--json");
+        }
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunDump(args, out, err), c.Status);
+        EXPECT_EQ(out.str(), Dump(file.Path(), format));
+        if (c.Status == kDumpPrinted) {
+            EXPECT_EQ(err.str(), "");
+            continue;
+        }
+        EXPECT_EQ(err.str(), "oskelin-dump: warning: " + file.Path() + " has " + std::to_string(bytes.size()) +
+                                 " bytes, fewer than the " + std::to_string(SmallestSaveSize(kind)) +
+                                 " of the smallest " + (kind == FileKind::Regular ? "regular" : "campaign") +
+                                 " save; what lies past its end is shown without values\n");
     }
 }
 

@@ -5,6 +5,9 @@
 #include "format/kingdoms.h"
 
 #include "file_fixture.h"
+#include "format/castle_record.h"
+#include "format/hero_record.h"
+#include "format/kingdom_resources.h"
 
 namespace oskelin::testing {
 namespace {
@@ -289,6 +292,32 @@ TEST(ShortFile, ScansEndCleanlyOnATruncatedFile) {
         ASSERT_EQ(t.Castles.CastleCount, static_cast<int>(row.Castles.size()));
         if (!row.Castles.empty()) {
             EXPECT_EQ(t.Castles.Entries[0].Name, row.Castles[0]);
+        }
+    }
+}
+
+// A file of the smallest save's size holds every record of its kind whole; a byte less, and one of
+// them runs past the end.
+TEST(ShortFile, TheSmallestSaveOfAKindHoldsEveryRecordAndOneByteLessDoesNot) {
+    for (const FileKind kind : {FileKind::Regular, FileKind::Campaign}) {
+        const std::string name = NameFor(kind);
+        for (const FileOffset size : {SmallestSaveSize(kind), SmallestSaveSize(kind) - 1}) {
+            SCOPED_TRACE(name + " of " + std::to_string(size) + " bytes");
+            MemoryFileAccess files;
+            files.Put(name, Bytes(static_cast<std::size_t>(size)));
+            SavedGame game(files);
+            game.OpenReadOnly(name);
+            bool everyRecordInside = true;
+            for (int h = 0; h < kHeroCount; ++h) {
+                everyRecordInside = everyRecordInside && HeroRecordFits(game, HeroRecordOffset(h, kind));
+            }
+            for (int c = 0; c < kCastleCount; ++c) {
+                everyRecordInside = everyRecordInside && CastleRecordFits(game, CastleRecordOffset(c, kind));
+            }
+            for (int p = 1; p <= kMaxPlayers; ++p) {
+                everyRecordInside = everyRecordInside && ResourceBlockFits(game, p);
+            }
+            EXPECT_EQ(everyRecordInside, size == SmallestSaveSize(kind));
         }
     }
 }

@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/json_form.h"
+
+#include <initializer_list>
+#include <string_view>
+
+#include "cli/json_writer.h"
+
+namespace oskelin::dump {
+
+namespace {
+
+void WriteNamed(JsonWriter& json, const char* key, const Named& named) {
+    json.Key(key);
+    json.BeginObject(true);
+    json.Field("code", named.Code);
+    json.Field("name", named.Name);
+    json.EndObject();
+}
+
+void WriteNamedList(JsonWriter& json, const char* key, const std::vector<Named>& list, const char* codeKey) {
+    json.Key(key);
+    json.BeginArray();
+    for (const Named& named : list) {
+        json.BeginObject(true);
+        json.Field(codeKey, named.Code);
+        json.Field("name", named.Name);
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+void WriteSlots(JsonWriter& json, const char* key, const std::vector<SlotEntry>& slots, const char* amountKey) {
+    json.Key(key);
+    json.BeginArray();
+    for (const SlotEntry& slot : slots) {
+        json.BeginObject(true);
+        json.Field("slot", slot.Slot);
+        json.Field("code", slot.What.Code);
+        json.Field("name", slot.What.Name);
+        if (amountKey != nullptr) {
+            json.Field(amountKey, slot.Amount);
+        }
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+template <typename T>
+void FieldOrNull(JsonWriter& json, const char* key, bool present, T value) {
+    json.Key(key);
+    if (present) {
+        json.Value(static_cast<std::int64_t>(value));
+    } else {
+        json.Null();
+    }
+}
+
+// Every key of a record that has no values, each with null: the keys stay the same whether or not
+// the record lies inside the file.
+void WriteNulls(JsonWriter& json, std::initializer_list<std::string_view> keys) {
+    for (const std::string_view key : keys) {
+        json.Key(key);
+        json.Null();
+    }
+}
+
+void WriteHeroJson(JsonWriter& json, const HeroView& hero) {
+    json.BeginObject();
+    json.Field("id", hero.Id);
+    json.Field("name", hero.Name);
+    FieldOrNull(json, "record", hero.Record.has_value(), hero.Record.value_or(0));
+    json.Field("inside_file", hero.InsideFile);
+    if (!hero.Values) {
+        WriteNulls(json, {"class", "attack", "defense", "spell_power", "knowledge", "experience", "spell_points",
+                          "skills", "troops", "artifacts", "spells"});
+        json.EndObject();
+        return;
+    }
+    const HeroValues& values = *hero.Values;
+    const HeroAttributes& a = values.Attributes;
+    WriteNamed(json, "class", values.Class);
+    json.Field("attack", a.Attack);
+    json.Field("defense", a.Defense);
+    json.Field("spell_power", a.SpellPower);
+    json.Field("knowledge", a.Knowledge);
+    json.Field("experience", a.Experience);
+    json.Field("spell_points", a.SpellPoints);
+    WriteSlots(json, "skills", values.Skills, "level");
+    WriteSlots(json, "troops", values.Troops, "count");
+    WriteSlots(json, "artifacts", values.Artifacts, nullptr);
+    json.Key("spells");
+    json.BeginObject();
+    WriteNamedList(json, "non_combat", values.NonCombatSpells, "code");
+    WriteNamedList(json, "combat", values.CombatSpells, "code");
+    json.EndObject();
+    json.EndObject();
+}
+
+void WriteCastleJson(JsonWriter& json, const CastleView& castle) {
+    json.BeginObject();
+    json.Field("id", castle.Id);
+    json.Field("name", castle.Name);
+    json.Field("record", castle.Record);
+    json.Field("inside_file", castle.InsideFile);
+    json.Field("owner", castle.Owner);
+    if (!castle.Values) {
+        WriteNulls(json, {"type", "garrison", "buildings", "mage_guild_level", "dwellings"});
+        json.EndObject();
+        return;
+    }
+    const CastleValues& values = *castle.Values;
+    WriteNamed(json, "type", values.Type);
+    WriteSlots(json, "garrison", values.Garrison, "count");
+    json.Key("buildings");
+    json.BeginObject();
+    json.Field("flags", values.BuildingFlags);
+    WriteNamedList(json, "built", values.Buildings, "bit");
+    json.EndObject();
+    FieldOrNull(json, "mage_guild_level", values.MageGuildLevel.has_value(), values.MageGuildLevel.value_or(0));
+    json.Key("dwellings");
+    json.BeginObject();
+    json.Field("flags", values.DwellingFlags);
+    json.Key("built");
+    json.BeginArray();
+    for (const DwellingView& d : values.Dwellings) {
+        json.BeginObject(true);
+        json.Field("dwelling", d.Number);
+        json.Field("upgrades", d.Upgrades);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+    json.EndObject();
+}
+
+void WriteResourcesJson(JsonWriter& json, const PlayerView& player) {
+    json.Key("resources");
+    json.BeginObject();
+    json.Field("record", player.ResourceBlock);
+    json.Field("inside_file", player.ResourcesInsideFile);
+    if (!player.Resources) {
+        WriteNulls(json, {"lumber", "mercury", "ore", "sulfur", "crystal", "gems", "gold"});
+        json.EndObject();
+        return;
+    }
+    const KingdomResources& r = *player.Resources;
+    json.Field("lumber", r.Lumber);
+    json.Field("mercury", r.Mercury);
+    json.Field("ore", r.Ore);
+    json.Field("sulfur", r.Sulfur);
+    json.Field("crystal", r.Crystal);
+    json.Field("gems", r.Gems);
+    json.Field("gold", r.Gold);
+    json.EndObject();
+}
+
+}  // namespace
+
+void WriteJson(std::string& out, const SaveView& view) {
+    JsonWriter json(out);
+    json.BeginObject();
+    json.Field("format", kJsonFormat);
+    json.Key("file");
+    json.BeginObject();
+    json.Field("path", view.Path);
+    json.Field("kind", KindText(view.Kind));
+    json.Field("size", view.Size);
+    json.EndObject();
+
+    json.Key("players");
+    json.BeginArray();
+    for (const PlayerView& player : view.Players) {
+        json.BeginObject();
+        json.Field("number", player.Number);
+        json.Field("name", player.Name);
+        json.Key("heroes");
+        json.BeginArray();
+        for (const HeroView& hero : player.Heroes) {
+            WriteHeroJson(json, hero);
+        }
+        json.EndArray();
+        json.Key("castles");
+        json.BeginArray();
+        for (const CastleView& castle : player.Castles) {
+            WriteCastleJson(json, castle);
+        }
+        json.EndArray();
+        WriteResourcesJson(json, player);
+        json.EndObject();
+    }
+    json.EndArray();
+
+    json.Key("castles_without_player");
+    json.BeginArray();
+    for (const CastleView& castle : view.CastlesWithoutPlayer) {
+        WriteCastleJson(json, castle);
+    }
+    json.EndArray();
+    json.EndObject();
+    json.Finish();
+}
+
+}  // namespace oskelin::dump

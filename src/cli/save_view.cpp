@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/save_view.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "format/castle_flags.h"
+#include "format/castle_record.h"
+#include "format/kingdoms.h"
+#include "vocabulary/buildings.h"
+
+namespace oskelin::dump {
+
+namespace {
+
+// Names in the file are single-byte Latin-1 text: each byte is the code point of its character.
+std::string Latin1ToUtf8(const std::string& latin1) {
+    std::string utf8;
+    utf8.reserve(latin1.size());
+    for (const char c : latin1) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            utf8.push_back(c);
+        } else {
+            utf8.push_back(static_cast<char>(0xC0 | (b >> 6)));
+            utf8.push_back(static_cast<char>(0x80 | (b & 0x3F)));
+        }
+    }
+    return utf8;
+}
+
+bool IsUtf8(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const std::size_t more = b < 0x80             ? 0
+                                 : (b & 0xE0) == 0xC0 ? 1
+                                 : (b & 0xF0) == 0xE0 ? 2
+                                 : (b & 0xF8) == 0xF0 ? 3
+                                                      : 9;
+        if (more == 9 || i + more >= text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k <= more; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        i += more + 1;
+    }
+    return true;
+}
+
+// The path comes from the system, not from the save: kept as it is when it is UTF-8 already (as
+// paths usually are), else taken as Latin-1 like the names, so that the output stays UTF-8.
+std::string PathText(const std::string& path) { return IsUtf8(path) ? path : Latin1ToUtf8(path); }
+
+Named Name(const NameTable& table, int code) { return Named{code, table.NameOf(code), table.Holds(code)}; }
+
+HeroView ReadHero(const SavedGame& game, const Vocabulary& tables, const HeroDirectory& directory, int id) {
+    HeroView hero;
+    hero.Id = id;
+    hero.Name = tables.HeroNames.NameOf(id);
+    hero.Record = directory.OffsetOf(id);
+    if (!hero.Record) {
+        return hero;
+    }
+    const FileOffset h = *hero.Record;
+    hero.InsideFile = HeroRecordFits(game, h);
+    if (!hero.InsideFile) {
+        return hero;
+    }
+    HeroValues& values = hero.Values.emplace();
+    const int classCode = ReadHeroClassCode(game, directory, id).value_or(0);
+    values.Class = Name(tables.CastleTypes, classCode);
+    values.Attributes = ReadHeroAttributes(game, h);
+
+    const HeroSkills skills = ReadHeroSkills(game, h);
+    for (int slot = 1; slot <= kHeroSkillSlots; ++slot) {
+        const HeroSkillSlot& entry = skills[static_cast<std::size_t>(slot - 1)];
+        if (entry.SkillCode) {
+            values.Skills.push_back({slot, Name(tables.Skills, *entry.SkillCode), entry.Level});
+        }
+    }
+    // A count of 0 or below is an empty slot, whatever its creature byte holds.
+    const HeroTroops troops = ReadHeroTroops(game, h);
+    for (int slot = 1; slot <= kHeroTroopSlots; ++slot) {
+        const HeroTroopSlot& entry = troops[static_cast<std::size_t>(slot - 1)];
+        if (entry.Count > 0) {
+            const int code = entry.CreatureCode.value_or(0);
+            values.Troops.push_back({slot, Name(tables.Creatures, code), entry.Count});
+        }
+    }
+    const HeroArtifacts artifacts = ReadHeroArtifacts(game, h);
+    for (int slot = 1; slot <= kHeroArtifactSlots; ++slot) {
+        const std::uint8_t code = artifacts[static_cast<std::size_t>(slot - 1)];
+        if (code != kEmptyArtifactSlot) {
+            values.Artifacts.push_back({slot, Name(tables.Artifacts, code), 0});
+        }
+    }
+    // A flag byte other than 0 counts as known, as the spell boxes show it.
+    const HeroSpells spells = ReadHeroSpells(game, h);
+    for (int s = 0; s < kNonCombatSpells; ++s) {
+        if (spells.NonCombatSpells[static_cast<std::size_t>(s)] != 0) {
+            values.NonCombatSpells.push_back(Name(tables.NonCombatSpells, s));
+        }
+    }
+    for (int s = 0; s < kCombatSpells; ++s) {
+        if (spells.CombatSpells[static_cast<std::size_t>(s)] != 0) {
+            values.CombatSpells.push_back(Name(tables.CombatSpells, s));
+        }
+    }
+    return hero;
+}
+
+CastleView ReadCastle(const SavedGame& game, const Vocabulary& tables, const CastleDirectory& directory, int id) {
+    const CastleDirectoryEntry& entry = directory.Entries[static_cast<std::size_t>(id)];
+    CastleView castle;
+    castle.Id = id;
+    castle.Name = Latin1ToUtf8(entry.Name);
+    castle.Record = entry.Offset;
+    castle.InsideFile = CastleRecordFits(game, entry.Offset);
+    castle.Owner = ReadCastleOwner(game, directory, id);
+    if (!castle.InsideFile) {
+        return castle;
+    }
+    CastleValues& values = castle.Values.emplace();
+    const int type = ReadCastleTypeCode(game, entry.Offset);
+    values.Type = Name(tables.CastleTypes, type);
+
+    // The castle editor shows every slot whose count is not 0, a negative one too.
+    const Garrison garrison = ReadCastleGarrison(game, entry.Offset);
+    for (int n = 0; n < kGarrisonSlots; ++n) {
+        const GarrisonSlot& slot = garrison[static_cast<std::size_t>(n)];
+        if (slot.Count != 0) {
+            const int code = slot.CreatureCode.value_or(0);
+            values.Garrison.push_back({n + 1, Name(tables.Creatures, code), slot.Count});
+        }
+    }
+
+    const CastleBuildings buildings = ReadCastleBuildings(game, entry.Offset);
+    values.BuildingFlags = buildings.BuildingFlags;
+    for (int bit = 0; bit < kBuildingBits; ++bit) {
+        if (HasBit(buildings.BuildingFlags, bit)) {
+            values.Buildings.push_back(Named{bit, BuildingName(bit, type)});
+        }
+    }
+    if (buildings.MageGuildLevel) {
+        values.MageGuildLevel = *buildings.MageGuildLevel;
+    }
+    values.DwellingFlags = buildings.DwellingFlags;
+    for (int k = 1; k <= castle_bits::kDwellingCount; ++k) {
+        const DwellingState state = DwellingStateOf(buildings.DwellingFlags, k);
+        if (state.Built) {
+            values.Dwellings.push_back({k, state.Upgrades});
+        }
+    }
+    return castle;
+}
+
+}  // namespace
+
+SaveView ReadSave(const SavedGame& game, const Vocabulary& tables) {
+    const SaveScan scan = ScanOpenedSave(game);
+    const KingdomTable& kingdoms = scan.Kingdoms;
+    const HeroDirectory& heroes = scan.Heroes;
+    const CastleDirectory& castles = scan.Castles;
+
+    SaveView view;
+    view.Path = PathText(game.Path());
+    view.Kind = game.Kind();
+    view.Size = game.Size();
+    std::vector<bool> shown(kCastleCount, false);
+    for (int p = 1; p <= kingdoms.PlayerCount; ++p) {
+        const KingdomRow& row = kingdoms.Player(p);
+        PlayerView player;
+        player.Number = p;
+        player.Name = Latin1ToUtf8(row.KingdomName);
+        for (const int id : row.HeroIds) {
+            player.Heroes.push_back(ReadHero(game, tables, heroes, id));
+        }
+        for (const int id : row.CastleIds) {
+            player.Castles.push_back(ReadCastle(game, tables, castles, id));
+            shown[static_cast<std::size_t>(id)] = true;
+        }
+        player.ResourceBlock = ResourceBlockOffset(p, game.Kind());
+        player.ResourcesInsideFile = ResourceBlockFits(game, p);
+        if (player.ResourcesInsideFile) {
+            player.Resources = ReadKingdomResources(game, p);
+        }
+        view.Players.push_back(std::move(player));
+    }
+    // Castles without an owner, or with an owner byte that names no listed player.
+    for (int id = 0; id < castles.CastleCount; ++id) {
+        if (!shown[static_cast<std::size_t>(id)]) {
+            view.CastlesWithoutPlayer.push_back(ReadCastle(game, tables, castles, id));
+        }
+    }
+    return view;
+}
+
+const char* KindText(FileKind kind) { return kind == FileKind::Regular ? "regular" : "campaign"; }
+
+}  // namespace oskelin::dump

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+#include "cli/save_view.h"
+
+namespace oskelin::dump {
+
+// Appends the text form of the view to `out`: one line per value, indented by level, for reading in a
+// terminal. Control characters in names show as "?".
+void WriteText(std::string& out, const SaveView& view);
+
+}  // namespace oskelin::dump
