@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 #include <exception>
 
+#include "app/edit_menu.h"
 #include "app/program_state.h"
 #include "editing/status_texts.h"
 #include "editors/castle/castle_edit_form.h"
@@ -125,6 +126,9 @@ void MainForm::BuildMenus() {
     file->addSeparator()->setObjectName(QStringLiteral("sep1"));
     QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &MainForm::EndProgram);
     exit->setObjectName(QStringLiteral("MenuFileExit"));
+    // Undo and Redo write like an Update: the stamp after their writes is the program's own.
+    editMenu_ = new EditMenu(*this, state_.Game, state_.Tables,
+                             [this](const OwnWrites& writes) { outlineStamp_ = writes.Follow(outlineStamp_); });
     QAction* help = menuBar()->addAction(QStringLiteral("Help"), this, &MainForm::ShowHelp);
     help->setObjectName(QStringLiteral("MenuHelp"));
 }
@@ -261,6 +265,7 @@ void MainForm::OpenChosenPath(const std::string& path) {
     state_.Heroes = scan.Heroes;
     state_.Castles = std::move(scan.Castles);
     BuildOutline(state_, *outline_, tags_);
+    editMenu_->Refresh();
 }
 
 namespace {
@@ -321,6 +326,7 @@ void MainForm::ShowNoFileState() {
     helpText1_->clear();
     helpText2_->clear();
     ClearOutline(*outline_, tags_);
+    editMenu_->Refresh();
 }
 
 void MainForm::ShowHelp() {
@@ -367,6 +373,7 @@ bool MainForm::ReadAgainIfChanged() {
 void MainForm::FollowEditor(EditorWindow* editor) {
     connect(editor, &EditorWindow::editFinished, this, [this, editor] {
         outlineStamp_ = editor->Written().Follow(outlineStamp_);
+        editMenu_->Refresh();
         show();
     });
 }
@@ -425,6 +432,10 @@ void MainForm::EditSelectedLine() {
     if (edit.PlayerNumber >= 1 && edit.PlayerNumber <= kMaxPlayers) {
         target.PlayerName = state_.Kingdoms.Player(edit.PlayerNumber).KingdomName;
     }
+    // The Edit menu and the history name an Update as the outline names its line.
+    target.UpdateName = tag.Tag == OutlineTag::Kind::Resources
+                            ? "Resources of Player " + std::to_string(edit.PlayerNumber) + " - " + target.PlayerName
+                            : outline_->currentItem()->text(0).toLatin1().toStdString();
     // The main window goes first, so that an editor that cannot read its values and finishes at
     // once leaves the main window showing.
     hide();

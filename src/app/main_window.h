@@ -18,6 +18,7 @@ namespace oskelin {
 struct ProgramState;
 class StatusPanels;
 class EditorWindow;
+class EditMenu;
 class HResForm;
 class CastleEditForm;
 class HeroTabForm;
@@ -69,6 +70,7 @@ private:
     OutlineTags tags_;
     FileStamp outlineStamp_;  // the file's stamp when the outline was built
     QAction* menuFileClose_ = nullptr;
+    EditMenu* editMenu_ = nullptr;
     QTreeWidget* outline_ = nullptr;
     QPlainTextEdit* helpText1_ = nullptr;
     QPlainTextEdit* helpText2_ = nullptr;
