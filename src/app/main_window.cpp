@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 #include <exception>
 
+#include "app/edit_menu.h"
 #include "app/program_state.h"
 #include "editing/status_texts.h"
 #include "editors/castle/castle_editor.h"
@@ -137,6 +138,9 @@ void MainForm::BuildMenus() {
     file->addSeparator()->setObjectName(QStringLiteral("sep1"));
     QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &MainForm::EndProgram);
     exit->setObjectName(QStringLiteral("MenuFileExit"));
+    // Undo and Redo write like an Update: the stamp after their writes is the program's own.
+    editMenu_ = new EditMenu(*this, state_.Game, state_.Tables,
+                             [this](const OwnWrites& writes) { outlineStamp_ = writes.Follow(outlineStamp_); });
     QAction* help = menuBar()->addAction(QStringLiteral("Help"), this, &MainForm::ShowHelp);
     help->setObjectName(QStringLiteral("MenuHelp"));
 }
@@ -279,6 +283,7 @@ void MainForm::OpenChosenPath(const std::string& path) {
     helpText1_->setText(kHint1);
     helpText2_->setText(kHint2);
     BuildOutline(state_, *outline_, tags_);
+    editMenu_->Refresh();
 }
 
 namespace {
@@ -339,6 +344,7 @@ void MainForm::ShowNoFileState() {
     helpText1_->clear();
     helpText2_->clear();
     ClearOutline(*outline_, tags_);
+    editMenu_->Refresh();
 }
 
 void MainForm::ShowHelp() {
@@ -396,6 +402,7 @@ void MainForm::FollowEditor(EditorWindow* editor) {
         outlineStamp_ = editor->Written().Follow(outlineStamp_);
         // An editor may have reopened the save at its path, and found it read-only.
         statusBar_->SetText(4, CurrentFileText(state_.Game));
+        editMenu_->Refresh();
         show();
     });
 }
@@ -448,6 +455,10 @@ void MainForm::EditSelectedLine() {
     if (target.PlayerNumber >= 1 && target.PlayerNumber <= kMaxPlayers) {
         target.PlayerName = state_.Kingdoms.Player(target.PlayerNumber).KingdomName;
     }
+    // The Edit menu and the history name an Update as the outline names its line.
+    target.UpdateName = tag.Tag == OutlineTag::Kind::Resources
+                            ? "Resources of Player " + std::to_string(target.PlayerNumber) + " - " + target.PlayerName
+                            : outline_->currentItem()->text(0).toLatin1().toStdString();
     // The main window goes first, so that an editor that cannot read its values and finishes at
     // once leaves the main window showing.
     hide();

@@ -17,6 +17,7 @@ namespace oskelin {
 struct ProgramState;
 class StatusPanels;
 class EditorWindow;
+class EditMenu;
 class ResourceEditor;
 class CastleEditor;
 class HeroEditor;
@@ -70,6 +71,7 @@ private:
     FileStamp outlineStamp_;    // the file's stamp when the outline was built
     FileIdentity outlineFile_;  // the file the outline was built from
     QAction* menuFileClose_ = nullptr;
+    EditMenu* editMenu_ = nullptr;
     QTreeWidget* outline_ = nullptr;
     bool expandingAll_ = false;  // "*" is opening lines below the selected one
     QLabel* helpText1_ = nullptr;

@@ -15,6 +15,9 @@ struct EditTarget {
     std::string PlayerName;       // the player's kingdom name
     std::string ItemName;         // the hero's or the castle's name; empty for the resources
     FileOffset RecordOffset = 0;  // the hero or castle record; unused for the resources
+    // What an Update of the target is called in the Edit menu and the history, as the outline
+    // shows it: "Lord Kilburn - Knight", "Highcastle - Knight", "Resources of Player 1 - Ironfist".
+    std::string UpdateName;
 };
 
 }  // namespace oskelin

@@ -87,6 +87,8 @@ EditorWindow::WriteOutcome EditorWindow::WriteUnlessRefused(const std::function<
             return WriteOutcome::Refused;
         }
         before = game_.Stamp();
+        // Every write of the Update is kept in the save's journal, for Undo, Redo and the history.
+        const RecordedUpdate recorded(game_, target_.UpdateName, ShownBytes());
         write();
     } catch (const std::exception& error) {
         if (before) {

@@ -9,12 +9,6 @@
 
 namespace oskelin {
 
-// A run of bytes of the save: [First, First + Length).
-struct ByteRange {
-    FileOffset First = 0;
-    FileOffset Length = 0;
-};
-
 // What an editor saw of the save when it read it: the file's size and the bytes of the record it
 // shows, which hold every byte its Update may write. Players keep the game running while they
 // edit, and the game rewrites the save whenever it saves; comparing these with the file as it is

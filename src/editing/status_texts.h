@@ -52,6 +52,15 @@ inline QString ChangedOnDiskText(const SavedGame& game) {
 inline QString WriteAnywayText() { return QStringLiteral("Write Anyway"); }
 inline QString CancelText() { return QStringLiteral("Cancel"); }
 
+// What Undo or Redo (`step`) asks when a byte it would write no longer holds what the program
+// itself left there; the answers are those of the editors' question.
+inline QString StepOverChangeText(const SavedGame& game, const QString& step) {
+    return QStringLiteral(
+               "%1 has changed on disk where %2 would write, since this program wrote there: the game or another "
+               "program has written to it.\n\nWrite Anyway writes over it; Cancel writes nothing.")
+        .arg(QFile::decodeName(game.Path().c_str()), step);
+}
+
 // What the main window says when a line was opened on an outline older than the file.
 inline QString OutlineReadAgainText(const SavedGame& game) {
     return QStringLiteral(

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "format/layout_field.h"
 #include "format/saved_game.h"
 
 namespace oskelin {
@@ -23,6 +24,12 @@ inline constexpr FileOffset kMageGuildLevel = 29;  // byte, meaningful while bui
 inline constexpr FileOffset kName = 88;            // text of up to 12 bytes, +88 to +99; ends at a 0 byte
 inline constexpr std::size_t kNameMaxBytes = 12;
 inline constexpr FileOffset kRecordSize = 100;  // the records lie back to back
+
+// The fields the editor writes, named as the history of Updates shows them.
+inline constexpr LayoutField kFields[] = {
+    {"Castle type", kType, 1},       {"Garrison slot", kGarrisonCodes, 5}, {"Garrison slot", kGarrisonCounts, 10},
+    {"Building", kBuildingFlags, 2}, {"Dwelling", kDwellingFlags, 2},      {"Mage guild level", kMageGuildLevel, 1},
+};
 }  // namespace castle_layout
 
 inline constexpr int kGarrisonSlots = 5;

@@ -21,6 +21,12 @@ namespace oskelin {
 // positions are both offsets; a record-relative field is added to its record's start.
 using FileOffset = std::int64_t;
 
+// A run of bytes of a file: [First, First + Length).
+struct ByteRange {
+    FileOffset First = 0;
+    FileOffset Length = 0;
+};
+
 // What tells one state of a file on disk from another without reading it: its size and the time
 // it was last written. The time counts nanoseconds from 1970-01-01 UTC at whatever precision the
 // system keeps; compare stamps only with each other.

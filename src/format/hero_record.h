@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "format/layout_field.h"
 #include "format/saved_game.h"
 
 namespace oskelin {
@@ -31,6 +32,15 @@ inline constexpr FileOffset kArtifacts = 203;        // 14 bytes: artifact slot 
 // The span the editor touches, from the spell points to the last artifact slot.
 inline constexpr FileOffset kFirstByte = kSpellPoints;
 inline constexpr FileOffset kEndByte = kArtifacts + 14;
+
+// The fields the editor writes, named as the history of Updates shows them.
+inline constexpr LayoutField kFields[] = {
+    {"Spell Points", kSpellPoints, 2}, {"Experience", kExperience, 4},    {"Attack Skill", kAttack, 1},
+    {"Defense Skill", kDefense, 1},    {"Spell Power", kSpellPower, 1},   {"Knowledge", kKnowledge, 1},
+    {"Troop slot", kTroopCodes, 5},    {"Troop slot", kTroopCounts, 10},  {"Skill slot", kSkillLevels, 14},
+    {"Skill slot", kSkillSlots, 14},   {"Skill count", kSkillCount, 1},   {"Spell", kCombatSpells, 48},
+    {"Spell", kNonCombatSpells, 17},   {"Artifact slot", kArtifacts, 14},
+};
 }  // namespace hero_layout
 
 inline constexpr int kHeroSkillSlots = 8;

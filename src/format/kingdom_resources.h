@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "format/layout_field.h"
 #include "format/saved_game.h"
 
 namespace oskelin {
@@ -20,6 +21,12 @@ inline constexpr FileOffset kCrystal = 16;          // word
 inline constexpr FileOffset kGems = 20;             // word
 inline constexpr FileOffset kGold = 24;             // dword, +24 to +27
 inline constexpr FileOffset kBlockSize = 28;
+
+// The seven resources in block order, named as the history of Updates shows them.
+inline constexpr LayoutField kFields[] = {
+    {"Lumber", kLumber, 2},   {"Mercury", kMercury, 2}, {"Ore", kOre, 2},   {"Sulfur", kSulfur, 2},
+    {"Crystal", kCrystal, 2}, {"Gems", kGems, 2},       {"Gold", kGold, 4},
+};
 }  // namespace resource_layout
 
 struct KingdomResources {

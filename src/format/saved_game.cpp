@@ -123,6 +123,8 @@ FileIdentity SavedGame::Identity() const {
 }
 
 void SavedGame::Close() {
+    // The journal belongs to the open file: what it could write back means nothing for another.
+    journal_.Clear();
     file_.reset();
     readOnly_ = false;
     path_.clear();
@@ -188,6 +190,30 @@ void SavedGame::ReadInto(FileOffset offset, std::uint8_t* out, std::size_t lengt
 }
 
 void SavedGame::WriteFrom(FileOffset offset, const std::uint8_t* bytes, std::size_t length) {
+    if (!journal_.Recording()) {
+        std::size_t done = 0;
+        WriteRun(offset, bytes, length, done);
+        return;
+    }
+    RequireWritable();
+    // The bytes to be replaced are read first: a write that cannot know them does not write.
+    std::vector<std::uint8_t> before = ReadBytes(offset, length);
+    std::size_t done = 0;
+    const auto record = [&] {
+        const auto landed = static_cast<std::ptrdiff_t>(done);
+        before.resize(done);
+        journal_.Record(offset, std::move(before), std::vector<std::uint8_t>(bytes, bytes + landed));
+    };
+    try {
+        WriteRun(offset, bytes, length, done);
+    } catch (...) {
+        record();
+        throw;
+    }
+    record();
+}
+
+void SavedGame::WriteRun(FileOffset offset, const std::uint8_t* bytes, std::size_t length, std::size_t& done) {
     if (!file_) {
         throw FileError("No saved game is open");
     }
@@ -196,7 +222,6 @@ void SavedGame::WriteFrom(FileOffset offset, const std::uint8_t* bytes, std::siz
         throw FileError("Cannot write " + path_ + ": offset " + std::to_string(offset) +
                         " lies outside the file, which is never grown");
     }
-    std::size_t done = 0;
     while (done < length) {
         ++accesses_;
         try {
@@ -243,6 +268,31 @@ void SavedGame::WriteDword(FileOffset offset, std::int32_t value) {
     const std::uint8_t b[4] = {static_cast<std::uint8_t>(bits & 0xFF), static_cast<std::uint8_t>((bits >> 8) & 0xFF),
                                static_cast<std::uint8_t>((bits >> 16) & 0xFF), static_cast<std::uint8_t>(bits >> 24)};
     WriteFrom(offset, b, 4);
+}
+
+void SavedGame::BeginUpdate(std::string what, const std::vector<ByteRange>& context) {
+    std::vector<ByteSnapshot> kept;
+    for (const ByteRange& range : context) {
+        kept.push_back({range.First, ReadBytes(range.First, static_cast<std::size_t>(range.Length))});
+    }
+    journal_.Begin(std::move(what), std::chrono::system_clock::now(), std::move(kept));
+}
+
+void SavedGame::EndUpdate() { journal_.End(); }
+
+bool SavedGame::HoldsOwnBytesFor(JournalStep step) const {
+    for (const ByteSnapshot& own : journal_.OwnBytes(step)) {
+        if (ReadBytes(own.Offset, own.Bytes.size()) != own.Bytes) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SavedGame::TakeStep(JournalStep step) {
+    journal_.Take(step, [this](FileOffset offset, const std::uint8_t* bytes, std::size_t length, std::size_t& done) {
+        WriteRun(offset, bytes, length, done);
+    });
 }
 
 std::vector<std::uint8_t> SavedGame::ReadBytes(FileOffset offset, std::size_t length) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "format/file_access.h"
+#include "format/update_journal.h"
 
 namespace oskelin {
 
@@ -123,11 +124,30 @@ public:
     // write failed can tell whether any of it reached the file.
     std::uint64_t BytesWritten() const { return bytesWritten_; }
 
+    // The Updates written into the file since it was opened; Open and Close empty it. Every write
+    // passes here, so an Update cannot reach the file around it.
+    const UpdateJournal& Journal() const { return journal_; }
+    // Starts recording an Update named `what`: until EndUpdate, every write that reaches the file
+    // is kept in the journal with the bytes it replaced, read just before it (a write whose bytes
+    // cannot be read first is refused). The bytes of `context` are kept as they are now, to
+    // describe the Update whole. Throws FileError when they cannot be read; nothing is recorded.
+    void BeginUpdate(std::string what, const std::vector<ByteRange>& context);
+    void EndUpdate();
+    // Whether the file holds, at every offset the step would write, the bytes the program itself
+    // left there: false when the game or another program wrote there since. Throws FileError.
+    bool HoldsOwnBytesFor(JournalStep step) const;
+    // Undo writes back the bytes the newest Update in the file replaced; Redo writes the oldest
+    // Update taken back again. Not recorded as Updates of their own. Throws FileError, with the
+    // journal telling what reached the file; BytesWritten counts their bytes as well.
+    void TakeStep(JournalStep step);
+
 private:
     void OpenWith(const std::string& path, bool mayWrite);
     void RequireWritable() const;
     void ReadInto(FileOffset offset, std::uint8_t* out, std::size_t length) const;
     void WriteFrom(FileOffset offset, const std::uint8_t* bytes, std::size_t length);
+    // Writes the bytes, `done` telling how many reached the file when it throws.
+    void WriteRun(FileOffset offset, const std::uint8_t* bytes, std::size_t length, std::size_t& done);
     [[noreturn]] void Fail(const std::string& what, const FileAccessError& error) const;
 
     // Opens the path as Open does, or throws FileError; changes nothing else.
@@ -142,6 +162,21 @@ private:
     FileKind kind_ = FileKind::Regular;
     mutable std::uint64_t accesses_ = 0;
     std::uint64_t bytesWritten_ = 0;
+    UpdateJournal journal_;
+};
+
+// Records one Update in the save's journal while it lives, however the Update ends.
+class RecordedUpdate {
+public:
+    RecordedUpdate(SavedGame& game, std::string what, const std::vector<ByteRange>& context) : game_(game) {
+        game_.BeginUpdate(std::move(what), context);
+    }
+    ~RecordedUpdate() { game_.EndUpdate(); }
+    RecordedUpdate(const RecordedUpdate&) = delete;
+    RecordedUpdate& operator=(const RecordedUpdate&) = delete;
+
+private:
+    SavedGame& game_;
 };
 
 }  // namespace oskelin

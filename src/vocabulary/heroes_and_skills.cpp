@@ -5,6 +5,12 @@
 
 namespace oskelin {
 
+std::string SkillLevelName(int level) {
+    static constexpr std::array<std::string_view, 3> kLevels = {"Basic", "Advanced", "Expert"};
+    return level >= 1 && level <= 3 ? std::string(kLevels[static_cast<std::size_t>(level - 1)])
+                                    : "Level " + std::to_string(level);
+}
+
 void HeroNameTable::Fill() {
     static constexpr std::array<std::string_view, HeroNameTable::kSize> kHeroNames = {
         "Lord Kilburn",  // 0

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string>
+
 #include "vocabulary/name_table.h"
 
 namespace oskelin {
@@ -12,6 +14,9 @@ public:
     HeroNameTable() : NameTable(0) {}
     void Fill();
 };
+
+// The name of a secondary skill's level: 1 Basic, 2 Advanced, 3 Expert; "Level N" for any other.
+std::string SkillLevelName(int level);
 
 // The 14 secondary skills by code, 1 to 14.
 class SkillTable : public NameTable {

@@ -14,36 +14,16 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "app/one_player_save.h"
 #include "app/program_state.h"
-#include "editors/castle/castle_session.h"
-#include "editors/hero/hero_session.h"
 #include "format/kingdom_resources.h"
 #include "support/app_driver.h"
 #include "support/gui_driver.h"
 #include "support/save_builder.h"
 #include "ui/status_panels.h"
-#include "ui/tab_control.h"
 
 namespace oskelin::testing {
 namespace {
-
-// One player, "Ann", with hero 0 and castle 0, both of known content, so that each editor's
-// Update passes its checks; the castle's first garrison slot holds five of creature 1.
-std::vector<std::uint8_t> OnePlayerSave() {
-    SaveBuilder save(FileKind::Regular);
-    save.Player("Ann", {0}).Castle("Castle0", 0, 0);
-    CastleFields castle;
-    castle.Codes[0] = 1;
-    castle.Counts[0] = 5;
-    WriteCastleFields(save, 0, castle);
-    WriteHeroFields(save, HeroRecordOffset(0, FileKind::Regular), HeroFields{});
-    const FileOffset resources = ResourceBlockOffset(1, FileKind::Regular);
-    for (int i = 0; i < 6; ++i) {
-        save.Word(resources + 4 * i, static_cast<std::int16_t>(10 * (i + 1)));
-    }
-    save.Dword(resources + 24, 5000);
-    return save.Bytes();
-}
 
 // Where each editor of the fixture may write: its record, or the player's resource block.
 struct EditorCase {
@@ -79,19 +59,6 @@ EditorCase CaseFor(const QString& editor) {
             QStringLiteral("CancelHeroTabButton"),
             HeroRecordOffset(0, FileKind::Regular) + hero_layout::kFirstByte,
             hero_layout::kEndByte - hero_layout::kFirstByte};
-}
-
-// Types into a box of an editor as a user does, first bringing its tab to the front.
-void TypeAsUser(QWidget* editor, const QString& name, const QString& text) {
-    auto* box = Child<QLineEdit>(editor, name);
-    if (auto* tabs = editor->findChild<TabControl*>(); tabs != nullptr) {
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (tabs->widget(i)->isAncestorOf(box) && tabs->currentIndex() != i) {
-                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(i).center());
-            }
-        }
-    }
-    TypeInto(box, text);
 }
 
 // Offsets where two byte strings differ that lie outside [first, first + length).
@@ -213,7 +180,7 @@ private slots:
         QFETCH(int, error);
         QFETCH(bool, partly);
         const EditorCase c = CaseFor(editor);
-        const TempSave save(OnePlayerSave(), "SAVE1.GM1");
+        const TempSave save(AnnKnightSave(), "SAVE1.GM1");
         Open(save);
         const QStringList lines = OutlineLines(*Outline());
 
@@ -234,9 +201,9 @@ private slots:
         if (call == static_cast<int>(FileCall::Write)) {
             QCOMPARE(disk_->Calls(FileCall::Write), static_cast<std::uint64_t>(failing));
         }
-        QCOMPARE(ChangedOutside(OnePlayerSave(), save.Read(), c.First, c.Length), std::vector<FileOffset>{});
+        QCOMPARE(ChangedOutside(AnnKnightSave(), save.Read(), c.First, c.Length), std::vector<FileOffset>{});
         if (!partly) {
-            QCOMPARE(save.Read(), OnePlayerSave());
+            QCOMPARE(save.Read(), AnnKnightSave());
         }
         if (Visible(editor)) {
             QVERIFY(editor != QLatin1String("HeroTabForm"));
@@ -259,7 +226,7 @@ private slots:
         QTRY_VERIFY(Visible(editor));
         QCOMPARE(Child<QLineEdit>(TopLevel(editor), box)->text(), text);
         Click(editor, c.Cancel);
-        QCOMPARE(ChangedOutside(OnePlayerSave(), save.Read(), c.First, c.Length), std::vector<FileOffset>{});
+        QCOMPARE(ChangedOutside(AnnKnightSave(), save.Read(), c.First, c.Length), std::vector<FileOffset>{});
     }
 
     // A read that fails while an editor reads its values: the editor does not stay with values it
@@ -281,7 +248,7 @@ private slots:
         QFETCH(int, failingRead);
         QFETCH(int, error);
         const EditorCase c = CaseFor(editor);
-        const TempSave save(OnePlayerSave(), "SAVE1.GM1");
+        const TempSave save(AnnKnightSave(), "SAVE1.GM1");
         Open(save);
         const QStringList lines = OutlineLines(*Outline());
         {
@@ -304,7 +271,7 @@ private slots:
         Click(editor, c.Cancel);
         ExpectMainWindowWithSave(lines);
         QCOMPARE(messages.Messages(), QStringList{});
-        QCOMPARE(save.Read(), OnePlayerSave());
+        QCOMPARE(save.Read(), AnnKnightSave());
     }
 
     // A read that fails while File > Open scans the save, from its first read to the outline's
@@ -324,8 +291,8 @@ private slots:
         QFETCH(int, call);
         QFETCH(int, where);
         QFETCH(int, error);
-        const TempSave save(OnePlayerSave(), "SAVE1.GM1");
-        const TempSave other(OnePlayerSave(), "OTHER.GM1");
+        const TempSave save(AnnKnightSave(), "SAVE1.GM1");
+        const TempSave other(AnnKnightSave(), "OTHER.GM1");
         Open(save);
         const QStringList lines = OutlineLines(*Outline());
         // The reads a whole open makes, counted on the first open of the same bytes.
@@ -356,7 +323,7 @@ private slots:
         QTRY_VERIFY(Visible(QStringLiteral("HResForm")));
         Click(QStringLiteral("HResForm"), QStringLiteral("CancelButtonR"));
         ExpectMainWindowWithSave(lines);
-        QCOMPARE(save.Read(), OnePlayerSave());
+        QCOMPARE(save.Read(), AnnKnightSave());
     }
 };
 

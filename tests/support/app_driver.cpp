@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "app/main_window.h"
 #include "support/gui_driver.h"
 #include "ui/file_dialog.h"
+#include "ui/tab_control.h"
 
 namespace oskelin::testing {
 
@@ -121,6 +123,18 @@ void OpenEditorFor(QTreeWidget& outline, int player, const QString& heading, con
         }
     }
     throw std::runtime_error("no outline line " + text.toStdString());
+}
+
+void TypeAsUser(QWidget* editor, const QString& name, const QString& text) {
+    auto* box = Child<QLineEdit>(editor, name);
+    if (auto* tabs = editor->findChild<TabControl*>(); tabs != nullptr) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->widget(i)->isAncestorOf(box) && tabs->currentIndex() != i) {
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(i).center());
+            }
+        }
+    }
+    TypeInto(box, text);
 }
 
 }  // namespace oskelin::testing

@@ -42,4 +42,7 @@ void DoubleClickLine(QTreeWidget& outline, QTreeWidgetItem* line);
 // below that heading ("Resources" lies directly under the player).
 void OpenEditorFor(QTreeWidget& outline, int player, const QString& heading, const QString& text);
 
+// Types into a box of an editor window as a user does, first bringing its tab to the front.
+void TypeAsUser(QWidget* editor, const QString& name, const QString& text);
+
 }  // namespace oskelin::testing

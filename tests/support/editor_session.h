@@ -42,14 +42,16 @@ public:
     EditorSession& operator=(const EditorSession&) = delete;
 
     // The targets the outline hands over for a player's resources, a hero and a castle.
-    EditTarget ResourcesTarget(int player) const { return {player, PlayerName(player), {}, 0}; }
+    EditTarget ResourcesTarget(int player) const {
+        return {player, PlayerName(player), {}, 0, "Resources of Player " + std::to_string(player)};
+    }
     EditTarget HeroTarget(int heroId, int player) const {
-        return {player, PlayerName(player), state_->Tables.HeroNames.NameOf(heroId),
-                state_->Heroes.OffsetOf(heroId).value_or(0)};
+        const std::string name = state_->Tables.HeroNames.NameOf(heroId);
+        return {player, PlayerName(player), name, state_->Heroes.OffsetOf(heroId).value_or(0), name};
     }
     EditTarget CastleTarget(int castleId, int player) const {
         const CastleDirectoryEntry& entry = state_->Castles.Entries.at(static_cast<std::size_t>(castleId));
-        return {player, PlayerName(player), entry.Name, entry.Offset};
+        return {player, PlayerName(player), entry.Name, entry.Offset, entry.Name};
     }
 
     // Hides the main window and shows the editor for the target (creating it on first use).

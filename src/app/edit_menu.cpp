@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/edit_menu.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <exception>
+#include <optional>
+
+#include "app/history_form.h"
+#include "editing/status_texts.h"
+#include "format/saved_game.h"
+#include "ui/message_box.h"
+
+namespace oskelin {
+
+namespace {
+
+QString StepName(JournalStep step) {
+    return step == JournalStep::Undo ? QStringLiteral("Undo") : QStringLiteral("Redo");
+}
+
+// A menu caption: "&Undo" and, when there is one, what it takes back, its ampersands doubled so
+// that they show rather than mark an access key.
+QString Caption(JournalStep step, const JournalEntry* entry) {
+    const QString caption = QLatin1Char('&') + StepName(step);
+    if (entry == nullptr) {
+        return caption;
+    }
+    QString what = QString::fromLatin1(entry->What.data(), static_cast<qsizetype>(entry->What.size()));
+    return caption + QLatin1Char(' ') + what.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+}  // namespace
+
+EditMenu::EditMenu(QMainWindow& window, SavedGame& game, const Vocabulary& tables,
+                   std::function<void(const OwnWrites&)> ownWrites)
+    : QObject(&window), window_(window), game_(game), tables_(tables), ownWrites_(std::move(ownWrites)) {
+    QMenu* menu = window.menuBar()->addMenu(QStringLiteral("&Edit"));
+    menu->setObjectName(QStringLiteral("MenuEditMain"));
+    undo_ = menu->addAction(QString(), this, &EditMenu::Undo);
+    undo_->setObjectName(QStringLiteral("MenuEditUndo"));
+    undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo_ = menu->addAction(QString(), this, &EditMenu::Redo);
+    redo_->setObjectName(QStringLiteral("MenuEditRedo"));
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    menu->addSeparator();
+    QAction* history = menu->addAction(QStringLiteral("&History..."), this, &EditMenu::ShowHistory);
+    history->setObjectName(QStringLiteral("MenuEditHistory"));
+    Refresh();
+}
+
+void EditMenu::Refresh() {
+    for (const JournalStep step : {JournalStep::Undo, JournalStep::Redo}) {
+        const JournalEntry* entry = game_.Journal().Next(step);
+        QAction* action = step == JournalStep::Undo ? undo_ : redo_;
+        action->setText(Caption(step, entry));
+        action->setEnabled(entry != nullptr);
+    }
+}
+
+bool EditMenu::MayWrite(JournalStep step) {
+    // The checks an Update makes before its first write: whether the path still names the open
+    // file (a save renamed over it is followed, one removed is not written), whether it may be
+    // written, and then the bytes: the file must still hold, at every offset the step writes, what
+    // the program itself left there.
+    switch (game_.CheckPath()) {
+        case PathState::Same:
+            break;
+        case PathState::Removed:
+            ShowMessage(&window_, SaveGoneText(game_, true));
+            return false;
+        case PathState::Replaced:
+            game_.Reopen();
+            break;
+    }
+    if (game_.IsReadOnly()) {
+        ShowMessage(&window_, ReadOnlyText(game_));
+        return false;
+    }
+    if (game_.HoldsOwnBytesFor(step)) {
+        return true;
+    }
+    return AskQuestion(&window_, StepOverChangeText(game_, StepName(step)), {WriteAnywayText(), CancelText()}, 1) ==
+           WriteAnywayText();
+}
+
+void EditMenu::Take(JournalStep step) {
+    if (game_.Journal().Next(step) == nullptr) {
+        Refresh();
+        return;
+    }
+    const std::uint64_t bytesBefore = game_.BytesWritten();
+    std::optional<FileStamp> before;
+    try {
+        // Reading the file to compare can fail too: that is reported as a step that wrote nothing.
+        if (MayWrite(step)) {
+            before = game_.Stamp();
+            game_.TakeStep(step);
+        }
+    } catch (const std::exception& error) {
+        ShowMessage(&window_,
+                    FailedUpdateText(QString::fromLocal8Bit(error.what()), game_.BytesWritten() != bytesBefore));
+    }
+    if (before) {
+        try {
+            OwnWrites writes;
+            writes.Add(*before, game_.Stamp());
+            ownWrites_(writes);
+        } catch (const FileError&) {
+            // A stamp that cannot be read leaves the window to read the save again on its next line.
+        }
+    }
+    Refresh();
+}
+
+void EditMenu::ShowHistory() {
+    if (history_ == nullptr) {
+        history_ = new HistoryForm(&window_);
+    }
+    history_->ShowFor(game_, tables_);
+}
+
+}  // namespace oskelin

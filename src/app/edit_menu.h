@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "editing/seen_on_disk.h"
+#include "format/update_journal.h"
+
+class QAction;
+class QMainWindow;
+
+namespace oskelin {
+
+class SavedGame;
+class HistoryForm;
+struct Vocabulary;
+
+// The main window's Edit menu: Undo and Redo of the Updates in the open save's journal, and the
+// History window. Undo and Redo write through the save like an Update: they ask before writing
+// over bytes the game or another program changed since the program wrote them, and a failing
+// disk gets an Update's messages. They never touch the outline.
+class EditMenu : public QObject {
+    Q_OBJECT
+public:
+    // Adds "&Edit" at the end of the window's menu bar. `ownWrites` hears of the stamps around
+    // each Undo's or Redo's writes, so that the window does not take them for another program's.
+    EditMenu(QMainWindow& window, SavedGame& game, const Vocabulary& tables,
+             std::function<void(const OwnWrites&)> ownWrites);
+
+    // Shows the journal as it is now: "&Undo" and "&Redo" followed by what they would take back
+    // or do again, disabled with no name when there is nothing.
+    void Refresh();
+
+    void Undo() { Take(JournalStep::Undo); }
+    void Redo() { Take(JournalStep::Redo); }
+    void ShowHistory();
+
+private:
+    void Take(JournalStep step);
+    // Every check before Undo or Redo writes. Throws FileError when the file cannot be read.
+    bool MayWrite(JournalStep step);
+
+    QMainWindow& window_;
+    SavedGame& game_;
+    const Vocabulary& tables_;
+    std::function<void(const OwnWrites&)> ownWrites_;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    HistoryForm* history_ = nullptr;  // made when first shown
+};
+
+}  // namespace oskelin
