@@ -8,6 +8,7 @@
 
 #include "editing/status_texts.h"
 #include "ui/message_box.h"
+#include "ui/path_text.h"
 
 namespace oskelin {
 
@@ -38,7 +39,7 @@ void EditorWindow::showEvent(QShowEvent* event) {
         ReadFromFile();
     } catch (const std::exception& error) {
         // The file could not be read: say so and go back rather than show stale values.
-        ShowMessage(this, QString::fromLocal8Bit(error.what()));
+        ShowMessage(this, ShownError(error));
         Finish(false);
     }
 }
@@ -74,7 +75,7 @@ EditorWindow::WriteOutcome EditorWindow::WriteUnlessRefused(const std::function<
         }
         const bool partly = game_.BytesWritten() != bytesBefore;
         partlyWritten_ = partlyWritten_ || partly;
-        ShowMessage(this, FailedUpdateText(QString::fromLocal8Bit(error.what()), partly));
+        ShowMessage(this, FailedUpdateText(ShownError(error), partly));
         return WriteOutcome::Failed;
     }
     rememberOwnWrite();

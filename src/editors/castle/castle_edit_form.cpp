@@ -15,6 +15,7 @@
 #include "ui/choice_box.h"
 #include "ui/message_box.h"
 #include "ui/number_text.h"
+#include "ui/path_text.h"
 #include "ui/spin_button.h"
 #include "ui/status_panels.h"
 #include "ui/twips.h"
@@ -342,7 +343,7 @@ void CastleEditForm::Update() {
         }
     } catch (const std::exception& error) {
         // A read for the checks or of the file's size failed before the first write.
-        ShowMessage(this, FailedUpdateText(QString::fromLocal8Bit(error.what()), false));
+        ShowMessage(this, FailedUpdateText(ShownError(error), false));
         return;
     }
     Finish(true);

@@ -9,6 +9,7 @@
 #include "editing/status_texts.h"
 #include "editors/hero/hero_tabs.h"
 #include "ui/message_box.h"
+#include "ui/path_text.h"
 #include "ui/status_panels.h"
 #include "ui/tab_control.h"
 #include "ui/twips.h"
@@ -156,7 +157,7 @@ void HeroTabForm::Update() {
         }
     } catch (const std::exception& error) {
         // A read for the checks or of the file's size failed before the first write.
-        ShowMessage(this, FailedUpdateText(QString::fromLocal8Bit(error.what()), false));
+        ShowMessage(this, FailedUpdateText(ShownError(error), false));
         written = false;
     }
     // After a failed check as after a write, the editor closes; a save it may not write over

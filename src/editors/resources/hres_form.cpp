@@ -13,6 +13,7 @@
 #include "format/kingdoms.h"
 #include "ui/message_box.h"
 #include "ui/number_text.h"
+#include "ui/path_text.h"
 #include "ui/spin_button.h"
 #include "ui/status_panels.h"
 #include "ui/twips.h"
@@ -170,7 +171,7 @@ void HResForm::Update() {
         }
     } catch (const std::exception& error) {
         // The file's size could not be read.
-        ShowMessage(this, FailedUpdateText(QString::fromLocal8Bit(error.what()), false));
+        ShowMessage(this, FailedUpdateText(ShownError(error), false));
         return;
     }
     if (WriteUnlessRefused([&] { WriteToFile(*checked.Passed); }) != WriteOutcome::Written) {
