@@ -22,9 +22,9 @@
 
 #include "app/program_state.h"
 #include "editing/status_texts.h"
-#include "editors/castle/castle_edit_form.h"
-#include "editors/hero/hero_tab_form.h"
-#include "editors/resources/hres_form.h"
+#include "editors/castle/castle_editor.h"
+#include "editors/hero/hero_editor.h"
+#include "editors/resources/resource_editor.h"
 #include "ui/blue_label.h"
 #include "ui/branch_signs.h"
 #include "ui/file_dialog.h"
@@ -246,20 +246,11 @@ bool MainForm::OpenSave(const std::string& path) {
 
 void MainForm::OpenChosenPath(const std::string& path) {
     // The save derives the stem from the name; should the open fail, the panel says "None".
-    state_.Game.Open(path);
-    // Taken before the scans, so that a change during them shows at the next double click.
-    outlineStamp_ = state_.Game.Stamp();
+    outlineStamp_ = OpenAndScan(state_, path);
     statusBar_->SetText(4, CurrentFileText(state_.Game));
-    state_.Edit.HeroName.clear();
-    state_.Edit.CastleName.clear();
     menuFileClose_->setEnabled(true);
     helpText1_->setPlainText(kHint1);
     helpText2_->setPlainText(kHint2);
-    state_.Tables.HeroNames.Fill();
-    SaveScan scan = ScanOpenedSave(state_.Game);
-    state_.Kingdoms = std::move(scan.Kingdoms);
-    state_.Heroes = scan.Heroes;
-    state_.Castles = std::move(scan.Castles);
     BuildOutline(state_, *outline_, tags_);
 }
 
@@ -380,40 +371,35 @@ void MainForm::EditSelectedLine() {
         return;
     }
     const OutlineTag& tag = tags_[static_cast<std::size_t>(index)];
-    EditContext& edit = state_.Edit;
     EditTarget target;
     EditorWindow* editor = nullptr;
     switch (tag.Tag) {
         case OutlineTag::Kind::Hero:
-            edit.HeroName = state_.Tables.HeroNames.NameOf(tag.ItemId);
-            edit.HeroRecordOffset = state_.Heroes.OffsetOf(tag.ItemId).value_or(0);
-            edit.PlayerNumber = tag.OwnerPlayer;
-            target.ItemName = edit.HeroName;
-            target.RecordOffset = edit.HeroRecordOffset;
+            target.PlayerNumber = tag.OwnerPlayer;
+            target.ItemName = state_.Tables.HeroNames.NameOf(tag.ItemId);
+            target.RecordOffset = state_.Heroes.OffsetOf(tag.ItemId).value_or(0);
             if (heroEditor_ == nullptr) {
-                heroEditor_ = new HeroTabForm(state_.Game, state_.Tables);
+                heroEditor_ = new HeroEditor(state_.Game, state_.Tables);
                 FollowEditor(heroEditor_);
             }
             editor = heroEditor_;
             break;
         case OutlineTag::Kind::Castle: {
             const CastleDirectoryEntry& entry = state_.Castles.Entries.at(static_cast<std::size_t>(tag.ItemId));
-            edit.CastleRecordOffset = entry.Offset;
-            edit.CastleName = entry.Name;
-            edit.PlayerNumber = tag.OwnerPlayer;
-            target.ItemName = edit.CastleName;
-            target.RecordOffset = edit.CastleRecordOffset;
+            target.PlayerNumber = tag.OwnerPlayer;
+            target.ItemName = entry.Name;
+            target.RecordOffset = entry.Offset;
             if (castleEditor_ == nullptr) {
-                castleEditor_ = new CastleEditForm(state_.Game, state_.Tables);
+                castleEditor_ = new CastleEditor(state_.Game, state_.Tables);
                 FollowEditor(castleEditor_);
             }
             editor = castleEditor_;
             break;
         }
         case OutlineTag::Kind::Resources:
-            edit.PlayerNumber = tag.ItemId;
+            target.PlayerNumber = tag.ItemId;
             if (resourceEditor_ == nullptr) {
-                resourceEditor_ = new HResForm(state_.Game);
+                resourceEditor_ = new ResourceEditor(state_.Game);
                 FollowEditor(resourceEditor_);
             }
             editor = resourceEditor_;
@@ -421,9 +407,8 @@ void MainForm::EditSelectedLine() {
         case OutlineTag::Kind::None:
             return;
     }
-    target.PlayerNumber = edit.PlayerNumber;
-    if (edit.PlayerNumber >= 1 && edit.PlayerNumber <= kMaxPlayers) {
-        target.PlayerName = state_.Kingdoms.Player(edit.PlayerNumber).KingdomName;
+    if (target.PlayerNumber >= 1 && target.PlayerNumber <= kMaxPlayers) {
+        target.PlayerName = state_.Kingdoms.Player(target.PlayerNumber).KingdomName;
     }
     // The main window goes first, so that an editor that cannot read its values and finishes at
     // once leaves the main window showing.

@@ -18,9 +18,9 @@ namespace oskelin {
 struct ProgramState;
 class StatusPanels;
 class EditorWindow;
-class HResForm;
-class CastleEditForm;
-class HeroTabForm;
+class ResourceEditor;
+class CastleEditor;
+class HeroEditor;
 
 // The window shown at start: opens and closes the save, shows its players in the outline and
 // hands the line the user double-clicks to the matching editor.
@@ -74,9 +74,9 @@ private:
     QPlainTextEdit* helpText2_ = nullptr;
     StatusPanels* statusBar_ = nullptr;
     QTextBrowser* helpWindow_ = nullptr;
-    HResForm* resourceEditor_ = nullptr;
-    CastleEditForm* castleEditor_ = nullptr;
-    HeroTabForm* heroEditor_ = nullptr;
+    ResourceEditor* resourceEditor_ = nullptr;
+    CastleEditor* castleEditor_ = nullptr;
+    HeroEditor* heroEditor_ = nullptr;
 };
 
 }  // namespace oskelin

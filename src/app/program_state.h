@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "format/kingdoms.h"
 #include "format/saved_game.h"
@@ -9,26 +10,31 @@
 
 namespace oskelin {
 
-// What the outline's double click hands to an editor. Each kind of line sets its own fields;
-// the others keep their earlier values.
-struct EditContext {
-    int PlayerNumber = 0;  // 1 to 6
-    std::string HeroName;  // from the hero name table
-    FileOffset HeroRecordOffset = 0;
-    std::string CastleName;  // the file's single-byte text
-    FileOffset CastleRecordOffset = 0;
-};
-
-// The program-wide records: the open save, the fixed tables, the directories built from the
-// save, and the edit hand-over. The program makes one and hands it to its windows by
-// reference; a test makes a fresh one each time.
+// The program-wide records: the open save, the fixed tables and the directories built from the
+// save. What an editor is handed is an EditTarget, made afresh for each line opened. The program makes one and hands it
+// to its windows by reference; a test makes a fresh one each time.
 struct ProgramState {
     SavedGame Game;
     Vocabulary Tables;
     KingdomTable Kingdoms;
     HeroDirectory Heroes;
     CastleDirectory Castles;
-    EditContext Edit;
 };
+
+// What File > Open does to the state, free of widgets: opens the save at `path`, fills the hero
+// names, then runs the scans that follow an open. The fixed tables are filled at start-up, before
+// any open. Gives the file's stamp taken before the scans, so that a change during them shows as
+// a change later. Throws FileError; the state may then hold part of the open, and the caller
+// closes the save.
+inline FileStamp OpenAndScan(ProgramState& state, const std::string& path) {
+    state.Game.Open(path);
+    const FileStamp stamp = state.Game.Stamp();
+    state.Tables.HeroNames.Fill();
+    SaveScan scan = ScanOpenedSave(state.Game);
+    state.Kingdoms = std::move(scan.Kingdoms);
+    state.Heroes = scan.Heroes;
+    state.Castles = std::move(scan.Castles);
+    return stamp;
+}
 
 }  // namespace oskelin

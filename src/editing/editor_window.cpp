@@ -9,10 +9,22 @@
 #include "editing/status_texts.h"
 #include "ui/message_box.h"
 #include "ui/path_text.h"
+#include "ui/status_panels.h"
+#include "ui/twips.h"
 
 namespace oskelin {
 
-EditorWindow::EditorWindow(SavedGame& game) : QWidget(nullptr), game_(game) {}
+EditorWindow::EditorWindow(SavedGame& game, AfterUnwrittenUpdate afterUnwritten)
+    : QWidget(nullptr), game_(game), afterUnwritten_(afterUnwritten) {}
+
+void EditorWindow::UseEditorSize(bool resizable) {
+    const QSize size(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
+    if (resizable) {
+        resize(size);
+    } else {
+        setFixedSize(size);
+    }
+}
 
 void EditorWindow::Edit(const EditTarget& target) {
     target_ = target;
@@ -36,6 +48,10 @@ void EditorWindow::showEvent(QShowEvent* event) {
         // What the editor shows is remembered before it is read, so that a change on disk in
         // between makes Update ask rather than write over it.
         seen_.Remember(game_, ShownBytes());
+        if (status_ != nullptr) {
+            status_->SetText(3, CurrentPlayerText(target_.PlayerName));
+            status_->SetText(4, CurrentFileText(game_));
+        }
         ReadFromFile();
     } catch (const std::exception& error) {
         // The file could not be read: say so and go back rather than show stale values.
@@ -80,6 +96,59 @@ EditorWindow::WriteOutcome EditorWindow::WriteUnlessRefused(const std::function<
     }
     rememberOwnWrite();
     return WriteOutcome::Written;
+}
+
+bool EditorWindow::ShownBytesInsideFile() const {
+    for (const ByteRange& range : ShownBytes()) {
+        if (!game_.Contains(range.First, range.Length)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void EditorWindow::EndUnwrittenUpdate() {
+    if (afterUnwritten_ == AfterUnwrittenUpdate::Close) {
+        Finish(false);
+    }
+}
+
+void EditorWindow::Update() {
+    std::function<void()> write;
+    try {
+        CheckedWrite checked = CheckControls();
+        if (!checked.Write) {
+            ShowMessage(this, checked.Message);
+            QWidget* focus = checked.Focus.isEmpty() ? nullptr : findChild<QWidget*>(checked.Focus);
+            if (focus != nullptr) {
+                focus->setFocus();
+            }
+            EndUnwrittenUpdate();
+            return;
+        }
+        // The size query reaches the disk too, so it belongs inside the handler.
+        if (!ShownBytesInsideFile()) {
+            ShowMessage(this, RecordPastEndText());
+            EndUnwrittenUpdate();
+            return;
+        }
+        write = std::move(checked.Write);
+    } catch (const std::exception& error) {
+        // A read for the checks or of the file's size failed before the first write.
+        ShowMessage(this, FailedUpdateText(ShownError(error), false));
+        EndUnwrittenUpdate();
+        return;
+    }
+    switch (WriteUnlessRefused(write)) {
+        case WriteOutcome::Refused:
+            return;  // read-only, or the user would not write over a changed file: stays open
+        case WriteOutcome::Failed:
+            EndUnwrittenUpdate();
+            return;
+        case WriteOutcome::Written:
+            Finish(true);
+            return;
+    }
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

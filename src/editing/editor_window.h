@@ -1,26 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <functional>
+#include <utility>
 #include <vector>
 
+#include "editing/check_result.h"
 #include "editing/edit_target.h"
 #include "editing/seen_on_disk.h"
 
 namespace oskelin {
 
+class StatusPanels;
+
 // The shape every editor window shares. Edit() hands it a target and shows it; it reads its
-// values from the file each time it is shown (ReadFromFile), and on Update gathers its boxes,
-// checks them with widget-free rules (Gather, Check) and writes (WriteToFile) through
-// WriteUnlessRefused, which writes nothing to a read-only save nor, unless the user says so, to
-// one that changed on disk since the editor read it. It leaves through Update or Cancel by hiding
-// and saying so (editFinished); the window that opened it decides what shows next. A close from
-// the window system (Alt+F4, the title bar) counts as Cancel.
+// values from the file each time it is shown (ReadFromFile). Update is the same for every editor:
+// it gathers the controls and checks them with widget-free rules (CheckControls), checks that
+// every byte it may write lies inside the file (ShownBytes), writes through WriteUnlessRefused,
+// which writes nothing to a read-only save nor, unless the user says so, to one that changed on
+// disk since the editor read it, and finishes. It leaves through Update or Cancel by hiding and
+// saying so (editFinished); the window that opened it decides what shows next. A close from the
+// window system (Alt+F4, the title bar) counts as Cancel.
 class EditorWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit EditorWindow(SavedGame& game);
+    // Every editor's client area, without the title bar and frame the window system adds, in twips.
+    static constexpr int kWidthTwips = 9300;
+    static constexpr int kHeightTwips = 6168;
+
+    // How Update ends when it writes nothing because of the values or the file: a refused check,
+    // a record that does not lie wholly inside the file, or a read or write that failed. Either
+    // way the user has been told why. A save the editor may not write to (read-only, or changed
+    // on disk and the user chose Cancel) keeps every editor open, with what the user typed.
+    enum class AfterUnwrittenUpdate {
+        StayOpen,  // the user corrects the value and presses Update again
+        Close,     // the editor finishes without writing; the next visit reads the file again
+    };
+
+    explicit EditorWindow(SavedGame& game, AfterUnwrittenUpdate afterUnwritten = AfterUnwrittenUpdate::StayOpen);
 
     // Takes what to edit and shows the editor, which reads it from the file as it shows.
     void Edit(const EditTarget& target);
@@ -33,8 +52,27 @@ signals:
     void editFinished(bool written);
 
 protected:
-    // Fills every control from the file; runs on every showing. May throw on a failed read.
+    // What an Update's checks found: the write of the values that passed, or the refusal's
+    // message and the control to put the focus on (its objectName; empty leaves the focus).
+    struct CheckedWrite {
+        std::function<void()> Write;  // empty after a refusal
+        QString Message;
+        QString Focus;
+    };
+    // Binds a check's result to the write of its values.
+    template <typename Values, typename Writer>
+    static CheckedWrite Checked(CheckResult<Values> result, Writer write) {
+        if (!result) {
+            return {{}, std::move(result.Message), std::move(result.Focus)};
+        }
+        return {[values = std::move(*result.Passed), write = std::move(write)] { write(values); }, {}, {}};
+    }
+
+    // Fills every control from the file; runs on every showing, after the status bar's player
+    // and file panels. May throw on a failed read.
     virtual void ReadFromFile() = 0;
+    // Gathers what the user left in the controls and checks it; may read the file, and throw.
+    virtual CheckedWrite CheckControls() = 0;
     // The bytes the editor shows from the file: the record it edits, which holds every byte its
     // Update may write. Remembered as each showing reads the file.
     virtual std::vector<ByteRange> ShownBytes() const = 0;
@@ -54,12 +92,26 @@ protected:
     // Hides the editor and says it has finished; `written` is also true when a failed Update
     // of this visit left part of its values in the file.
     void Finish(bool written);
+    // Checks, writes and finishes as the class comment says; every editor's Update button runs it.
+    void Update();
+    // Gives the window every editor's client area: fixed, or as the starting size of a window
+    // the user may resize.
+    void UseEditorSize(bool resizable);
+    // The status bar whose panel 3 shows the player and panel 4 the file on every showing.
+    void UseStatusPanels(StatusPanels* panels) { status_ = panels; }
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // After an Update that wrote nothing because of the values or the file.
+    void EndUnwrittenUpdate();
+    // Whether every byte the editor shows, and so every byte it may write, lies inside the file.
+    bool ShownBytesInsideFile() const;
+
     SavedGame& game_;
+    AfterUnwrittenUpdate afterUnwritten_;
+    StatusPanels* status_ = nullptr;
     EditTarget target_;
     SeenOnDisk seen_;
     OwnWrites ownWrites_;

@@ -7,8 +7,9 @@
 
 namespace oskelin::troops {
 
-std::optional<Fault> CheckTypeAndAmount(bool emptySlot, const QString& amountText) {
-    const std::optional<double> amount = ParseNumber(amountText);
+std::optional<double> AmountOf(const QString& amountText) { return ParseNumber(amountText); }
+
+std::optional<Fault> CheckTypeAndAmount(bool emptySlot, const std::optional<double>& amount) {
     if (!amount) {
         return Fault::AmountNotANumber;
     }
@@ -21,10 +22,9 @@ std::optional<Fault> CheckTypeAndAmount(bool emptySlot, const QString& amountTex
     return std::nullopt;
 }
 
-std::optional<std::int16_t> CountOf(const QString& amountText) {
+std::optional<std::int16_t> CountOf(double amount) {
     const std::optional<std::int64_t> count =
-        RoundToField(ParseNumber(amountText).value_or(0), std::numeric_limits<std::int16_t>::min(),
-                     std::numeric_limits<std::int16_t>::max());
+        RoundToField(amount, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
     if (!count) {
         return std::nullopt;
     }

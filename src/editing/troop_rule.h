@@ -8,10 +8,23 @@
 
 #include "vocabulary/creatures.h"
 
+namespace oskelin {
+
+// The text a list box shows for an empty slot: a troop row's creature box, and the hero's
+// artifact and skill boxes alike. It is never a list entry, and only this exact spelling marks
+// an empty slot.
+inline const QString kEmptySlotText = QStringLiteral("None");
+
+}  // namespace oskelin
+
 // The rule a troop row obeys in both windows that hold troops, the castle's garrison and the
-// hero's troops: a creature box (where "None" marks an empty slot) beside an amount box. Each
-// window asks the questions in its own order and words two of the messages its own way.
+// hero's troops: a creature box (where kEmptySlotText marks an empty slot) beside an amount box.
+// Each window asks the questions in its own order and words two of the messages its own way.
 namespace oskelin::troops {
+
+// What a troop row's "Max" button puts into its amount box.
+inline constexpr int kMaxAmount = 32000;
+inline QString MaxAmountText() { return QString::number(kMaxAmount); }
 
 enum class Fault { AmountNotANumber, NoTroopType, NoTroopAmount, AmountOutOfRange, UnknownTroopType };
 
@@ -21,13 +34,17 @@ struct Wording {
     const char* AmountOutOfRange;
 };
 
+// The amount box's text as a number, or nothing when it holds none. Each window parses the text
+// once and hands the number to the checks below.
+std::optional<double> AmountOf(const QString& amountText);
+
 // The amount must hold a number; an empty slot goes with an amount of 0, any other creature text
 // with an amount other than 0 (compared before rounding). The first of these that fails.
-std::optional<Fault> CheckTypeAndAmount(bool emptySlot, const QString& amountText);
+std::optional<Fault> CheckTypeAndAmount(bool emptySlot, const std::optional<double>& amount);
 
 // The count an amount rounds to (half to even), or nothing when it does not fit the signed word
-// the file keeps it in (-32768 to 32767). Text without a number counts as 0.
-std::optional<std::int16_t> CountOf(const QString& amountText);
+// the file keeps it in (-32768 to 32767).
+std::optional<std::int16_t> CountOf(double amount);
 
 // The creature a row supplies: the chosen list entry, unless the slot shows "None" or the entry
 // is not in the table.

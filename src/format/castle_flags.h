@@ -10,7 +10,8 @@ namespace oskelin {
 // upgrade, and each dwelling is stored in one of its bits only: a built dwelling has its own bit,
 // an upgraded one its upgrade bit instead, dwelling 6 upgraded twice bit 14 alone.
 namespace castle_bits {
-inline constexpr int kMageGuild = 0;  // building word: the mage guild, whose level is at +29
+inline constexpr int kMageGuild = 0;         // building word: the mage guild, whose level is at +29
+inline constexpr int kUnknownBuilding = 14;  // building word: a bit that names no building known
 inline constexpr int kDwellingCount = 6;
 // Dwelling k (1 to 6) has its own bit 2 + k (bits 3 to 8); dwellings 2 to 6 have an upgrade bit
 // five places higher (the own bit times 32, bits 9 to 13), and dwelling 6 a second upgrade at 14.

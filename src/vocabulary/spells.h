@@ -19,6 +19,9 @@ public:
 class CombatSpellTable : public NameTable {
 public:
     static constexpr int kSize = 48;
+    // The summoning spells, codes 43 to 46, whose names are the longest of the table.
+    static constexpr int kFirstSummoning = 43;
+    static constexpr int kLastSummoning = 46;
     CombatSpellTable() : NameTable(0) {}
     void Fill();
 };

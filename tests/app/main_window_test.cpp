@@ -12,11 +12,13 @@
 #include <memory>
 
 #include "app/program_state.h"
+#include "editing/editor_window.h"
 #include "support/app_driver.h"
 #include "support/gui_driver.h"
 #include "support/save_builder.h"
 #include "support/window_checks.h"
 #include "ui/status_panels.h"
+#include "ui/version.h"
 
 namespace oskelin::testing {
 namespace {
@@ -47,6 +49,10 @@ private:
     QString HelpText(const char* name) {
         return Child<QPlainTextEdit>(form_.get(), QString::fromLatin1(name))->toPlainText();
     }
+    // What the main window handed to the editor window of that objectName.
+    static const EditTarget& HandedOver(const QString& editor) {
+        return qobject_cast<EditorWindow*>(TopLevel(editor))->Target();
+    }
     void ExpectNoFileState() {
         QVERIFY(!state_->Game.IsOpen());
         QCOMPARE(Status()->Text(4), QStringLiteral("Current File: None"));
@@ -70,7 +76,8 @@ private slots:
     }
 
     void startsWithNoFileAndTheToolbarCloseSaysNone() {
-        QCOMPARE(form_->windowTitle(), QStringLiteral("            Oskelin - Ver 3.2    Main Screen"));
+        QCOMPARE(form_->windowTitle(),
+                 QStringLiteral("            Oskelin - Ver %1    Main Screen").arg(QLatin1String(kVersionText)));
         QVERIFY(!Action("MenuFileClose")->isEnabled());
         QCOMPARE(Status()->Text(3), QStringLiteral("Tarnwell"));
         QCOMPARE(Status()->Text(4), QString());
@@ -152,8 +159,6 @@ private slots:
         QTest::mouseClick(Child<QWidget>(TopLevel(QStringLiteral("HResForm")), QStringLiteral("CancelButtonR")),
                           Qt::LeftButton);
         QTRY_VERIFY(form_->isVisible());
-        state_->Edit.HeroName = "Someone";
-        state_->Edit.CastleName = "Somewhere";
 
         // The second save has one player without heroes: line 2 is now "Castles", where the
         // first save had a hero line.
@@ -164,8 +169,6 @@ private slots:
 
         QCOMPARE(Status()->Text(4), QStringLiteral("Current File: SECOND"));
         QCOMPARE(state_->Game.Path(), second.Path());
-        QCOMPARE(state_->Edit.HeroName, std::string());
-        QCOMPARE(state_->Edit.CastleName, std::string());
         QCOMPARE(OutlineLines(*Outline()), (QStringList{"1:Player  1 - Cyd", "2:Heroes", "2:Castles", "2:Resources"}));
         QCOMPARE(form_->Tags().size(), std::size_t{4});
         QCOMPARE(form_->Tags().at(2).Tag, OutlineTag::Kind::None);
@@ -261,7 +264,7 @@ private slots:
         QTest::keyClick(outline, Qt::Key_Return);
         QTRY_VERIFY(Visible(QStringLiteral("HResForm")));
         QVERIFY(!form_->isVisible());
-        QCOMPARE(state_->Edit.PlayerNumber, 2);
+        QCOMPARE(HandedOver(QStringLiteral("HResForm")).PlayerNumber, 2);
     }
 
     void eachTaggedLineOpensItsEditorWithTheHandOver_data() {
@@ -291,16 +294,19 @@ private slots:
         OpenEditorFor(*Outline(), 1, heading, line);
         QTRY_VERIFY(Visible(editor));
         QVERIFY(!form_->isVisible());
-        QCOMPARE(state_->Edit.PlayerNumber, 1);
+        const EditTarget& target = HandedOver(editor);
+        QCOMPARE(target.PlayerNumber, 1);
         // The editor is handed the player's name for its status bar.
         QCOMPARE(Child<StatusPanels>(TopLevel(editor), QStringLiteral("StatusBar1"))->Text(3),
                  QStringLiteral("Current Player: Ann"));
         if (editor == QLatin1String("HeroTabForm")) {
-            QCOMPARE(state_->Edit.HeroName, std::string("Ambrose"));
-            QCOMPARE(state_->Edit.HeroRecordOffset, FileOffset{2285 + 236 * 5});
+            QCOMPARE(target.ItemName, std::string("Ambrose"));
+            QCOMPARE(target.RecordOffset, FileOffset{2285 + 236 * 5});
         } else if (editor == QLatin1String("CastleEditForm")) {
-            QCOMPARE(state_->Edit.CastleName, std::string("Castle9"));
-            QCOMPARE(state_->Edit.CastleRecordOffset, FileOffset{15072 + 100 * 9});
+            QCOMPARE(target.ItemName, std::string("Castle9"));
+            QCOMPARE(target.RecordOffset, FileOffset{15072 + 100 * 9});
+        } else {
+            QCOMPARE(target.ItemName, std::string());
         }
         QTest::mouseClick(Child<QWidget>(TopLevel(editor), cancel), Qt::LeftButton);
         QTRY_VERIFY(form_->isVisible());

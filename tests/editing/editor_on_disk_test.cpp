@@ -11,11 +11,11 @@
 #include <memory>
 
 #include "editing/status_texts.h"
-#include "editors/castle/castle_edit_form.h"
+#include "editors/castle/castle_editor.h"
 #include "editors/castle/castle_session.h"
+#include "editors/hero/hero_editor.h"
 #include "editors/hero/hero_session.h"
-#include "editors/hero/hero_tab_form.h"
-#include "editors/resources/hres_form.h"
+#include "editors/resources/resource_editor.h"
 #include "format/kingdom_resources.h"
 #include "support/editor_session.h"
 #include "support/gui_driver.h"
@@ -35,7 +35,7 @@ public:
     virtual QWidget& Form() = 0;
     virtual QWidget& MainWindow() = 0;
     virtual void ClickUpdate() = 0;
-    virtual OpenedSave& State() = 0;
+    virtual ProgramState& State() = 0;
     virtual const std::vector<bool>& Finished() const = 0;
     virtual std::vector<std::uint8_t> Now() const = 0;
     // The record the editor shows, and one byte in it that its Update writes with a value read.
@@ -63,7 +63,7 @@ public:
     void ClickUpdate() override {
         QTest::mouseClick(session_->template Get<QAbstractButton>(QString::fromLatin1(update_)), Qt::LeftButton);
     }
-    OpenedSave& State() override { return session_->State(); }
+    ProgramState& State() override { return session_->State(); }
     const std::vector<bool>& Finished() const override { return session_->Finished(); }
     std::vector<std::uint8_t> Now() const override { return session_->Now(); }
     ByteRange Shown() const override { return shown_; }
@@ -90,9 +90,9 @@ std::unique_ptr<EditorUnderTest> Make(Editor editor) {
                 save.Word(b + 4 * i, static_cast<std::int16_t>(100 + i));
             }
             save.Dword(b + resource_layout::kGold, 5000);
-            auto session = std::make_unique<EditorSession<HResForm>>(save);
+            auto session = std::make_unique<EditorSession<ResourceEditor>>(save);
             const EditTarget target = session->ResourcesTarget(2);
-            return std::make_unique<Under<EditorSession<HResForm>>>(
+            return std::make_unique<Under<EditorSession<ResourceEditor>>>(
                 std::move(session), target, "UpdateButtonR", ByteRange{b, resource_layout::kBlockSize},
                 b + resource_layout::kLumber, [](auto& s) { TypeInto(s.template Get<QWidget>("LText"), "7"); });
         }

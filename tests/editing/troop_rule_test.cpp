@@ -12,7 +12,7 @@ namespace {
 
 struct CountCase {
     const char* name;
-    const char* amount;
+    double amount;
     std::optional<std::int16_t> count;
 };
 
@@ -21,21 +21,26 @@ void PrintTo(const CountCase& c, std::ostream* out) { *out << c.name; }
 
 class CountOfTest : public ::testing::TestWithParam<CountCase> {};
 
-TEST_P(CountOfTest, RoundsHalfToEvenAndFitsASignedWord) {
-    EXPECT_EQ(CountOf(QString::fromLatin1(GetParam().amount)), GetParam().count);
-}
+TEST_P(CountOfTest, RoundsHalfToEvenAndFitsASignedWord) { EXPECT_EQ(CountOf(GetParam().amount), GetParam().count); }
 
 INSTANTIATE_TEST_SUITE_P(Edges, CountOfTest,
-                         ::testing::Values(CountCase{"Top", "32767", 32767},
-                                           CountCase{"TopPlusAHalfRoundsUpAndOut", "32767.5", std::nullopt},
-                                           CountCase{"TopPlusLessThanAHalf", "32767.4", 32767},
-                                           CountCase{"Bottom", "-32768", -32768},
-                                           CountCase{"BottomMinusAHalfRoundsToEven", "-32768.5", -32768},
-                                           CountCase{"BottomMinusMoreThanAHalf", "-32768.6", std::nullopt},
-                                           CountCase{"HalfToEvenDown", "12.5", 12},
-                                           CountCase{"HalfToEvenUp", "13.5", 14},
-                                           CountCase{"TextCountsAsZero", "abc", 0}),
+                         ::testing::Values(CountCase{"Top", 32767, 32767},
+                                           CountCase{"TopPlusAHalfRoundsUpAndOut", 32767.5, std::nullopt},
+                                           CountCase{"TopPlusLessThanAHalf", 32767.4, 32767},
+                                           CountCase{"Bottom", -32768, -32768},
+                                           CountCase{"BottomMinusAHalfRoundsToEven", -32768.5, -32768},
+                                           CountCase{"BottomMinusMoreThanAHalf", -32768.6, std::nullopt},
+                                           CountCase{"HalfToEvenDown", 12.5, 12}, CountCase{"HalfToEvenUp", 13.5, 14}),
                          [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
+
+TEST(TroopRuleTest, TypeAndAmountAgreeAndAnAmountWithoutANumberComesFirst) {
+    EXPECT_EQ(CheckTypeAndAmount(true, AmountOf(QStringLiteral("abc"))), Fault::AmountNotANumber);
+    EXPECT_EQ(CheckTypeAndAmount(false, AmountOf(QString())), Fault::AmountNotANumber);
+    EXPECT_EQ(CheckTypeAndAmount(true, AmountOf(QStringLiteral("0.4"))), Fault::NoTroopType);
+    EXPECT_EQ(CheckTypeAndAmount(false, AmountOf(QStringLiteral("-0"))), Fault::NoTroopAmount);
+    EXPECT_EQ(CheckTypeAndAmount(true, AmountOf(QStringLiteral(" 0 "))), std::nullopt);
+    EXPECT_EQ(CheckTypeAndAmount(false, AmountOf(QStringLiteral("0.4"))), std::nullopt);  // compared before rounding
+}
 
 TEST(TroopRuleTest, UnknownStoredCodeMattersOnlyBesideACountWithoutAChosenCreature) {
     CreatureTable creatures;

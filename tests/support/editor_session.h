@@ -29,7 +29,7 @@ public:
     explicit EditorSession(const SaveBuilder& save, std::size_t keepBytes = 0)
         : bytes_(Trimmed(save.Bytes(), keepBytes)),
           save_(bytes_, save.Kind() == FileKind::Regular ? "SAVE1.GM1" : "SAVE1.GMC"),
-          state_(std::make_unique<OpenedSave>()),
+          state_(std::make_unique<ProgramState>()),
           main_(std::make_unique<QWidget>()) {
         OpenForEditing(*state_, save_.Path());
         main_->show();
@@ -72,8 +72,8 @@ public:
     Form& ShowAgain() { return Show(form_->Target()); }
 
     Form& Editor() { return *form_; }
-    OpenedSave& State() { return *state_; }
-    const OpenedSave& State() const { return *state_; }
+    ProgramState& State() { return *state_; }
+    const ProgramState& State() const { return *state_; }
     QWidget& MainWindow() { return *main_; }
     // What each editFinished signal said, in order.
     const std::vector<bool>& Finished() const { return finished_; }
@@ -115,7 +115,7 @@ private:
 
     std::vector<std::uint8_t> bytes_;
     TempSave save_;
-    std::unique_ptr<OpenedSave> state_;
+    std::unique_ptr<ProgramState> state_;
     std::unique_ptr<QWidget> main_;
     std::unique_ptr<Form> form_;
     std::vector<bool> finished_;

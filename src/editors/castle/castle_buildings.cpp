@@ -21,8 +21,8 @@ constexpr int UpgradeBox(int k) { return B::kUpgrade2 + k - 2; }
 
 // Bits 3 to 14 of the dwelling word belong to the boxes; 0, 1, 2 and 15 are kept as read.
 constexpr std::uint16_t kDwellingBoxBits = D::kDwellingWordBits;
-// Bit 14 of the building word has no box.
-constexpr std::uint16_t kBuildingBoxBits = static_cast<std::uint16_t>(0xFFFF & ~0x4000);
+// Every bit of the building word has a box but the one that names no building known.
+constexpr std::uint16_t kBuildingBoxBits = static_cast<std::uint16_t>(0xFFFF & ~Bit(D::kUnknownBuilding));
 
 }  // namespace
 

@@ -24,6 +24,7 @@ using BuildingBoxes = std::array<bool, kBuildingBoxCount>;
 // Box numbers the rules and the dwelling mapping refer to.
 namespace building_box {
 inline constexpr int kMage = 0;
+inline constexpr int kTavern = 2;              // the castle type rules whether it may be built
 inline constexpr int kFirstOwnBuilding = 12;   // caption follows the castle type
 inline constexpr int kSecondOwnBuilding = 13;  // caption follows the castle type
 inline constexpr int kTroop1 = 15;             // Troop 1 to Troop 6 are boxes 15 to 20
@@ -57,13 +58,17 @@ struct CollectedBuildings {
     CastleBuildings Buildings;
 };
 CollectedBuildings CollectCastleBuildings(const BuildingView& view, const CastleBuildings& read);
-// The failure of a level text that does not fit; the window then puts the focus on the level box.
+// The failure of a level text that does not fit, and the objectName of the level box, which takes
+// the focus after it.
 inline const QString kMageLevelError = QStringLiteral("Mage Level Error - Enter A Number From 0 To 255");
+inline const QString kMageLevelBox = QStringLiteral("MageLevelTextBox");
 
 // What a castle type does to the panel: the captions of its two own buildings, and which of
 // the rule-bound boxes (tavern and the six upgrades) it allows. A box it does not allow is
 // cleared and disabled; an allowed one is enabled and keeps its check state.
-inline constexpr std::array<int, 7> kTypeRuledBoxes = {2, 21, 22, 23, 24, 25, 26};
+inline constexpr std::array<int, 7> kTypeRuledBoxes = {
+    building_box::kTavern,       building_box::kUpgrade2,     building_box::kUpgrade2 + 1,  building_box::kUpgrade2 + 2,
+    building_box::kUpgrade2 + 3, building_box::kUpgrade2 + 4, building_box::kSecondUpgrade6};
 struct CastleTypeRule {
     std::string_view FirstOwnBuilding;
     std::string_view SecondOwnBuilding;

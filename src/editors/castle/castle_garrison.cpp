@@ -28,10 +28,11 @@ CheckResult<Garrison> CheckGarrison(const GarrisonRows& rows, const CreatureTabl
             return CheckResult<Garrison>::Failure(troops::SlotMessage(n + 1, fault, kWording));
         };
         const bool empty = row.TypeText == kEmptySlotText;
-        if (const std::optional<troops::Fault> fault = troops::CheckTypeAndAmount(empty, row.AmountText)) {
+        const std::optional<double> amount = troops::AmountOf(row.AmountText);
+        if (const std::optional<troops::Fault> fault = troops::CheckTypeAndAmount(empty, amount)) {
             return fail(*fault);
         }
-        const std::optional<std::int16_t> count = troops::CountOf(row.AmountText);
+        const std::optional<std::int16_t> count = troops::CountOf(*amount);
         if (!count) {
             return fail(troops::Fault::AmountOutOfRange);
         }
@@ -43,24 +44,6 @@ CheckResult<Garrison> CheckGarrison(const GarrisonRows& rows, const CreatureTabl
         }
     }
     return CheckResult<Garrison>::Success(garrison);
-}
-
-CheckResult<CastleValues> CheckCastle(const CastleInputs& inputs, const CastleBuildings& read,
-                                      const CreatureTable& creatures,
-                                      const std::function<std::uint8_t(int row)>& storedCode) {
-    CheckResult<Garrison> garrison = CheckGarrison(inputs.Garrison, creatures, storedCode);
-    if (!garrison) {
-        return CheckResult<CastleValues>::Failure(garrison.Message);
-    }
-    CollectedBuildings buildings = CollectCastleBuildings(inputs.Buildings, read);
-    if (!buildings.Failure.isEmpty()) {
-        return CheckResult<CastleValues>::Failure(buildings.Failure);
-    }
-    CastleValues values{std::nullopt, *garrison.Passed, buildings.Buildings};
-    if (inputs.TypeCode) {
-        values.TypeCode = static_cast<std::uint8_t>(*inputs.TypeCode);
-    }
-    return CheckResult<CastleValues>::Success(values);
 }
 
 }  // namespace oskelin

@@ -8,14 +8,11 @@
 #include <optional>
 
 #include "editing/check_result.h"
-#include "editors/castle/castle_buildings.h"
+#include "editing/troop_rule.h"
 #include "format/castle_record.h"
 #include "vocabulary/creatures.h"
 
 namespace oskelin {
-
-// The text a garrison row's combo box shows for an empty slot. It is never a list entry.
-inline const QString kEmptySlotText = QStringLiteral("None");
 
 // One garrison row as the window holds it: the combo box's text, the creature code of the list
 // entry the user chose (or that activation selected), -1 when none is chosen, and the amount
@@ -50,26 +47,5 @@ ShownSlot ShowGarrisonSlot(const GarrisonSlot& slot, const CreatureTable& creatu
 // troop rule the hero's troops share (editing/troop_rule.h), asked row by row.
 CheckResult<Garrison> CheckGarrison(const GarrisonRows& rows, const CreatureTable& creatures,
                                     const std::function<std::uint8_t(int row)>& storedCode);
-
-// What the window holds on Update: the garrison rows, the building panel and the selected castle
-// type option (nothing when none is selected).
-struct CastleInputs {
-    GarrisonRows Garrison;
-    BuildingView Buildings;
-    std::optional<int> TypeCode;
-};
-
-// The values Update writes, in the castle record's order: type (only when an option is
-// selected), garrison, buildings.
-struct CastleValues {
-    std::optional<std::uint8_t> TypeCode;
-    Garrison Slots{};
-    CastleBuildings Buildings;
-};
-
-// The garrison first, then the building panel; the first failure's message, or the values.
-CheckResult<CastleValues> CheckCastle(const CastleInputs& inputs, const CastleBuildings& read,
-                                      const CreatureTable& creatures,
-                                      const std::function<std::uint8_t(int row)>& storedCode);
 
 }  // namespace oskelin

@@ -102,7 +102,7 @@ void SkillsTab::Show(const HeroSkills& held, const SkillTable& skills) {
             ShowFromFile(boxes_[i], QString::fromStdString(skills.NameOf(*slot.SkillCode)));
             levels_[i]->setText(QString::number(slot.Level));
         } else {
-            ShowFromFile(boxes_[i], kNone);
+            ShowFromFile(boxes_[i], kEmptySlotText);
             levels_[i]->clear();
         }
     }
@@ -171,7 +171,7 @@ TroopsTab::TroopsTab(QWidget* parent) : QWidget(parent) {
         max->setObjectName(QStringLiteral("MaxButton(%1)").arg(index));
         PlaceTwips(max, kTroopMaxLeft, top, kTroopMaxWidth, kTroopHeight);
         max->setAccessibleName(label->text() + QStringLiteral(" MAX"));
-        connect(max, &QPushButton::clicked, amount, [amount] { amount->setText(kTroopMaxText); });
+        connect(max, &QPushButton::clicked, amount, [amount] { amount->setText(troops::MaxAmountText()); });
     }
 }
 

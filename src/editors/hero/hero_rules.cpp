@@ -12,13 +12,12 @@ namespace {
 constexpr std::array<const char*, kAttributeRows> kAttributeNames = {
     "Attack Skill", "Defense Skill", "Spell Power", "Knowledge", "Experience Points", "Spell Points"};
 
-constexpr double kMaxExperience = 1000000;
 constexpr std::int64_t kWordLow = -32768;
 constexpr std::int64_t kWordHigh = 32767;
 
 QString AttributeName(int row) { return QString::fromLatin1(kAttributeNames[static_cast<std::size_t>(row)]); }
 
-double AttributeHigh(int row) { return row == kExperienceRow ? kMaxExperience : 255; }
+int AttributeHigh(int row) { return row == kExperienceRow ? kMaxExperience : kMaxByteValue; }
 
 constexpr troops::Wording kTroopWording = {"Amount Is Not a Number", "Amount Out of Range (-32768 - 32767)"};
 
@@ -30,12 +29,12 @@ QString SkillSlotError(int slot, const QString& what) {
 
 // Every attribute box as its whole number; the range test has passed and every box holds a
 // number, so only the spell points can still fail (a knowledge rule result beyond the word).
-std::optional<HeroAttributes> RoundAttributes(const std::array<QString, kAttributeRows>& texts, QString& message) {
+std::optional<HeroAttributes> RoundAttributes(const AttributeNumbers& numbers, QString& message) {
     std::array<std::int64_t, kAttributeRows> whole{};
     for (int row = 0; row < kAttributeRows; ++row) {
-        const double value = ParseNumber(texts[static_cast<std::size_t>(row)]).value_or(0);
+        const double value = numbers[static_cast<std::size_t>(row)].value_or(0);
         const std::int64_t low = row == kSpellPointsRow ? kWordLow : 0;
-        const auto high = row == kSpellPointsRow ? kWordHigh : static_cast<std::int64_t>(AttributeHigh(row));
+        const std::int64_t high = row == kSpellPointsRow ? kWordHigh : AttributeHigh(row);
         const std::optional<std::int64_t> rounded = RoundToField(value, low, high);
         if (!rounded) {
             message = QStringLiteral("%1 Value Out of Range (%2 - %3)").arg(AttributeName(row)).arg(low).arg(high);
@@ -56,7 +55,7 @@ std::optional<HeroAttributes> RoundAttributes(const std::array<QString, kAttribu
 // The skill a row holds: none for "None"; else the picked entry, or failing that the skill the
 // last read put there (a text typed over it does not change the skill).
 std::optional<int> SkillOfRow(const SkillRowInput& row) {
-    if (row.Text == kNone) {
+    if (row.Text == kEmptySlotText) {
         return std::nullopt;
     }
     const std::optional<int> code = row.ChosenIndex >= 0 ? std::optional<int>(row.ChosenIndex + 1) : row.Remembered;
@@ -80,9 +79,9 @@ std::optional<HeroSkills> BuildSkills(const std::array<SkillRowInput, kHeroSkill
             message = SkillSlotError(i + 1, QStringLiteral("Level Is Not a Number"));
             return std::nullopt;
         }
-        const std::optional<std::int64_t> byte = RoundToField(*level, 0, 255);
+        const std::optional<std::int64_t> byte = RoundToField(*level, 0, kMaxByteValue);
         if (!byte) {
-            message = SkillSlotError(i + 1, QStringLiteral("Level Out of Range (0 - 255)"));
+            message = SkillSlotError(i + 1, QStringLiteral("Level Out of Range (0 - %1)").arg(kMaxByteValue));
             return std::nullopt;
         }
         held[static_cast<std::size_t>(i)] = HeroSkillSlot{code, static_cast<std::uint8_t>(*byte)};
@@ -103,18 +102,19 @@ std::optional<HeroSkills> BuildSkills(const std::array<SkillRowInput, kHeroSkill
 }
 
 std::optional<HeroTroops> BuildTroops(const std::array<TroopRowInput, kHeroTroopSlots>& rows,
+                                      const std::array<double, kHeroTroopSlots>& amounts,
                                       const CreatureTable& creatures, QString& message) {
     HeroTroops held{};
     for (int n = 1; n <= kHeroTroopSlots; ++n) {
         const TroopRowInput& row = rows[static_cast<std::size_t>(n - 1)];
-        const std::optional<std::int16_t> count = troops::CountOf(row.Amount);
+        const std::optional<std::int16_t> count = troops::CountOf(amounts[static_cast<std::size_t>(n - 1)]);
         if (!count) {
             message = TroopSlotError(n, troops::Fault::AmountOutOfRange);
             return std::nullopt;
         }
         HeroTroopSlot& slot = held[static_cast<std::size_t>(n - 1)];
         slot.Count = *count;
-        slot.CreatureCode = troops::ChosenCreature(row.Type == kNone, row.ChosenIndex, creatures);
+        slot.CreatureCode = troops::ChosenCreature(row.Type == kEmptySlotText, row.ChosenIndex, creatures);
     }
     return held;
 }
@@ -133,19 +133,11 @@ std::optional<QString> CheckUnknownTroops(const HeroTroops& held,
     return std::nullopt;
 }
 
-// The spell-points box, which no range check reads, must still hold a number to be written.
-// The other attribute boxes and the troop amounts are named by the two checks, in their turn;
-// skill levels are tested with their slots.
-std::optional<QString> FindNonNumber(const HeroInputs& inputs) {
-    if (!ParseNumber(inputs.Attributes[kSpellPointsRow])) {
-        return QStringLiteral("%1 Value Is Not a Number").arg(AttributeName(kSpellPointsRow));
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
-QString AttributeMaxText(int row) { return row == kExperienceRow ? QStringLiteral("1000000") : QStringLiteral("100"); }
+QString AttributeMaxText(int row) {
+    return row == kExperienceRow ? QString::number(kMaxExperience) : QStringLiteral("100");
+}
 
 std::array<QString, kAttributeRows> AttributeTexts(const HeroAttributes& values) {
     return {QString::number(values.Attack),    QString::number(values.Defense),    QString::number(values.SpellPower),
@@ -163,41 +155,50 @@ std::optional<QString> SpellPointsForKnowledge(const QString& knowledgeText) {
 TroopDisplay ShowTroop(const HeroTroopSlot& slot, const CreatureTable& creatures) {
     const int count = slot.Count < 0 ? 0 : slot.Count;
     if (count == 0) {
-        return {kNone, QStringLiteral("0")};
+        return {kEmptySlotText, QStringLiteral("0")};
     }
     return {QString::fromStdString(creatures.NameOf(slot.CreatureCode.value_or(0))), QString::number(count)};
 }
 
 QString ShowArtifact(std::uint8_t code, const ArtifactTable& artifacts) {
     if (code == kEmptyArtifactSlot) {
-        return kNone;
+        return kEmptySlotText;
     }
     return QString::fromStdString(artifacts.NameOf(code));
 }
 
-std::optional<QString> CheckHeroAttributes(const std::array<QString, kAttributeRows>& texts) {
+CheckResult<AttributeNumbers> CheckHeroAttributes(const std::array<QString, kAttributeRows>& texts) {
+    AttributeNumbers numbers;
+    for (int row = 0; row < kAttributeRows; ++row) {
+        numbers[static_cast<std::size_t>(row)] = ParseNumber(texts[static_cast<std::size_t>(row)]);
+    }
     for (int row = 0; row < kSteppedAttributeRows; ++row) {
-        const std::optional<double> value = ParseNumber(texts[static_cast<std::size_t>(row)]);
+        const std::optional<double> value = numbers[static_cast<std::size_t>(row)];
         if (!value) {
-            return QStringLiteral("%1 Value Is Not a Number").arg(AttributeName(row));
+            return CheckResult<AttributeNumbers>::Failure(
+                QStringLiteral("%1 Value Is Not a Number").arg(AttributeName(row)));
         }
         if (*value < 0 || *value > AttributeHigh(row)) {
-            return QStringLiteral("%1 Value Out of Range (0 - %2)")
-                .arg(AttributeName(row))
-                .arg(static_cast<std::int64_t>(AttributeHigh(row)));
+            return CheckResult<AttributeNumbers>::Failure(
+                QStringLiteral("%1 Value Out of Range (0 - %2)").arg(AttributeName(row)).arg(AttributeHigh(row)));
         }
     }
-    return std::nullopt;
+    return CheckResult<AttributeNumbers>::Success(numbers);
 }
 
-std::optional<QString> CheckHeroTroops(const std::array<TroopRowInput, kHeroTroopSlots>& rows) {
+CheckResult<std::array<double, kHeroTroopSlots>> CheckHeroTroops(
+    const std::array<TroopRowInput, kHeroTroopSlots>& rows) {
+    using Result = CheckResult<std::array<double, kHeroTroopSlots>>;
+    std::array<double, kHeroTroopSlots> amounts{};
     for (int n = 1; n <= kHeroTroopSlots; ++n) {
         const TroopRowInput& row = rows[static_cast<std::size_t>(n - 1)];
-        if (const std::optional<troops::Fault> fault = troops::CheckTypeAndAmount(row.Type == kNone, row.Amount)) {
-            return TroopSlotError(n, *fault);
+        const std::optional<double> amount = troops::AmountOf(row.Amount);
+        if (const std::optional<troops::Fault> fault = troops::CheckTypeAndAmount(row.Type == kEmptySlotText, amount)) {
+            return Result::Failure(TroopSlotError(n, *fault));
         }
+        amounts[static_cast<std::size_t>(n - 1)] = *amount;
     }
-    return std::nullopt;
+    return Result::Success(amounts);
 }
 
 std::uint8_t SpellFlag(const SpellInput& box) {
@@ -210,22 +211,27 @@ std::uint8_t SpellFlag(const SpellInput& box) {
 CheckResult<HeroSavePlan> PlanHeroSave(const HeroInputs& inputs, const Vocabulary& tables) {
     using Result = CheckResult<HeroSavePlan>;
     QString message;
-    if (std::optional<QString> failure = CheckHeroAttributes(inputs.Attributes)) {
-        return Result::Failure(*failure);
+    const CheckResult<AttributeNumbers> numbers = CheckHeroAttributes(inputs.Attributes);
+    if (!numbers) {
+        return Result::Failure(numbers.Message);
     }
-    if (std::optional<QString> failure = CheckHeroTroops(inputs.Troops)) {
-        return Result::Failure(*failure);
+    const CheckResult<std::array<double, kHeroTroopSlots>> amounts = CheckHeroTroops(inputs.Troops);
+    if (!amounts) {
+        return Result::Failure(amounts.Message);
     }
-    if (std::optional<QString> failure = FindNonNumber(inputs)) {
-        return Result::Failure(*failure);
+    // The spell-points box, which no range check reads, must still hold a number to be written.
+    // The other attribute boxes and the troop amounts are named by the two checks, in their turn;
+    // skill levels are tested with their slots.
+    if (!(*numbers.Passed)[kSpellPointsRow]) {
+        return Result::Failure(QStringLiteral("%1 Value Is Not a Number").arg(AttributeName(kSpellPointsRow)));
     }
     HeroSavePlan plan;
-    std::optional<HeroAttributes> attributes = RoundAttributes(inputs.Attributes, message);
+    std::optional<HeroAttributes> attributes = RoundAttributes(*numbers.Passed, message);
     if (!attributes) {
         return Result::Failure(message);
     }
     plan.Attributes = *attributes;
-    std::optional<HeroTroops> troops = BuildTroops(inputs.Troops, tables.Creatures, message);
+    std::optional<HeroTroops> troops = BuildTroops(inputs.Troops, *amounts.Passed, tables.Creatures, message);
     if (!troops) {
         return Result::Failure(message);
     }
@@ -241,7 +247,7 @@ CheckResult<HeroSavePlan> PlanHeroSave(const HeroInputs& inputs, const Vocabular
     for (int n = 1; n <= kHeroArtifactSlots; ++n) {
         const ArtifactInput& box = inputs.Artifacts[static_cast<std::size_t>(n - 1)];
         // Only a newly picked entry is written, so an untouched slot adds no bonus again.
-        if (box.Text != kNone && box.ChosenIndex >= 0 && tables.Artifacts.Holds(box.ChosenIndex)) {
+        if (box.Text != kEmptySlotText && box.ChosenIndex >= 0 && tables.Artifacts.Holds(box.ChosenIndex)) {
             plan.Artifacts.emplace_back(n, static_cast<std::uint8_t>(box.ChosenIndex));
         }
     }

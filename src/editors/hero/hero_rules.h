@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editing/check_result.h"
+#include "editing/troop_rule.h"
 #include "format/hero_record.h"
 #include "vocabulary/vocabulary.h"
 
@@ -17,22 +18,23 @@
 // back. The window only copies texts in and out of its controls.
 namespace oskelin::hero {
 
-// The text a creature, artifact or skill box shows for an empty slot. It is never a list entry,
-// and only this exact spelling marks an empty slot.
-inline const QString kNone = QStringLiteral("None");
-
 // Attribute rows of the Attributes tab, in the order of the boxes Text(0) to Text(5).
 enum AttributeRow { kAttackRow, kDefenseRow, kSpellPowerRow, kKnowledgeRow, kExperienceRow, kSpellPointsRow };
 inline constexpr int kAttributeRows = 6;
 inline constexpr int kSteppedAttributeRows = 5;  // Text(5) has no spin or MAX button
 
+// The largest value of the byte fields the hero editor writes: the four skills of the Attributes
+// tab and the skill levels.
+inline constexpr int kMaxByteValue = 255;
+// The largest experience the editor writes.
+inline constexpr int kMaxExperience = 1000000;
+
 // Spin arrows stop at 255 on every row of both tabs, experience and troop amounts included: the
 // arrows are for the byte-sized skills, and the other rows keep the same arrows as they always had.
-inline constexpr double kSpinLimit = 255;
+inline constexpr double kSpinLimit = kMaxByteValue;
 // What a MAX button puts into its box: 100 for the four skills (a high value that stays clear of
-// the byte's 255, so the up arrow can still raise it), 1000000 for experience.
+// the byte's 255, so the up arrow can still raise it), kMaxExperience for experience.
 QString AttributeMaxText(int row);
-inline const QString kTroopMaxText = QStringLiteral("32000");
 
 // The texts reading the hero puts into Text(0) to Text(5), in that order.
 std::array<QString, kAttributeRows> AttributeTexts(const HeroAttributes& values);
@@ -99,13 +101,18 @@ struct HeroSavePlan {
     HeroSpells Spells;
 };
 
-// The range test of the five stepped attribute boxes, in box order; the first failure's message,
-// or nothing. A box holding no number fails in its turn, named as such.
-std::optional<QString> CheckHeroAttributes(const std::array<QString, kAttributeRows>& texts);
+// The attribute boxes' texts, each read as a number once (nothing when it holds none).
+using AttributeNumbers = std::array<std::optional<double>, kAttributeRows>;
 
-// The type/amount consistency of the five troop slots, in slot order; the first failure's
-// message, or nothing. An amount holding no number fails in its turn, named as such.
-std::optional<QString> CheckHeroTroops(const std::array<TroopRowInput, kHeroTroopSlots>& rows);
+// The range test of the five stepped attribute boxes, in box order: the first failure's message,
+// or every box's number. A box holding no number fails in its turn, named as such; the spell
+// points are not tested here.
+CheckResult<AttributeNumbers> CheckHeroAttributes(const std::array<QString, kAttributeRows>& texts);
+
+// The type/amount consistency of the five troop slots, in slot order: the first failure's
+// message, or every slot's amount. An amount holding no number fails in its turn, named as such.
+CheckResult<std::array<double, kHeroTroopSlots>> CheckHeroTroops(
+    const std::array<TroopRowInput, kHeroTroopSlots>& rows);
 
 // The flag byte a spell box writes: the stored byte while the box shows what was read (so a
 // stored value other than 0 and 1 survives), else 1 for checked and 0 for unchecked.

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "editors/castle/castle_edit_form.h"
+#include "editors/castle/castle_editor.h"
 #include "support/editor_session.h"
 #include "support/gui_driver.h"
 #include "support/save_builder.h"
@@ -56,15 +56,30 @@ inline SaveBuilder CastleSave(FileKind kind, const std::vector<CastleFields>& ca
     return save;
 }
 
+enum Types { Knight = 0, Barbarian, Sorceress, Warlock, Wizard, Necromancer };
+
+// A Knight castle with a tidy record: two garrison rows, a mage guild of level 2, a tavern and a
+// farm, dwellings 1 and 2.
+inline CastleFields PlainKnight() {
+    CastleFields c;
+    c.Type = Knight;
+    c.Codes = {11, 48, 7, 200, 0};  // Goblin, Zombies; the empty rows hold leftovers
+    c.Counts = {12, 500, 0, 0, 0};
+    c.Buildings = 0x0805;
+    c.Dwellings = 0x0018;
+    c.Level = 2;
+    return c;
+}
+
 // The castle editor over a CastleSave; castles belong to player 1.
-class CastleSession : public EditorSession<CastleEditForm> {
+class CastleSession : public EditorSession<CastleEditor> {
 public:
     using EditorSession::EditorSession;
 
     // Hands a castle to the editor as the outline's double click does, and shows the editor.
-    CastleEditForm& Open(int castleId) { return Show(CastleTarget(castleId, 1)); }
+    CastleEditor& Open(int castleId) { return Show(CastleTarget(castleId, 1)); }
 
-    CastleEditForm& Form() { return Editor(); }
+    CastleEditor& Form() { return Editor(); }
     FileOffset Record(int castleId) const {
         return State().Castles.Entries.at(static_cast<std::size_t>(castleId)).Offset;
     }

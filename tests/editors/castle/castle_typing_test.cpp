@@ -63,7 +63,7 @@ private slots:
         int written = 0;
         RunTypingRounds(seed, [&](std::mt19937_64& random, int) -> QString {
             const int castle = static_cast<int>(random() % 3);
-            CastleEditForm& form = session.Open(castle);
+            CastleEditor& form = session.Open(castle);
             const std::vector<std::uint8_t> before = session.Now();
 
             const int actions = 1 + static_cast<int>(random() % 8);

@@ -28,7 +28,7 @@ TEST_P(CheckHeroAttributesTest, BoundsAreInclusiveAndComparedBeforeRounding) {
         texts[i] = QString::fromLatin1(c.texts[i]);
     }
     texts[kSpellPointsRow] = QStringLiteral("not tested");
-    EXPECT_EQ(CheckHeroAttributes(texts).value_or(QString()).toStdString(), c.message);
+    EXPECT_EQ(CheckHeroAttributes(texts).Message.toStdString(), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,12 +65,12 @@ TEST_P(CheckHeroTroopsTest, TypeAndAmountAgreeInSlotThree) {
     const TroopCase& c = GetParam();
     std::array<TroopRowInput, kHeroTroopSlots> rows;
     for (TroopRowInput& row : rows) {
-        row.Type = kNone;
+        row.Type = kEmptySlotText;
         row.Amount = QStringLiteral("0");
     }
     rows[2].Type = QString::fromLatin1(c.type);
     rows[2].Amount = QString::fromLatin1(c.amount);
-    EXPECT_EQ(CheckHeroTroops(rows).value_or(QString()).toStdString(), c.message);
+    EXPECT_EQ(CheckHeroTroops(rows).Message.toStdString(), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,14 +92,14 @@ HeroInputs CleanHero() {
     HeroInputs inputs;
     inputs.Attributes = {"10", "20", "30", "5", "1000", "50"};
     for (SkillRowInput& row : inputs.Skills) {
-        row.Text = kNone;
+        row.Text = kEmptySlotText;
     }
     for (TroopRowInput& row : inputs.Troops) {
-        row.Type = kNone;
+        row.Type = kEmptySlotText;
         row.Amount = QStringLiteral("0");
     }
     for (ArtifactInput& box : inputs.Artifacts) {
-        box.Text = kNone;
+        box.Text = kEmptySlotText;
     }
     return inputs;
 }

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "editors/hero/hero_tab_form.h"
+#include "editors/hero/hero_editor.h"
 #include "support/editor_session.h"
 #include "support/gui_driver.h"
 #include "support/save_builder.h"
@@ -95,8 +95,21 @@ inline SaveBuilder HeroSave(FileKind kind, const HeroFields& fields) {
     return save;
 }
 
+// A hero with something in every kind of field: Archery 2 in slot 1 and Wisdom 3 in slot 3,
+// 10 Archers in troop slot 1, a Spell Book in artifact slot 2, View Mines and Fireball known.
+inline HeroFields StockedHero() {
+    HeroFields f;
+    f.Skill(2, 1, 2).Skill(8, 3, 3);
+    f.SkillCount = 2;
+    f.Troop(1, 1, 10);
+    f.Artifacts[1] = 81;
+    f.NonCombat[0] = 1;
+    f.Combat[0] = 1;
+    return f;
+}
+
 // The hero editor over a HeroSave, handed the session hero of player 2.
-class HeroSession : public EditorSession<HeroTabForm> {
+class HeroSession : public EditorSession<HeroEditor> {
 public:
     explicit HeroSession(const SaveBuilder& save, std::size_t keepBytes = 0)
         : EditorSession(save, keepBytes), handOver_(HeroTarget(SessionHeroId(save.Kind()), 2)) {
@@ -104,11 +117,11 @@ public:
     }
 
     // Shows the editor for the hand-over, as the outline's double click does.
-    HeroTabForm& Open() { return Show(handOver_); }
+    HeroEditor& Open() { return Show(handOver_); }
     // What the next Open hands over.
     EditTarget& HandOver() { return handOver_; }
 
-    HeroTabForm& Form() { return Editor(); }
+    HeroEditor& Form() { return Editor(); }
     FileOffset H() const { return h_; }
 
     // The changed bytes, as offsets relative to the hero's record start.

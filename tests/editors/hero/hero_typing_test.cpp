@@ -59,7 +59,7 @@ private slots:
 
         int written = 0;
         RunTypingRounds(seed, [&](std::mt19937_64& random, int) -> QString {
-            HeroTabForm& form = session.Open();
+            HeroEditor& form = session.Open();
             const std::vector<std::uint8_t> before = session.Now();
             bool artifactsTouched = false;
 
@@ -85,7 +85,7 @@ private slots:
                     }
                     case 5:
                         TypeIn(session, Name("Slot", kFirstTroopBox + static_cast<int>(random() % 5)),
-                               random() % 2 == 0 ? hero::kNone : RandomBoxText(random));
+                               random() % 2 == 0 ? kEmptySlotText : RandomBoxText(random));
                         break;
                     case 6: {
                         const QString box = Name("Skills", static_cast<int>(random() % 8));
@@ -129,7 +129,7 @@ private slots:
             for (int n = 0; n < 5; ++n) {
                 ChoiceBox* type = session.Choice(Name("Slot", kFirstTroopBox + n));
                 amounts[static_cast<std::size_t>(n)] = session.Box(Name("SlotAmt", kFirstTroopBox + n))->text();
-                chosen[static_cast<std::size_t>(n)] = type->currentText() == hero::kNone ? -1 : type->ChosenIndex();
+                chosen[static_cast<std::size_t>(n)] = type->currentText() == kEmptySlotText ? -1 : type->ChosenIndex();
                 shown << type->currentText() + QLatin1Char('=') + amounts[static_cast<std::size_t>(n)];
             }
             std::array<bool, kNonCombatSpells> nonCombat{};

@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "editing/check_result.h"
 #include "editing/editor_window.h"
 #include "editors/resources/resource_rules.h"
 
@@ -15,20 +14,18 @@ class SavedGame;
 class StatusPanels;
 
 // The resource editor: the seven resources of the player in the edit target.
-class HResForm : public EditorWindow {
+class ResourceEditor : public EditorWindow {
     Q_OBJECT
 public:
-    explicit HResForm(SavedGame& game);
+    explicit ResourceEditor(SavedGame& game);
 
 protected:
     void ReadFromFile() override;
     std::vector<ByteRange> ShownBytes() const override;
+    CheckedWrite CheckControls() override;
 
 private:
     ResourceTexts Gather() const;
-    CheckResult<KingdomResources> Check(const ResourceTexts& texts) const;
-    void WriteToFile(const KingdomResources& values);
-    void Update();
 
     SavedGame& game_;
     std::array<QLineEdit*, kResourceCount> boxes_{};

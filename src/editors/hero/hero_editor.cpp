@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editors/hero/hero_tab_form.h"
+#include "editors/hero/hero_editor.h"
 
 #include <QPushButton>
 #include <QResizeEvent>
 #include <algorithm>
-#include <exception>
 
-#include "editing/status_texts.h"
 #include "editors/hero/hero_tabs.h"
-#include "ui/message_box.h"
-#include "ui/path_text.h"
 #include "ui/status_panels.h"
 #include "ui/tab_control.h"
 #include "ui/twips.h"
@@ -21,25 +17,24 @@ using namespace hero;
 
 namespace {
 
-// The stated window size is its client area, without the title bar and frame the window system adds.
-constexpr int kWindowWidth = 9300;  // twips
-constexpr int kWindowHeight = 6168;
 constexpr int kTabsHeight = 5136;
 constexpr int kButtonTop = 5220;
 constexpr int kButtonWidth = 1800;
 constexpr int kButtonHeight = 420;
 constexpr int kStatusHeight = 375;
 
-// Combat spells in four columns of twelve; the fourth holds the summoning spells (43 to 46),
-// whose boxes are widened to fit their captions.
+// Combat spells in four columns of twelve; the fourth holds the summoning spells, whose boxes
+// are widened to fit their captions.
 const std::vector<SpellsTab::Column> kCombatColumns = {{150, 2150}, {2350, 2150}, {4550, 2150}, {6750, 2150}};
 constexpr int kSummonWidth = 2450;
 const std::vector<SpellsTab::Column> kNonCombatColumns = {{600, 3300}, {4800, 3300}};
 
 }  // namespace
 
-HeroTabForm::HeroTabForm(SavedGame& game, const Vocabulary& tables)
-    : EditorWindow(game),
+HeroEditor::HeroEditor(SavedGame& game, const Vocabulary& tables)
+    // After a failed check, as after a write, the editor closes; a save it may not write to keeps
+    // it open with what the user chose.
+    : EditorWindow(game, AfterUnwrittenUpdate::Close),
       game_(game),
       tables_(tables),
       tabs_(new TabControl(3, this)),
@@ -63,7 +58,8 @@ HeroTabForm::HeroTabForm(SavedGame& game, const Vocabulary& tables)
     setWindowFlags(Qt::Window);  // an ordinary window: resizable, with minimise, maximise and close
     UseGreyBackground(this);
     setFont(SansSerif(8, false));
-    resize(TwipsToPixels(kWindowWidth), TwipsToPixels(kWindowHeight));
+    UseEditorSize(true);
+    UseStatusPanels(status_);
 
     tabs_->setObjectName(QStringLiteral("SSTab1"));
     tabs_->addTab(artifacts_, QStringLiteral("Artifacts"));
@@ -77,8 +73,8 @@ HeroTabForm::HeroTabForm(SavedGame& game, const Vocabulary& tables)
     }
     // Skills is in front the first time; afterwards the tab the user chose last stays in front.
     tabs_->setCurrentWidget(skills_);
-    PlaceTwips(tabs_, 0, 0, kWindowWidth, kTabsHeight);
-    for (int box = 43; box <= 46; ++box) {
+    PlaceTwips(tabs_, 0, 0, kWidthTwips, kTabsHeight);
+    for (int box = CombatSpellTable::kFirstSummoning; box <= CombatSpellTable::kLastSummoning; ++box) {
         combatSpells_->Widen(box, kSummonWidth);
     }
 
@@ -86,7 +82,7 @@ HeroTabForm::HeroTabForm(SavedGame& game, const Vocabulary& tables)
     cancel_->setObjectName(QStringLiteral("CancelHeroTabButton"));
     PlaceTwips(update_, 432, kButtonTop, kButtonWidth, kButtonHeight);
     PlaceTwips(cancel_, 6840, kButtonTop, kButtonWidth, kButtonHeight);
-    connect(update_, &QPushButton::clicked, this, &HeroTabForm::Update);
+    connect(update_, &QPushButton::clicked, this, &HeroEditor::Update);
     connect(cancel_, &QPushButton::clicked, this, [this] { Finish(false); });
 
     // The lists are filled once, artifacts first, then troops, then skills; the window is only
@@ -96,17 +92,15 @@ HeroTabForm::HeroTabForm(SavedGame& game, const Vocabulary& tables)
     skills_->FillLists(tables_.Skills);
 }
 
-void HeroTabForm::resizeEvent(QResizeEvent* event) {
+void HeroEditor::resizeEvent(QResizeEvent* event) {
     EditorWindow::resizeEvent(event);
     // The status bar runs along the bottom edge of the client area whatever its size.
     status_->setGeometry(0, height() - status_->height(), width(), status_->height());
 }
 
-void HeroTabForm::ReadFromFile() {
+void HeroEditor::ReadFromFile() {
     const EditTarget& target = Target();
     const FileOffset h = target.RecordOffset;
-    status_->SetText(3, CurrentPlayerText(target.PlayerName));
-    status_->SetText(4, CurrentFileText(game_));
     status_->SetText(5, QStringLiteral("Current Hero: ") + QString::fromLatin1(target.ItemName));
 
     artifacts_->Show(ReadHeroArtifacts(game_, h), tables_.Artifacts);
@@ -119,11 +113,16 @@ void HeroTabForm::ReadFromFile() {
     skills_->ShowLegend();
 }
 
-std::vector<ByteRange> HeroTabForm::ShownBytes() const {
+std::vector<ByteRange> HeroEditor::ShownBytes() const {
     return {{Target().RecordOffset + hero_layout::kFirstByte, hero_layout::kEndByte - hero_layout::kFirstByte}};
 }
 
-HeroInputs HeroTabForm::Gather() const {
+// The spell tabs hold one box per table entry, and Gather copies them into the record's flag
+// bytes one for one.
+static_assert(kNonCombatSpells == NonCombatSpellTable::kSize && kCombatSpells == CombatSpellTable::kSize,
+              "the hero record holds one flag byte per spell of the tables");
+
+HeroInputs HeroEditor::Gather() const {
     HeroInputs inputs;
     inputs.Attributes = attributes_->Texts();
     inputs.Skills = skills_->Inputs();
@@ -136,33 +135,9 @@ HeroInputs HeroTabForm::Gather() const {
     return inputs;
 }
 
-CheckResult<HeroSavePlan> HeroTabForm::Check(const HeroInputs& inputs) const { return PlanHeroSave(inputs, tables_); }
-
-void HeroTabForm::WriteToFile(const HeroSavePlan& plan) { WriteHeroSavePlan(game_, Target().RecordOffset, plan); }
-
-void HeroTabForm::Update() {
-    bool written = false;
-    try {
-        const CheckResult<HeroSavePlan> checked = Check(Gather());
-        if (!checked) {
-            ShowMessage(this, checked.Message);
-        } else if (!HeroRecordFits(game_, Target().RecordOffset)) {
-            ShowMessage(this, RecordPastEndText());
-        } else {
-            const WriteOutcome outcome = WriteUnlessRefused([&] { WriteToFile(*checked.Passed); });
-            if (outcome == WriteOutcome::Refused) {
-                return;  // read-only, or the user would not write over a changed file: stays open
-            }
-            written = outcome == WriteOutcome::Written;
-        }
-    } catch (const std::exception& error) {
-        // A read for the checks or of the file's size failed before the first write.
-        ShowMessage(this, FailedUpdateText(ShownError(error), false));
-        written = false;
-    }
-    // After a failed check as after a write, the editor closes; a save it may not write over
-    // keeps it open with what the user chose.
-    Finish(written);
+EditorWindow::CheckedWrite HeroEditor::CheckControls() {
+    return Checked(PlanHeroSave(Gather(), tables_),
+                   [this](const HeroSavePlan& plan) { WriteHeroSavePlan(game_, Target().RecordOffset, plan); });
 }
 
 }  // namespace oskelin

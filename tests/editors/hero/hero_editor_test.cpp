@@ -7,8 +7,8 @@
 #include <QtTest>
 
 #include "hero_session.h"
-#include "support/window_checks.h"
 #include "ui/status_panels.h"
+#include "ui/version.h"
 
 using namespace oskelin;
 using namespace oskelin::testing;
@@ -29,19 +29,6 @@ QString Text(int index) { return QStringLiteral("Text(%1)").arg(index); }
 QString Skills(int index) { return QStringLiteral("Skills(%1)").arg(index); }
 QString SkillLvl(int index) { return QStringLiteral("SkillLvl(%1)").arg(index); }
 
-// A hero with something in every kind of field: Archery 2 in slot 1 and Wisdom 3 in slot 3,
-// 10 Archers in troop slot 1, a Spell Book in artifact slot 2, View Mines and Fireball known.
-HeroFields StockedHero() {
-    HeroFields f;
-    f.Skill(2, 1, 2).Skill(8, 3, 3);
-    f.SkillCount = 2;
-    f.Troop(1, 1, 10);
-    f.Artifacts[1] = 81;
-    f.NonCombat[0] = 1;
-    f.Combat[0] = 1;
-    return f;
-}
-
 // One notch of the mouse wheel over a control, delivered as the window system delivers it: to
 // the control under the pointer, marked as coming from the window system.
 void TurnWheelOver(QWidget* control, int notches) {
@@ -54,7 +41,7 @@ void TurnWheelOver(QWidget* control, int notches) {
 
 }  // namespace
 
-class HeroTabFormTest : public QObject {
+class HeroEditorTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -76,18 +63,14 @@ private slots:
     void unknownStoredCreature();
     void artifactBonuses();
     void spellFlagsByCode();
-    void cancelAndTitleBarCloseWriteNothing();
-    void recordBeyondEndOfFileWritesNothing();
-    void keyboardAndAssistiveTechnologyReachEveryControl();
-    void everyCaptionAndBoxShowsItsTextWhole();
     void aWheelTurnOverAnUnfocusedListBoxPicksNothing();
 };
 
-void HeroTabFormTest::windowShapeAndTabs() {
+void HeroEditorTest::windowShapeAndTabs() {
     HeroSession session(HeroSave(FileKind::Regular, HeroFields{}));
-    HeroTabForm& form = session.Open();
+    HeroEditor& form = session.Open();
     QCOMPARE(form.objectName(), QStringLiteral("HeroTabForm"));
-    QCOMPARE(form.windowTitle(), QStringLiteral("Hero Settings       Oskelin Ver 3.2"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Hero Settings       Oskelin Ver %1").arg(QLatin1String(kVersionText)));
     QVERIFY(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!form.isHidden());
@@ -119,7 +102,7 @@ void HeroTabFormTest::windowShapeAndTabs() {
     QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Troops"));
 }
 
-void HeroTabFormTest::statusAndLegendOnEveryShowing() {
+void HeroEditorTest::statusAndLegendOnEveryShowing() {
     HeroSession session(HeroSave(FileKind::Campaign, HeroFields{}));
     session.Open();
     auto* status = session.Get<StatusPanels>(QStringLiteral("StatusBar1"));
@@ -139,7 +122,7 @@ void HeroTabFormTest::statusAndLegendOnEveryShowing() {
     QCOMPARE(status->Text(5), QStringLiteral("Current Hero: Maximus"));
 }
 
-void HeroTabFormTest::listsHoldTheTablesInCodeOrder() {
+void HeroEditorTest::listsHoldTheTablesInCodeOrder() {
     HeroSession session(HeroSave(FileKind::Regular, HeroFields{}));
     session.Open();
     struct List {
@@ -168,7 +151,7 @@ void HeroTabFormTest::listsHoldTheTablesInCodeOrder() {
     QCOMPARE(session.Choice(Slot(14))->count(), 66);
 }
 
-void HeroTabFormTest::loadShowsTheRecord() {
+void HeroEditorTest::loadShowsTheRecord() {
     HeroFields f;
     f.Attack = 0;
     f.Defense = 255;
@@ -228,7 +211,7 @@ void HeroTabFormTest::loadShowsTheRecord() {
     QVERIFY(session.ChangedRelative().empty());
 }
 
-void HeroTabFormTest::knowledgeRuleAndStoredSpellPoints() {
+void HeroEditorTest::knowledgeRuleAndStoredSpellPoints() {
     HeroSession session(HeroSave(FileKind::Regular, HeroFields{}));  // knowledge 5, spell points 7
     session.Open();
     QLineEdit* points = session.Box(Text(5));
@@ -254,7 +237,7 @@ void HeroTabFormTest::knowledgeRuleAndStoredSpellPoints() {
     QCOMPARE(points->text(), QStringLiteral("1000"));
 }
 
-void HeroTabFormTest::spinAndMaxButtons_data() {
+void HeroEditorTest::spinAndMaxButtons_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("control");  // "up", "down" or "max"
@@ -310,7 +293,7 @@ void HeroTabFormTest::spinAndMaxButtons_data() {
                                      << "0";
 }
 
-void HeroTabFormTest::spinAndMaxButtons() {
+void HeroEditorTest::spinAndMaxButtons() {
     QFETCH(QString, box);
     QFETCH(QString, start);
     QFETCH(QString, control);
@@ -328,7 +311,7 @@ void HeroTabFormTest::spinAndMaxButtons() {
     QCOMPARE(session.Box(box)->text(), expected);
 }
 
-void HeroTabFormTest::refusedUpdateWritesNothingAndCloses_data() {
+void HeroEditorTest::refusedUpdateWritesNothingAndCloses_data() {
     QTest::addColumn<QStringList>("entries");  // pairs of box name and text to type
     QTest::addColumn<QString>("message");
 
@@ -360,7 +343,7 @@ void HeroTabFormTest::refusedUpdateWritesNothingAndCloses_data() {
          "Skill Slot 5 Error - Wisdom Is Also in Skill Slot 3");
 }
 
-void HeroTabFormTest::refusedUpdateWritesNothingAndCloses() {
+void HeroEditorTest::refusedUpdateWritesNothingAndCloses() {
     QFETCH(QStringList, entries);
     QFETCH(QString, message);
     HeroSession session(HeroSave(FileKind::Regular, StockedHero()));
@@ -377,7 +360,7 @@ void HeroTabFormTest::refusedUpdateWritesNothingAndCloses() {
     QVERIFY(session.BackAtMainWindow());
 }
 
-void HeroTabFormTest::roundingHalfToEven() {
+void HeroEditorTest::roundingHalfToEven() {
     HeroSession session(HeroSave(FileKind::Regular, StockedHero()));
     session.Open();
     session.Type(Text(0), QStringLiteral("2.5"));
@@ -406,7 +389,7 @@ void HeroTabFormTest::roundingHalfToEven() {
     QCOMPARE(session.ByteAt(134), 2);
 }
 
-void HeroTabFormTest::untouchedUpdateRewritesOnlyWhatItRead() {
+void HeroEditorTest::untouchedUpdateRewritesOnlyWhatItRead() {
     HeroFields f = StockedHero();
     f.SkillCount = 7;    // a stale count is set right
     f.NonCombat[5] = 2;  // a flag other than 0 and 1 is written back as it was
@@ -421,13 +404,13 @@ void HeroTabFormTest::untouchedUpdateRewritesOnlyWhatItRead() {
     QCOMPARE(session.ByteAt(186 + 5), 2);
 }
 
-void HeroTabFormTest::everyKindOfValueOnEveryTab_data() {
+void HeroEditorTest::everyKindOfValueOnEveryTab_data() {
     QTest::addColumn<FileKind>("kind");
     QTest::newRow("regular") << FileKind::Regular;
     QTest::newRow("campaign") << FileKind::Campaign;
 }
 
-void HeroTabFormTest::everyKindOfValueOnEveryTab() {
+void HeroEditorTest::everyKindOfValueOnEveryTab() {
     QFETCH(FileKind, kind);
     HeroSession session(HeroSave(kind, StockedHero()));
     session.Open();
@@ -493,7 +476,7 @@ void HeroTabFormTest::everyKindOfValueOnEveryTab() {
     QCOMPARE(session.ByteAt(207), 7);
 }
 
-void HeroTabFormTest::skillsByCodeWithGaps() {
+void HeroEditorTest::skillsByCodeWithGaps() {
     HeroSession session(HeroSave(FileKind::Regular, StockedHero()));
     session.Open();
     // Typing over a skill without choosing keeps the skill read; a picked entry replaces it.
@@ -521,7 +504,7 @@ void HeroTabFormTest::skillsByCodeWithGaps() {
     QCOMPARE(session.Box(SkillLvl(7))->text(), QStringLiteral("3"));
 }
 
-void HeroTabFormTest::troopSlots() {
+void HeroEditorTest::troopSlots() {
     HeroFields f = StockedHero();
     f.Troop(2, 40, 6);
     HeroSession session(HeroSave(FileKind::Regular, f));
@@ -546,7 +529,7 @@ void HeroTabFormTest::troopSlots() {
     QCOMPARE(session.WordAt(102), 9);
 }
 
-void HeroTabFormTest::unknownStoredCreature() {
+void HeroEditorTest::unknownStoredCreature() {
     HeroFields f = StockedHero();
     f.Troop(2, 70, 4);
     HeroSession session(HeroSave(FileKind::Regular, f));
@@ -577,7 +560,7 @@ void HeroTabFormTest::unknownStoredCreature() {
     }
 }
 
-void HeroTabFormTest::artifactBonuses() {
+void HeroEditorTest::artifactBonuses() {
     HeroFields f;
     f.Attack = 10;
     f.Defense = 250;
@@ -614,7 +597,7 @@ void HeroTabFormTest::artifactBonuses() {
     QVERIFY(ChangedOffsets(before, session.Now()).empty());
 }
 
-void HeroTabFormTest::spellFlagsByCode() {
+void HeroEditorTest::spellFlagsByCode() {
     HeroFields f;
     f.Combat[0] = 1;     // Fireball
     f.Combat[45] = 2;    // an odd flag left alone
@@ -643,38 +626,7 @@ void HeroTabFormTest::spellFlagsByCode() {
     QCOMPARE(session.ByteAt(198), 1);
 }
 
-void HeroTabFormTest::cancelAndTitleBarCloseWriteNothing() {
-    HeroSession session(HeroSave(FileKind::Regular, StockedHero()));
-    session.Open();
-    session.Type(Text(0), QStringLiteral("99"));
-    session.Pick(Slot(0), 6);
-    session.Pick(Skills(1), 4);
-    session.ClickCheck(QStringLiteral("Check2(5)"));
-    session.Cancel();
-    QVERIFY(session.BackAtMainWindow());
-    QVERIFY(session.ChangedRelative().empty());
-
-    session.Open();
-    session.Type(Text(1), QStringLiteral("98"));
-    session.Form().close();
-    QVERIFY(session.BackAtMainWindow());
-    QVERIFY(session.ChangedRelative().empty());
-}
-
-void HeroTabFormTest::recordBeyondEndOfFileWritesNothing() {
-    const SaveBuilder save = HeroSave(FileKind::Regular, StockedHero());
-    HeroSession session(save, static_cast<std::size_t>(HeroRecordOffset(0, FileKind::Regular) + 200));
-    session.Open();
-    MessageCatcher catcher;
-    session.Update();
-    QCOMPARE(catcher.Messages().size(), 1);
-    QVERIFY(catcher.Messages().front().contains(QStringLiteral("Nothing was written")));
-    QVERIFY(session.ChangedRelative().empty());
-    QVERIFY(session.BackAtMainWindow());
-    QCOMPARE(session.Finished(), std::vector<bool>{false});
-}
-
-void HeroTabFormTest::aWheelTurnOverAnUnfocusedListBoxPicksNothing() {
+void HeroEditorTest::aWheelTurnOverAnUnfocusedListBoxPicksNothing() {
     // A wheel turn over a list box the user has not entered picks nothing: no artifact is written
     // and no bonus added. Each tab's lists are tried: skills, troops and artifacts.
     HeroSession session(HeroSave(FileKind::Regular, StockedHero()));
@@ -696,48 +648,5 @@ void HeroTabFormTest::aWheelTurnOverAnUnfocusedListBoxPicksNothing() {
     QCOMPARE(ChangedOffsets(before, session.Now()), std::vector<FileOffset>{});
 }
 
-QTEST_MAIN(HeroTabFormTest)
-#include "hero_tab_form_test.moc"
-
-void HeroTabFormTest::keyboardAndAssistiveTechnologyReachEveryControl() {
-    HeroSession session(HeroSave(FileKind::Regular, StockedHero()));
-    HeroTabForm& form = session.Open();
-    auto* tabs = session.Get<TabControl>(QStringLiteral("SSTab1"));
-    // A spin button follows its box, and the row's MAX button follows it.
-    tabs->setCurrentIndex(1);
-    QCOMPARE(TabOrderFrom(session.Get<QWidget>(Text(0)), 3),
-             (QStringList{"Text(0)", "SpinButton(0)", "MaxButton(0)", "Text(1)"}));
-    tabs->setCurrentIndex(2);
-    QCOMPARE(TabOrderFrom(session.Get<QWidget>(SlotAmt(14)), 3),
-             (QStringList{"SlotAmt(14)", "SpinButton(14)", "MaxButton(14)", "Slot(15)"}));
-
-    // Every control on every page, the pages behind the front one included.
-    {
-        const QStringList found = UnnamedControls(&form);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
-    }
-    const auto names = FocusableControlNames(&form);
-    const QList<QPair<QString, QString>> expected = {
-        {Text(3), "Knowledge:"},        {"SpinButton(4)", "Experience Points"}, {"MaxButton(0)", "Attack Skill MAX"},
-        {SkillLvl(2), "Slot 3 level"},  {SlotAmt(16), "Slot 3 amount"},         {"SpinButton(16)", "Slot 3 amount"},
-        {"MaxButton(16)", "Slot 3 MAX"}};
-    for (const auto& pair : expected) {
-        QVERIFY2(names.contains(pair), qPrintable(pair.first + QStringLiteral(" ") + pair.second));
-    }
-    // On Linux a combo box speaks its text as its name; its label arrives as a relation.
-    QCOMPARE(LabelOf(session.Get<QWidget>(Skills(2))), QStringLiteral("Slot 3"));
-    QCOMPARE(LabelOf(session.Get<QWidget>(Slot(16))), QStringLiteral("Slot 3"));
-    QCOMPARE(LabelOf(session.Get<QWidget>(Slot(9))), QStringLiteral("Slot 10"));
-}
-
-void HeroTabFormTest::everyCaptionAndBoxShowsItsTextWhole() {
-    HeroFields wide = StockedHero();
-    wide.Attack = wide.Defense = wide.SpellPower = wide.Knowledge = 255;
-    wide.Experience = 1000000;
-    wide.SpellPoints = 2550;
-    wide.Troop(2, 5, 32000).Troop(3, 6, -32768);
-    HeroSession session(HeroSave(FileKind::Regular, wide));
-    HeroTabForm& form = session.Open();
-    const QStringList found = CutOffTexts(&form);
-    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
-}
+QTEST_MAIN(HeroEditorTest)
+#include "hero_editor_test.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editors/castle/castle_edit_form.h"
+#include "editors/castle/castle_editor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -7,15 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <exception>
 
-#include "editing/status_texts.h"
 #include "format/kingdoms.h"
 #include "ui/blue_label.h"
 #include "ui/choice_box.h"
-#include "ui/message_box.h"
 #include "ui/number_text.h"
-#include "ui/path_text.h"
 #include "ui/spin_button.h"
 #include "ui/status_panels.h"
 #include "ui/twips.h"
@@ -25,11 +21,7 @@ namespace oskelin {
 
 namespace {
 
-constexpr int kWidthTwips = 9300;
-constexpr int kHeightTwips = 6168;
 constexpr int kStatusHeightTwips = 408;
-constexpr double kAmountLimit = 32000;
-const QString kMaxAmountText = QStringLiteral("32000");
 
 QString Indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
@@ -102,14 +94,13 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, Place pla
 
 }  // namespace
 
-CastleEditForm::CastleEditForm(SavedGame& game, const Vocabulary& tables)
+CastleEditor::CastleEditor(SavedGame& game, const Vocabulary& tables)
     : EditorWindow(game), game_(game), creatures_(tables.Creatures), castleTypes_(tables.CastleTypes) {
     setObjectName(QStringLiteral("CastleEditForm"));
     setWindowTitle(QStringLiteral("Players Castle         Oskelin Ver %1").arg(QLatin1String(kVersionText)));
     // No minimise or maximise box and no close box: Update and Cancel are the ways out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    // The stated size is the client area, without the title bar and frame the window system adds.
-    setFixedSize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
+    UseEditorSize(false);
     UseGreyBackground(this);
     // A box that the castle type rules out is greyed, but its caption must stay readable on
     // the grey background.
@@ -126,7 +117,7 @@ CastleEditForm::CastleEditForm(SavedGame& game, const Vocabulary& tables)
     BuildButtonsAndStatus();
 }
 
-CastleEditForm::~CastleEditForm() {
+CastleEditor::~CastleEditor() {
     // The window can be destroyed while it is shown, when the program ends under it. Hiding it
     // then takes the focus from a garrison box after this part of the object is gone, and the
     // box's signal must no longer reach the handlers here.
@@ -136,7 +127,7 @@ CastleEditForm::~CastleEditForm() {
     typeGroup_->disconnect(this);
 }
 
-void CastleEditForm::BuildGarrisonRows() {
+void CastleEditor::BuildGarrisonRows() {
     const QFont heading = SansSerif(12, true, true);
     MakeLabel(this, "Label7", "Type", {1800, 45, 735, 375}, heading, true);
     MakeLabel(this, "Label8", "Amount", {5040, 45, 975, 375}, heading, true);
@@ -157,8 +148,8 @@ void CastleEditForm::BuildGarrisonRows() {
         PlaceTwips(slot, kSlotLefts[i], kSlotTops[i], 2532, 336);
         // The castle type's rules run again whenever a garrison box changes or gains or loses
         // the focus; they only ever reassert the selected type's state.
-        connect(slot, &QComboBox::editTextChanged, this, &CastleEditForm::ApplySelectedCastleTypeRules);
-        connect(slot, &ChoiceBox::FocusChanged, this, &CastleEditForm::ApplySelectedCastleTypeRules);
+        connect(slot, &QComboBox::editTextChanged, this, &CastleEditor::ApplySelectedCastleTypeRules);
+        connect(slot, &ChoiceBox::FocusChanged, this, &CastleEditor::ApplySelectedCastleTypeRules);
         slots_[i] = slot;
         // A combo box takes no name from its label for assistive technology: it is given one.
         label->setBuddy(slot);
@@ -176,18 +167,18 @@ void CastleEditForm::BuildGarrisonRows() {
         auto* spin = new SpinButton(this);
         spin->setObjectName(Indexed("Spin", n));
         PlaceTwips(spin, 5964, kSpinTops[i], 492, 372);
-        spin->Steps(amount, kAmountLimit);
+        spin->Steps(amount, troops::kMaxAmount);
         spin->setAccessibleName(amountName);
 
         auto* max = new QPushButton(QStringLiteral("Max"), this);
         max->setObjectName(Indexed("MaxButton", n));
         PlaceTwips(max, 6456, kSpinTops[i], 492, 372);
         max->setAccessibleName(QString::fromLatin1(labelText) + QStringLiteral(" Max"));
-        connect(max, &QPushButton::clicked, this, [amount] { amount->setText(kMaxAmountText); });
+        connect(max, &QPushButton::clicked, this, [amount] { amount->setText(troops::MaxAmountText()); });
     }
 }
 
-void CastleEditForm::BuildCastleTypes() {
+void CastleEditor::BuildCastleTypes() {
     MakeLabel(this, "Label1", "Castle Type:", {120, 2700, 1608, 372}, SansSerif(12, true), true);
     typeGroup_ = new QButtonGroup(this);
     typeGroup_->setExclusive(true);
@@ -206,7 +197,7 @@ void CastleEditForm::BuildCastleTypes() {
     });
 }
 
-void CastleEditForm::BuildBuildingPanel() {
+void CastleEditor::BuildBuildingPanel() {
     const QFont heading = SansSerif(12, true, true);
     MakeLabel(this, "Label10", "Castle Buildings:", {132, 3180, 2184, 372}, heading, true);
     MakeLabel(this, "Label9", "Troop Buildings:", {0, 4248, 2184, 372}, heading, true);
@@ -223,7 +214,7 @@ void CastleEditForm::BuildBuildingPanel() {
         if (b == building_box::kMage) {
             // The level box and its label sit below "Mage", in the second row of buildings.
             mageLevel_ = new QLineEdit(this);
-            mageLevel_->setObjectName(QStringLiteral("MageLevelTextBox"));
+            mageLevel_->setObjectName(kMageLevelBox);
             PlaceTwips(mageLevel_, 24, 3864, 288, 288);
             // A level up to 255 shows whole: the box reaches up to its label, in a smaller type.
             mageLevel_->setFont(SansSerif(6, false));
@@ -234,11 +225,11 @@ void CastleEditForm::BuildBuildingPanel() {
     }
 }
 
-void CastleEditForm::BuildButtonsAndStatus() {
+void CastleEditor::BuildButtonsAndStatus() {
     auto* update = new QPushButton(QStringLiteral("Update"), this);
     update->setObjectName(QStringLiteral("UpdateButtonT"));
     PlaceTwips(update, 636, 5256, 1572, 444);
-    connect(update, &QPushButton::clicked, this, &CastleEditForm::Update);
+    connect(update, &QPushButton::clicked, this, &CastleEditor::Update);
 
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelButtonT"));
@@ -254,15 +245,14 @@ void CastleEditForm::BuildButtonsAndStatus() {
                                 {Kind::Text, 2500}},
                                kStatusHeightTwips, this);
     PlaceTwips(status_, 0, kHeightTwips - kStatusHeightTwips, kWidthTwips, kStatusHeightTwips);
+    UseStatusPanels(status_);
 }
 
-void CastleEditForm::ReadFromFile() {
+void CastleEditor::ReadFromFile() {
     const EditTarget& target = Target();
     record_ = target.RecordOffset;
 
-    // 1. The status bar: owner, file and castle.
-    status_->SetText(3, CurrentPlayerText(target.PlayerName));
-    status_->SetText(4, CurrentFileText(game_));
+    // 1. The status bar's castle panel; the owner and the file are shown already.
     status_->SetText(5, QStringLiteral("Current Castle: ") +
                             QString::fromLatin1(target.ItemName.data(), qsizetype(target.ItemName.size())));
 
@@ -296,11 +286,11 @@ void CastleEditForm::ReadFromFile() {
     ApplySelectedCastleTypeRules();
 }
 
-std::vector<ByteRange> CastleEditForm::ShownBytes() const {
+std::vector<ByteRange> CastleEditor::ShownBytes() const {
     return {{Target().RecordOffset, castle_layout::kRecordSize}};
 }
 
-CastleInputs CastleEditForm::Gather() const {
+CastleInputs CastleEditor::Gather() const {
     CastleInputs inputs;
     for (int n = 0; n < kGarrisonSlots; ++n) {
         inputs.Garrison[At(n)] = {slots_[At(n)]->currentText(), slots_[At(n)]->ChosenIndex(), amounts_[At(n)]->text()};
@@ -310,46 +300,19 @@ CastleInputs CastleEditForm::Gather() const {
     return inputs;
 }
 
-CheckResult<CastleValues> CastleEditForm::Check(const CastleInputs& inputs) const {
+EditorWindow::CheckedWrite CastleEditor::CheckControls() {
     const auto storedCode = [this](int row) { return game_.ReadByte(record_ + castle_layout::kGarrisonCodes + row); };
-    return CheckCastle(inputs, read_, creatures_, storedCode);
+    // Written in the castle record's order: type, garrison, buildings.
+    return Checked(CheckCastle(Gather(), read_, creatures_, storedCode), [this](const CastleValues& values) {
+        if (values.TypeCode) {
+            WriteCastleTypeCode(game_, record_, *values.TypeCode);
+        }
+        WriteCastleGarrison(game_, record_, values.Slots);
+        WriteCastleBuildings(game_, record_, values.Buildings);
+    });
 }
 
-void CastleEditForm::WriteToFile(const CastleValues& values) {
-    if (values.TypeCode) {
-        WriteCastleTypeCode(game_, record_, *values.TypeCode);
-    }
-    WriteCastleGarrison(game_, record_, values.Slots);
-    WriteCastleBuildings(game_, record_, values.Buildings);
-}
-
-void CastleEditForm::Update() {
-    // A refused value or a file that fails keeps the editor open with every control as it was.
-    try {
-        const CheckResult<CastleValues> checked = Check(Gather());
-        if (!checked) {
-            ShowMessage(this, checked.Message);
-            if (checked.Message == kMageLevelError) {
-                mageLevel_->setFocus();
-            }
-            return;
-        }
-        if (!CastleRecordFits(game_, record_)) {
-            ShowMessage(this, RecordPastEndText());
-            return;
-        }
-        if (WriteUnlessRefused([&] { WriteToFile(*checked.Passed); }) != WriteOutcome::Written) {
-            return;
-        }
-    } catch (const std::exception& error) {
-        // A read for the checks or of the file's size failed before the first write.
-        ShowMessage(this, FailedUpdateText(ShownError(error), false));
-        return;
-    }
-    Finish(true);
-}
-
-std::optional<int> CastleEditForm::SelectedCastleType() const {
+std::optional<int> CastleEditor::SelectedCastleType() const {
     const int id = typeGroup_ != nullptr ? typeGroup_->checkedId() : -1;
     if (id < 0) {
         return std::nullopt;
@@ -357,7 +320,7 @@ std::optional<int> CastleEditForm::SelectedCastleType() const {
     return id;
 }
 
-void CastleEditForm::ApplyCastleTypeRules(std::optional<int> typeCode) {
+void CastleEditor::ApplyCastleTypeRules(std::optional<int> typeCode) {
     const std::optional<CastleTypeRule> rule = typeCode ? CastleTypeRuleOf(*typeCode) : std::nullopt;
     if (!rule) {
         return;
@@ -376,14 +339,14 @@ void CastleEditForm::ApplyCastleTypeRules(std::optional<int> typeCode) {
     }
 }
 
-void CastleEditForm::ShowBuildingView(const BuildingView& view) {
+void CastleEditor::ShowBuildingView(const BuildingView& view) {
     for (std::size_t b = 0; b < boxes_.size(); ++b) {
         boxes_[b]->setChecked(view.Checked[b]);
     }
     mageLevel_->setText(view.MageLevelText);
 }
 
-BuildingView CastleEditForm::CurrentBuildingView() const {
+BuildingView CastleEditor::CurrentBuildingView() const {
     BuildingView view;
     for (std::size_t b = 0; b < boxes_.size(); ++b) {
         view.Checked[b] = boxes_[b]->isChecked();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editors/resources/hres_form.h"
+#include "editors/resources/resource_editor.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,9 +17,9 @@
 #include "support/editor_session.h"
 #include "support/gui_driver.h"
 #include "support/save_builder.h"
-#include "support/window_checks.h"
 #include "ui/spin_button.h"
 #include "ui/status_panels.h"
+#include "ui/version.h"
 
 namespace oskelin::testing {
 namespace {
@@ -54,11 +54,11 @@ std::set<FileOffset> ResourceBytes(int player, FileKind kind) {
 
 }  // namespace
 
-class HResFormTest : public QObject {
+class ResourceEditorTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<EditorSession<HResForm>> session_;
+    std::unique_ptr<EditorSession<ResourceEditor>> session_;
 
     QWidget* Editor() { return &session_->Editor(); }
     QWidget& MainWindow() { return session_->MainWindow(); }
@@ -79,7 +79,7 @@ private:
     }
     // Opens a save and shows the resource editor of a player, as the outline's double click does.
     void OpenResources(const SaveBuilder& save, int player) {
-        session_ = std::make_unique<EditorSession<HResForm>>(save);
+        session_ = std::make_unique<EditorSession<ResourceEditor>>(save);
         session_->Show(session_->ResourcesTarget(player));
         QVERIFY(Editor()->isVisible());
         QVERIFY(!MainWindow().isVisible());
@@ -99,7 +99,8 @@ private slots:
         QFETCH(int, kind);
         OpenResources(static_cast<FileKind>(kind), 2);
         QWidget* editor = Editor();
-        QCOMPARE(editor->windowTitle(), QStringLiteral("Players Resources               Oskelin Ver 3.2"));
+        QCOMPARE(editor->windowTitle(),
+                 QStringLiteral("Players Resources               Oskelin Ver %1").arg(QLatin1String(kVersionText)));
         QCOMPARE(BoxTexts(), (QStringList{"1", "2", "3", "4", "5", "6", "7000"}));
         SaveScreenshot(editor, QStringLiteral("resources"));
         auto* status = Child<StatusPanels>(editor, QStringLiteral("StatusBar1"));
@@ -258,101 +259,12 @@ private slots:
         QCOMPARE(Box(0)->text(), QStringLiteral("32000"));
     }
 
-    void cancelAndClosingWriteNothingAndTheNextVisitRereads_data() {
-        QTest::addColumn<bool>("closeBox");
-        QTest::newRow("Cancel") << false;
-        QTest::newRow("window closed by the window system") << true;
-    }
-    void cancelAndClosingWriteNothingAndTheNextVisitRereads() {
-        QFETCH(bool, closeBox);
-        OpenResources(FileKind::Regular, 2);
-        for (int i = 0; i < 7; ++i) {
-            TypeInto(Box(i), QStringLiteral("9"));
-        }
-        if (closeBox) {
-            Editor()->close();
-        } else {
-            Click("CancelButtonR");
-        }
-        QVERIFY(MainWindow().isVisible());
-        QVERIFY(!Editor()->isVisible());
-        QCOMPARE(session_->Finished(), std::vector<bool>{false});
-        ExpectFileUnchanged();
-
-        session_->ShowAgain();
-        QVERIFY(Editor()->isVisible());
-        QCOMPARE(BoxTexts(), (QStringList{"1", "2", "3", "4", "5", "6", "7000"}));
-    }
-
-    void aBlockPastTheEndOfTheFileIsRefused() {
-        // The file ends inside player 1's block: the names and kingdom entry are there, gold is not.
-        SaveBuilder builder(FileKind::Regular, 870);
-        builder.Player("Short");
-        OpenResources(builder, 1);
-        QCOMPARE(Box(6)->text(), QStringLiteral("0"));  // bytes past the end read as 0
-        for (int i = 0; i < 7; ++i) {
-            TypeInto(Box(i), QStringLiteral("1"));
-        }
-        MessageCatcher messages;
-        Click("UpdateButtonR");
-        QTRY_COMPARE(messages.Messages().size(), 1);
-        QVERIFY2(messages.Messages().constFirst().contains(QStringLiteral("Nothing was written")),
-                 qPrintable(messages.Messages().constFirst()));
-        QVERIFY(Editor()->isVisible());
-        ExpectFileUnchanged();
-    }
-
-    void tabGoesThroughTheControlsInTheWindowsOrder() {
-        OpenResources(FileKind::Regular, 2);
-        const QStringList order{"LText",      "MText",      "Otext",         "SText",         "CText",
-                                "GemText",    "GoldText",   "UpdateButtonR", "CancelButtonR", "KMaxButton",
-                                "Command3D1", "Command3D2", "Command3D3",    "Command3D4",    "Command3D5",
-                                "Command3D6", "Spin7",      "Spin6",         "Spin5",         "Spin4",
-                                "Spin3",      "Spin2",      "Spin1",         "LText"};
-        QCOMPARE(TabOrderFrom(Box(0), static_cast<int>(order.size()) - 1), order);
-    }
-
-    void assistiveTechnologyReadsEveryControlsName() {
-        OpenResources(FileKind::Regular, 2);
-        {
-            const QStringList found = UnnamedControls(Editor());
-            QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
-        }
-        const auto names = FocusableControlNames(Editor());
-        const auto nameOf = [&names](const QString& control) {
-            for (const auto& [name, spoken] : names) {
-                if (name == control) {
-                    return spoken;
-                }
-            }
-            return QString();
-        };
-        QCOMPARE(nameOf("LText"), QStringLiteral("Lumber:"));
-        QCOMPARE(nameOf("GemText"), QStringLiteral("Gems:"));
-        QCOMPARE(nameOf("GoldText"), QStringLiteral("Gold:"));
-        QCOMPARE(nameOf("Command3D6"), QStringLiteral("Gold Max"));
-        QCOMPARE(nameOf("Spin1"), QStringLiteral("Sulfur"));
-    }
-
-    void everyCaptionAndBoxShowsItsTextWhole() {
-        OpenResources(FileKind::Regular, 2);
-        for (const char* max :
-             {"Command3D1", "Command3D2", "Command3D3", "Command3D4", "Command3D5", "Command3D6", "KMaxButton"}) {
-            Click(max);
-        }
-        TypeInto(Box(1), QStringLiteral("-32768"));
-        {
-            const QStringList found = CutOffTexts(Editor());
-            QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
-        }
-    }
-
     void aDiskThatFailsTheSizeQueryIsReportedAndTheEditorStaysUsable() {
         // The save is reopened through a disk that answers reads but fails the size query the
         // update asks before its first write.
         FailingFileAccess disk;
         const auto closeBeforeTheDisk = qScopeGuard([this] { session_.reset(); });
-        session_ = std::make_unique<EditorSession<HResForm>>(ThreePlayerSave(FileKind::Regular));
+        session_ = std::make_unique<EditorSession<ResourceEditor>>(ThreePlayerSave(FileKind::Regular));
         SavedGame& game = session_->State().Game;
         const std::string path = game.Path();
         game.UseFileAccess(disk);
@@ -383,5 +295,5 @@ private slots:
 
 }  // namespace oskelin::testing
 
-QTEST_MAIN(oskelin::testing::HResFormTest)
-#include "hres_form_test.moc"
+QTEST_MAIN(oskelin::testing::ResourceEditorTest)
+#include "resource_editor_test.moc"

@@ -4,10 +4,10 @@
 #include <array>
 #include <optional>
 
-#include "editing/check_result.h"
 #include "editing/editor_window.h"
 #include "editors/castle/castle_buildings.h"
 #include "editors/castle/castle_garrison.h"
+#include "editors/castle/castle_rules.h"
 #include "vocabulary/vocabulary.h"
 
 class QButtonGroup;
@@ -25,15 +25,16 @@ class StatusPanels;
 // Every showing reads the castle of the edit target from the file; "Update" checks the values,
 // writes the type, the garrison and the buildings and finishes, and after a refused value stays
 // open; "Cancel" (or a close from the window system) finishes without writing.
-class CastleEditForm : public EditorWindow {
+class CastleEditor : public EditorWindow {
     Q_OBJECT
 public:
-    CastleEditForm(SavedGame& game, const Vocabulary& tables);
-    ~CastleEditForm() override;
+    CastleEditor(SavedGame& game, const Vocabulary& tables);
+    ~CastleEditor() override;
 
 protected:
     void ReadFromFile() override;
     std::vector<ByteRange> ShownBytes() const override;
+    CheckedWrite CheckControls() override;
 
 private:
     void BuildGarrisonRows();
@@ -42,11 +43,6 @@ private:
     void BuildButtonsAndStatus();
 
     CastleInputs Gather() const;
-    CheckResult<CastleValues> Check(const CastleInputs& inputs) const;
-    // Writes the values in the castle record's order: type, garrison, buildings.
-    void WriteToFile(const CastleValues& values);
-
-    void Update();
 
     // The index of the selected castle type option, or nothing when none is selected.
     std::optional<int> SelectedCastleType() const;

@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "editors/castle/castle_session.h"
-#include "support/window_checks.h"
 #include "ui/twips.h"
+#include "ui/version.h"
 
 using namespace oskelin;
 using namespace oskelin::testing;
@@ -23,21 +23,6 @@ constexpr FileOffset kDwellings = castle_layout::kDwellingFlags;
 constexpr FileOffset kLevel = castle_layout::kMageGuildLevel;
 FileOffset CodeAt(int n) { return castle_layout::kGarrisonCodes + n; }
 FileOffset CountAt(int n) { return castle_layout::kGarrisonCounts + 2 * n; }
-
-enum Types { Knight = 0, Barbarian, Sorceress, Warlock, Wizard, Necromancer };
-
-// A Knight castle with a tidy record: two garrison rows, a mage guild of level 2, a tavern and a
-// farm, dwellings 1 and 2.
-CastleFields PlainKnight() {
-    CastleFields c;
-    c.Type = Knight;
-    c.Codes = {11, 48, 7, 200, 0};  // Goblin, Zombies; the empty rows hold leftovers
-    c.Counts = {12, 500, 0, 0, 0};
-    c.Buildings = 0x0805;
-    c.Dwellings = 0x0018;
-    c.Level = 2;
-    return c;
-}
 
 std::vector<FileOffset> Rel(std::initializer_list<FileOffset> offsets) { return offsets; }
 
@@ -65,7 +50,7 @@ void Apply(CastleSession& session, const RowEdits& edits) {
 Q_DECLARE_METATYPE(RowEdits)
 Q_DECLARE_METATYPE(std::vector<int>)
 
-class CastleEditFormTest : public QObject {
+class CastleEditorTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -96,23 +81,20 @@ private slots:
     void unknownStoredCreatureIsNeverKeptBesideACount();
     void spinAndMaxButtons_data();
     void spinAndMaxButtons();
-    void cancelAndWindowCloseWriteNothing();
     void nextVisitShowsOnlyTheNewCastle();
     void updateTouchesOnlyTheEditedFields_data();
     void updateTouchesOnlyTheEditedFields();
     void storedTypeAboveFiveIsWrittenOnlyWhenPicked();
-    void recordPastEndOfFileIsRefused();
     void destroyedWhileShownRunsNoHandler();
-    void keyboardAndAssistiveTechnologyReachEveryControl();
-    void everyCaptionAndBoxShowsItsTextWhole();
 };
 
-void CastleEditFormTest::opensWindowAsDescribed() {
+void CastleEditorTest::opensWindowAsDescribed() {
     CastleSession session(CastleSave(FileKind::Regular, {PlainKnight()}));
-    CastleEditForm& form = session.Open(0);
+    CastleEditor& form = session.Open(0);
 
     QCOMPARE(form.objectName(), QStringLiteral("CastleEditForm"));
-    QCOMPARE(form.windowTitle(), QStringLiteral("Players Castle         Oskelin Ver 3.2"));
+    QCOMPARE(form.windowTitle(),
+             QStringLiteral("Players Castle         Oskelin Ver %1").arg(QLatin1String(kVersionText)));
     QCOMPARE(form.size(), QSize(TwipsToPixels(9300), TwipsToPixels(6168)));
     const Qt::WindowFlags flags = form.windowFlags();
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)));
@@ -160,13 +142,13 @@ void CastleEditFormTest::opensWindowAsDescribed() {
     SaveScreenshot(&form, QStringLiteral("castle-plain"));
 }
 
-void CastleEditFormTest::showsGarrisonAndStatusFromFile_data() {
+void CastleEditorTest::showsGarrisonAndStatusFromFile_data() {
     QTest::addColumn<FileKind>("kind");
     QTest::newRow("regular") << FileKind::Regular;
     QTest::newRow("campaign") << FileKind::Campaign;
 }
 
-void CastleEditFormTest::showsGarrisonAndStatusFromFile() {
+void CastleEditorTest::showsGarrisonAndStatusFromFile() {
     QFETCH(FileKind, kind);
     CastleFields castle = PlainKnight();
     castle.Codes = {7, 11, 200, 48, 0};
@@ -192,9 +174,9 @@ void CastleEditFormTest::showsGarrisonAndStatusFromFile() {
     QCOMPARE(session.Form().focusWidget(), session.Slot(0));
 }
 
-void CastleEditFormTest::unchangedUpdateRewritesSameBytes_data() { showsGarrisonAndStatusFromFile_data(); }
+void CastleEditorTest::unchangedUpdateRewritesSameBytes_data() { showsGarrisonAndStatusFromFile_data(); }
 
-void CastleEditFormTest::unchangedUpdateRewritesSameBytes() {
+void CastleEditorTest::unchangedUpdateRewritesSameBytes() {
     // The empty rows' leftover code bytes (7, 200) are not rewritten, a negative count is
     // written back as read, and bits without a box (building bit 14, dwelling bits 0, 1, 2,
     // 15) survive.
@@ -215,7 +197,7 @@ void CastleEditFormTest::unchangedUpdateRewritesSameBytes() {
     QVERIFY(session.MainWindow().isVisible());
 }
 
-void CastleEditFormTest::buildingBitsMapToBoxes_data() {
+void CastleEditorTest::buildingBitsMapToBoxes_data() {
     QTest::addColumn<int>("bit");
     QTest::addColumn<int>("box");
     const int boxOfBit[16] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 8, 12, 11, 13, -1, 14};
@@ -226,7 +208,7 @@ void CastleEditFormTest::buildingBitsMapToBoxes_data() {
     }
 }
 
-void CastleEditFormTest::buildingBitsMapToBoxes() {
+void CastleEditorTest::buildingBitsMapToBoxes() {
     // One building bit alone checks exactly its box; clearing that box and checking it again
     // stores exactly that bit. Bit 15 makes the stored word negative.
     QFETCH(int, bit);
@@ -249,7 +231,7 @@ void CastleEditFormTest::buildingBitsMapToBoxes() {
     QCOMPARE(session.Now(), session.Before());
 }
 
-void CastleEditFormTest::dwellingsShowAndStore_data() {
+void CastleEditorTest::dwellingsShowAndStore_data() {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("stored");
     QTest::addColumn<std::vector<int>>("checked");
@@ -267,7 +249,7 @@ void CastleEditFormTest::dwellingsShowAndStore_data() {
         << int{Knight} << 0x3E08 << std::vector<int>{15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25} << 0x3E08;
 }
 
-void CastleEditFormTest::dwellingsShowAndStore() {
+void CastleEditorTest::dwellingsShowAndStore() {
     QFETCH(int, type);
     QFETCH(int, stored);
     QFETCH(std::vector<int>, checked);
@@ -291,7 +273,7 @@ void CastleEditFormTest::dwellingsShowAndStore() {
     QCOMPARE(session.WordAt(session.Record(0) + kDwellings), static_cast<std::uint16_t>(written));
 }
 
-void CastleEditFormTest::checkedUpgradeWinsOverBase_data() {
+void CastleEditorTest::checkedUpgradeWinsOverBase_data() {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("stored");
     QTest::addColumn<std::vector<int>>("clicks");
@@ -306,7 +288,7 @@ void CastleEditFormTest::checkedUpgradeWinsOverBase_data() {
         << int{Knight} << 0x0400 << std::vector<int>{22} << 0x0020 << std::vector<int>{17};
 }
 
-void CastleEditFormTest::checkedUpgradeWinsOverBase() {
+void CastleEditorTest::checkedUpgradeWinsOverBase() {
     QFETCH(int, type);
     QFETCH(int, stored);
     QFETCH(std::vector<int>, clicks);
@@ -329,7 +311,7 @@ void CastleEditFormTest::checkedUpgradeWinsOverBase() {
     QCOMPARE(session.CheckedBoxes(), shownAgain);
 }
 
-void CastleEditFormTest::castleTypeClickAppliesRules() {
+void CastleEditorTest::castleTypeClickAppliesRules() {
     // A Knight castle with a tavern and dwelling 6 upgraded switched to Necromancer and back.
     CastleFields castle = PlainKnight();
     castle.Buildings = 0x0004;
@@ -361,7 +343,7 @@ void CastleEditFormTest::castleTypeClickAppliesRules() {
     QCOMPARE(session.Now(), session.Before());  // nothing is written before Update
 }
 
-void CastleEditFormTest::castleTypeRulesOnActivation_data() {
+void CastleEditorTest::castleTypeRulesOnActivation_data() {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
@@ -380,7 +362,7 @@ void CastleEditFormTest::castleTypeRulesOnActivation_data() {
                                  << "Storm" << std::vector<int>{2, 25, 26};
 }
 
-void CastleEditFormTest::castleTypeRulesOnActivation() {
+void CastleEditorTest::castleTypeRulesOnActivation() {
     // Everything built: the rules clear exactly the boxes the type does not allow. The castle
     // shown first is of another type, whose rules must not linger.
     QFETCH(int, type);
@@ -408,7 +390,7 @@ void CastleEditFormTest::castleTypeRulesOnActivation() {
     }
 }
 
-void CastleEditFormTest::necromancerLosesTavernOnUpdate() {
+void CastleEditorTest::necromancerLosesTavernOnUpdate() {
     CastleFields castle = PlainKnight();
     castle.Type = Necromancer;
     castle.Buildings = 0x0006;  // thieves' guild and tavern
@@ -420,7 +402,7 @@ void CastleEditFormTest::necromancerLosesTavernOnUpdate() {
     QCOMPARE(session.ChangedInRecord(0), Rel({kBuildings}));
 }
 
-void CastleEditFormTest::clearedMageLeavesLevelByte() {
+void CastleEditorTest::clearedMageLeavesLevelByte() {
     CastleFields castle = PlainKnight();
     castle.Buildings = 0x0001;
     castle.Level = 4;
@@ -439,7 +421,7 @@ void CastleEditFormTest::clearedMageLeavesLevelByte() {
     QCOMPARE(session.MageLevel()->text(), QString());
 }
 
-void CastleEditFormTest::mageLevelIsCheckedAndRounded_data() {
+void CastleEditorTest::mageLevelIsCheckedAndRounded_data() {
     QTest::addColumn<QString>("level");
     QTest::addColumn<int>("written");  // -1: refused
     QTest::newRow("empty") << "" << -1;
@@ -453,7 +435,7 @@ void CastleEditFormTest::mageLevelIsCheckedAndRounded_data() {
     QTest::newRow("rounds to zero") << "-0.4" << 0;
 }
 
-void CastleEditFormTest::mageLevelIsCheckedAndRounded() {
+void CastleEditorTest::mageLevelIsCheckedAndRounded() {
     // "Mage" checked on a castle without a guild: the level box starts empty.
     QFETCH(QString, level);
     QFETCH(int, written);
@@ -479,6 +461,8 @@ void CastleEditFormTest::mageLevelIsCheckedAndRounded() {
         QVERIFY(session.Form().isVisible());
         QCOMPARE(session.MageLevel()->text(), level);
         QVERIFY(session.Box(0)->isChecked());
+        // The box to correct takes the focus.
+        QCOMPARE(session.Form().focusWidget(), static_cast<QWidget*>(session.MageLevel()));
     } else {
         QVERIFY(catcher.Messages().isEmpty());
         QCOMPARE(session.ChangedInRecord(0), Rel({kBuildings, kLevel}));
@@ -487,7 +471,7 @@ void CastleEditFormTest::mageLevelIsCheckedAndRounded() {
     }
 }
 
-void CastleEditFormTest::garrisonRefusalsNameFirstFailingRow_data() {
+void CastleEditorTest::garrisonRefusalsNameFirstFailingRow_data() {
     // The fixture rows: Goblin 12, Zombies 500, then three "None" rows.
     QTest::addColumn<RowEdits>("edits");
     QTest::addColumn<QString>("message");
@@ -506,7 +490,7 @@ void CastleEditFormTest::garrisonRefusalsNameFirstFailingRow_data() {
                                          << "Slot 1 Error - Amount Must Be From -32768 To 32767";
 }
 
-void CastleEditFormTest::garrisonRefusalsNameFirstFailingRow() {
+void CastleEditorTest::garrisonRefusalsNameFirstFailingRow() {
     QFETCH(RowEdits, edits);
     QFETCH(QString, message);
     CastleSession session(CastleSave(FileKind::Regular, {PlainKnight()}));
@@ -539,7 +523,7 @@ void CastleEditFormTest::garrisonRefusalsNameFirstFailingRow() {
     QVERIFY(session.Box(4)->isChecked());
 }
 
-void CastleEditFormTest::amountsAreRoundedHalfToEven_data() {
+void CastleEditorTest::amountsAreRoundedHalfToEven_data() {
     QTest::addColumn<QString>("amount");
     QTest::addColumn<int>("count");
     QTest::newRow("half down to even") << "12.5" << 12;
@@ -551,7 +535,7 @@ void CastleEditFormTest::amountsAreRoundedHalfToEven_data() {
     QTest::newRow("signed with blanks") << " +9 " << 9;
 }
 
-void CastleEditFormTest::amountsAreRoundedHalfToEven() {
+void CastleEditorTest::amountsAreRoundedHalfToEven() {
     QFETCH(QString, amount);
     QFETCH(int, count);
     CastleSession session(CastleSave(FileKind::Regular, {PlainKnight()}));
@@ -568,7 +552,7 @@ void CastleEditFormTest::amountsAreRoundedHalfToEven() {
     QCOMPARE(session.Slot(0)->currentText(), count == 0 ? QStringLiteral("None") : QStringLiteral("Goblin"));
 }
 
-void CastleEditFormTest::pickedAndTypedCreaturesWriteTheirCodes() {
+void CastleEditorTest::pickedAndTypedCreaturesWriteTheirCodes() {
     CastleSession session(CastleSave(FileKind::Regular, {PlainKnight()}));
     session.Open(0);
     MessageCatcher catcher;
@@ -603,7 +587,7 @@ void CastleEditFormTest::pickedAndTypedCreaturesWriteTheirCodes() {
     QCOMPARE(session.ByteAt(s + CodeAt(0)), std::uint8_t{0});
 }
 
-void CastleEditFormTest::unknownStoredCreatureIsNeverKeptBesideACount() {
+void CastleEditorTest::unknownStoredCreatureIsNeverKeptBesideACount() {
     CastleFields castle = PlainKnight();
     castle.Codes = {200, 11, 7, 250, 0};
     castle.Counts = {5, 12, 0, 0, 0};
@@ -648,7 +632,7 @@ void CastleEditFormTest::unknownStoredCreatureIsNeverKeptBesideACount() {
     }
 }
 
-void CastleEditFormTest::spinAndMaxButtons_data() {
+void CastleEditorTest::spinAndMaxButtons_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("result");
@@ -693,7 +677,7 @@ void CastleEditFormTest::spinAndMaxButtons_data() {
                                        << "32000";
 }
 
-void CastleEditFormTest::spinAndMaxButtons() {
+void CastleEditorTest::spinAndMaxButtons() {
     QFETCH(QString, start);
     QFETCH(QString, button);
     QFETCH(QString, result);
@@ -713,35 +697,7 @@ void CastleEditFormTest::spinAndMaxButtons() {
     QCOMPARE(session.Now(), session.Before());
 }
 
-void CastleEditFormTest::cancelAndWindowCloseWriteNothing() {
-    CastleSession session(CastleSave(FileKind::Regular, {PlainKnight()}));
-    for (bool byWindowSystem : {false, true}) {
-        session.Open(0);
-        ClickIndicator(session.Type(Barbarian));
-        ClickIndicator(session.Box(7));
-        TypeInto(session.Slot(0), "Orc");
-        TypeInto(session.Amount(0), "99");
-        if (byWindowSystem) {
-            session.Form().close();
-        } else {
-            Click(session.Button("CancelButtonT"));
-        }
-        QVERIFY(!session.Form().isVisible());
-        QVERIFY(session.MainWindow().isVisible());
-        QCOMPARE(session.Finished().back(), false);  // the editor says it wrote nothing
-        QCOMPARE(session.Now(), session.Before());
-
-        session.Open(0);
-        QVERIFY(session.Type(Knight)->isChecked());
-        QVERIFY(!session.Box(7)->isChecked());
-        QCOMPARE(session.Slot(0)->currentText(), QStringLiteral("Goblin"));
-        QCOMPARE(session.Amount(0)->text(), QStringLiteral("12"));
-        QCOMPARE(session.Box(12)->text(), QStringLiteral("Farm"));
-        Click(session.Button("CancelButtonT"));
-    }
-}
-
-void CastleEditFormTest::nextVisitShowsOnlyTheNewCastle() {
+void CastleEditorTest::nextVisitShowsOnlyTheNewCastle() {
     CastleFields upgraded = PlainKnight();
     upgraded.Buildings = 0xBFFF;
     upgraded.Dwellings = 0x3E08;
@@ -775,9 +731,9 @@ void CastleEditFormTest::nextVisitShowsOnlyTheNewCastle() {
     QCOMPARE(session.Now(), session.Before());
 }
 
-void CastleEditFormTest::updateTouchesOnlyTheEditedFields_data() { showsGarrisonAndStatusFromFile_data(); }
+void CastleEditorTest::updateTouchesOnlyTheEditedFields_data() { showsGarrisonAndStatusFromFile_data(); }
 
-void CastleEditFormTest::updateTouchesOnlyTheEditedFields() {
+void CastleEditorTest::updateTouchesOnlyTheEditedFields() {
     // Every field changed at once, on the second of three castles: only the type byte, the
     // garrison, the two words and the level byte of that record may change.
     QFETCH(FileKind, kind);
@@ -830,7 +786,7 @@ void CastleEditFormTest::updateTouchesOnlyTheEditedFields() {
              std::uint16_t{0x8001 | 0x0008 | 0x0010 | 0x0020 | 0x0800 | 0x0080 | 0x4000});
 }
 
-void CastleEditFormTest::storedTypeAboveFiveIsWrittenOnlyWhenPicked() {
+void CastleEditorTest::storedTypeAboveFiveIsWrittenOnlyWhenPicked() {
     CastleFields castle = PlainKnight();
     castle.Type = 9;
     castle.Buildings = 0x0004;
@@ -868,29 +824,7 @@ void CastleEditFormTest::storedTypeAboveFiveIsWrittenOnlyWhenPicked() {
     QCOMPARE(session.WordAt(session.Record(1) + kDwellings), std::uint16_t{0x2000});
 }
 
-void CastleEditFormTest::recordPastEndOfFileIsRefused() {
-    CastleSession session(CastleSave(FileKind::Regular, {PlainKnight()}));
-    EditTarget target = session.CastleTarget(0, 1);
-    target.RecordOffset = session.State().Game.Size() - 40;
-    session.Show(target);
-    MessageCatcher catcher;
-    // Make the rows valid whatever the file's tail held.
-    for (int n = 0; n < kGarrisonSlots; ++n) {
-        TypeInto(session.Slot(n), "Peasant");
-        TypeInto(session.Amount(n), "1");
-    }
-    ClickIndicator(session.Type(Knight));
-    TypeInto(session.MageLevel(), "1");
-
-    Click(session.Button("UpdateButtonT"));
-
-    QCOMPARE(catcher.Messages().size(), 1);
-    QVERIFY(catcher.Messages().front().contains("end of the file"));
-    QCOMPARE(session.Now(), session.Before());
-    QVERIFY(session.Form().isVisible());
-}
-
-void CastleEditFormTest::destroyedWhileShownRunsNoHandler() {
+void CastleEditorTest::destroyedWhileShownRunsNoHandler() {
     // The program may end with the editor on screen. Destroying the shown editor takes the
     // focus from its first garrison box once more, after the editor's own part is gone: no
     // handler of the editor may run then. A caption set aside here would be put back by the
@@ -915,43 +849,5 @@ void CastleEditFormTest::destroyedWhileShownRunsNoHandler() {
     QVERIFY(!rulesRan);
 }
 
-QTEST_MAIN(CastleEditFormTest)
-#include "castle_edit_form_test.moc"
-
-void CastleEditFormTest::keyboardAndAssistiveTechnologyReachEveryControl() {
-    CastleSession session(CastleSave(FileKind::Regular, {PlainKnight()}));
-    CastleEditForm& form = session.Open(0);
-    // A spin button follows its amount box, and the row's "Max" button follows it.
-    QCOMPARE(TabOrderFrom(session.Amount(2), 3), (QStringList{"SlotAmt(2)", "Spin(2)", "MaxButton(2)", "Slot(3)"}));
-
-    {
-        const QStringList found = UnnamedControls(&form);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
-    }
-    const auto names = FocusableControlNames(&form);
-    // On Linux a combo box speaks its text as its name; its label arrives as a relation.
-    QCOMPARE(LabelOf(session.Slot(2)), QStringLiteral("Slot 3"));
-    const QList<QPair<QString, QString>> expected = {{"SlotAmt(2)", "Slot 3 amount"},
-                                                     {"Spin(2)", "Slot 3 amount"},
-                                                     {"MaxButton(2)", "Slot 3 Max"},
-                                                     {"MageLevelTextBox", "Mage Level"}};
-    for (const auto& pair : expected) {
-        QVERIFY2(names.contains(pair), qPrintable(pair.first + QStringLiteral(" ") + pair.second));
-    }
-}
-
-void CastleEditFormTest::everyCaptionAndBoxShowsItsTextWhole() {
-    CastleFields wide = PlainKnight();
-    wide.Buildings = 0x0001;  // the mage guild, at the highest level a byte holds
-    wide.Level = 255;
-    wide.Counts = {-32768, 32000, 0, 0, 0};
-    wide.Codes = {0, 1, 0, 0, 0};
-    CastleSession session(CastleSave(FileKind::Regular, {wide}));
-    CastleEditForm& form = session.Open(0);
-    QCOMPARE(session.MageLevel()->text(), QStringLiteral("255"));
-    SaveScreenshot(&form, QStringLiteral("castle-widest-values"));
-    {
-        const QStringList found = CutOffTexts(&form);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
-    }
-}
+QTEST_MAIN(CastleEditorTest)
+#include "castle_editor_test.moc"

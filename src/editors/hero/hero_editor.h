@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "editing/check_result.h"
 #include "editing/editor_window.h"
 #include "editors/hero/hero_rules.h"
 
@@ -26,23 +25,20 @@ class SpellsTab;
 // the file; Update checks everything, writes it and finishes, and after a failed check says why
 // and finishes without writing; a read-only save, or one changed on disk that the user would not
 // write over, keeps it open unwritten; Cancel finishes without writing.
-class HeroTabForm : public EditorWindow {
+class HeroEditor : public EditorWindow {
     Q_OBJECT
 public:
-    HeroTabForm(SavedGame& game, const Vocabulary& tables);
+    HeroEditor(SavedGame& game, const Vocabulary& tables);
 
 protected:
     void ReadFromFile() override;
     std::vector<ByteRange> ShownBytes() const override;
+    CheckedWrite CheckControls() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     // What the user left in the controls.
     hero::HeroInputs Gather() const;
-    CheckResult<hero::HeroSavePlan> Check(const hero::HeroInputs& inputs) const;
-    void WriteToFile(const hero::HeroSavePlan& plan);
-    // Checks all, writes all or nothing, and finishes.
-    void Update();
 
     SavedGame& game_;
     const Vocabulary& tables_;

@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editors/resources/hres_form.h"
+#include "editors/resources/resource_editor.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <exception>
 #include <stdexcept>
 #include <string>
 
-#include "editing/status_texts.h"
 #include "format/kingdom_resources.h"
 #include "format/kingdoms.h"
-#include "ui/message_box.h"
 #include "ui/number_text.h"
-#include "ui/path_text.h"
 #include "ui/spin_button.h"
 #include "ui/status_panels.h"
 #include "ui/twips.h"
@@ -56,14 +52,12 @@ constexpr int kButtonHeight = 375;
 
 }  // namespace
 
-HResForm::HResForm(SavedGame& game) : EditorWindow(game), game_(game) {
+ResourceEditor::ResourceEditor(SavedGame& game) : EditorWindow(game), game_(game) {
     setObjectName(QStringLiteral("HResForm"));
     setWindowTitle(QStringLiteral("Players Resources               Oskelin Ver %1").arg(QLatin1String(kVersionText)));
     // No minimise or maximise box and no control box: Update and Cancel are the ways out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    // The window's stated size is its client area, without the title bar and frame the window
-    // system adds.
-    setFixedSize(TwipsToPixels(9300), TwipsToPixels(6168));
+    UseEditorSize(false);
     move(TwipsToPixels(1116), TwipsToPixels(1812));
     UseGreyBackground(this);
     setFont(SansSerif(9.6, true));
@@ -102,7 +96,7 @@ HResForm::HResForm(SavedGame& game) : EditorWindow(game), game_(game) {
     auto* update = new QPushButton(QStringLiteral("Update"), this);
     update->setObjectName(QStringLiteral("UpdateButtonR"));
     PlaceTwips(update, 420, 4020, 1575, 495);
-    connect(update, &QPushButton::clicked, this, &HResForm::Update);
+    connect(update, &QPushButton::clicked, this, &ResourceEditor::Update);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelButtonR"));
     PlaceTwips(cancel, 7020, 4035, 1695, 495);
@@ -121,15 +115,14 @@ HResForm::HResForm(SavedGame& game) : EditorWindow(game), game_(game) {
                                    {StatusPanels::Kind::Text, 2000}},
                                   408, this);
     statusBar_->setGeometry(0, height() - statusBar_->height(), width(), statusBar_->height());
+    UseStatusPanels(statusBar_);
 }
 
-void HResForm::ReadFromFile() {
+void ResourceEditor::ReadFromFile() {
     const int player = Target().PlayerNumber;
     if (player < 1 || player > kMaxPlayers) {
         throw std::out_of_range("No player " + std::to_string(player) + " in this saved game");
     }
-    statusBar_->SetText(3, CurrentPlayerText(Target().PlayerName));
-    statusBar_->SetText(4, CurrentFileText(game_));
     statusBar_->SetText(5, QStringLiteral(" "));
     const ResourceTexts texts = TextsFromResources(ReadKingdomResources(game_, player));
     for (std::size_t i = 0; i < kResourceCount; ++i) {
@@ -138,11 +131,11 @@ void HResForm::ReadFromFile() {
     boxes_[0]->setFocus();
 }
 
-std::vector<ByteRange> HResForm::ShownBytes() const {
+std::vector<ByteRange> ResourceEditor::ShownBytes() const {
     return {{ResourceBlockOffset(Target().PlayerNumber, game_.Kind()), resource_layout::kBlockSize}};
 }
 
-ResourceTexts HResForm::Gather() const {
+ResourceTexts ResourceEditor::Gather() const {
     ResourceTexts texts;
     for (std::size_t i = 0; i < kResourceCount; ++i) {
         texts[i] = boxes_[i]->text();
@@ -150,34 +143,10 @@ ResourceTexts HResForm::Gather() const {
     return texts;
 }
 
-CheckResult<KingdomResources> HResForm::Check(const ResourceTexts& texts) const { return CheckResources(texts); }
-
-void HResForm::WriteToFile(const KingdomResources& values) {
-    WriteKingdomResources(game_, Target().PlayerNumber, values);
-}
-
-void HResForm::Update() {
-    // A refused value or a file that fails keeps the editor open with every box as it was.
-    const CheckResult<KingdomResources> checked = Check(Gather());
-    if (!checked) {
-        ShowMessage(this, checked.Message);
-        return;
-    }
-    try {
-        // The size query reaches the disk too, so it belongs inside the handler.
-        if (!ResourceBlockFits(game_, Target().PlayerNumber)) {
-            ShowMessage(this, RecordPastEndText());
-            return;
-        }
-    } catch (const std::exception& error) {
-        // The file's size could not be read.
-        ShowMessage(this, FailedUpdateText(ShownError(error), false));
-        return;
-    }
-    if (WriteUnlessRefused([&] { WriteToFile(*checked.Passed); }) != WriteOutcome::Written) {
-        return;
-    }
-    Finish(true);
+EditorWindow::CheckedWrite ResourceEditor::CheckControls() {
+    return Checked(CheckResources(Gather()), [this](const KingdomResources& values) {
+        WriteKingdomResources(game_, Target().PlayerNumber, values);
+    });
 }
 
 }  // namespace oskelin

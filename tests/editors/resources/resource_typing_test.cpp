@@ -11,7 +11,7 @@
 #include <array>
 #include <memory>
 
-#include "editors/resources/hres_form.h"
+#include "editors/resources/resource_editor.h"
 #include "editors/resources/resource_rules.h"
 #include "format/kingdom_resources.h"
 #include "support/editor_session.h"
@@ -59,12 +59,12 @@ private slots:
             save.Word(ann + 4 * i, static_cast<std::int16_t>(5 * i));
         }
         save.Dword(ann + 24, 1000);
-        EditorSession<HResForm> session(save);
+        EditorSession<ResourceEditor> session(save);
 
         int written = 0;
         RunTypingRounds(seed, [&](std::mt19937_64& random, int) -> QString {
             const int player = 1 + static_cast<int>(random() % 2);
-            HResForm& form = session.Show(session.ResourcesTarget(player));
+            ResourceEditor& form = session.Show(session.ResourcesTarget(player));
             const std::vector<std::uint8_t> before = session.Now();
 
             const int actions = 1 + static_cast<int>(random() % 6);
@@ -152,4 +152,4 @@ private slots:
 }  // namespace oskelin::testing
 
 QTEST_MAIN(oskelin::testing::HResTypingTest)
-#include "hres_typing_test.moc"
+#include "resource_typing_test.moc"
