@@ -15,5 +15,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# Qt for Windows (scripts/qt-windows.sh) is built with OSKELIN_MINGW_SHARED_RUNTIME set: its DLLs and
+# the programs that use them share the C++ runtime's DLLs, and the build runs them under Wine
+# with those DLLs found (cmake/windows.cmake).
+if(NOT OSKELIN_MINGW_SHARED_RUNTIME)
+  set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+  set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+endif()

@@ -99,8 +99,7 @@ void EditMenu::Take(JournalStep step) {
             game_.TakeStep(step);
         }
     } catch (const std::exception& error) {
-        ShowMessage(&window_,
-                    FailedUpdateText(QString::fromLocal8Bit(error.what()), game_.BytesWritten() != bytesBefore));
+        ShowMessage(&window_, FailedUpdateText(ShownError(error), game_.BytesWritten() != bytesBefore));
     }
     if (before) {
         try {

@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
@@ -30,6 +29,7 @@
 #include "ui/branch_signs.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
+#include "ui/path_text.h"
 #include "ui/png_icon.h"
 #include "ui/status_panels.h"
 #include "ui/twips.h"
@@ -258,7 +258,7 @@ void MainForm::OpenPath(const QString& path) {
     if (path.trimmed().isEmpty()) {
         return;
     }
-    OpenSave(QFile::encodeName(path).toStdString());
+    OpenSave(FileLayerPath(path));
 }
 
 bool MainForm::OpenSave(const std::string& path) {
@@ -269,7 +269,7 @@ bool MainForm::OpenSave(const std::string& path) {
         // The save could not be opened or read: say why, and leave no file open.
         state_.Game.Close();
         ShowNoFileState();
-        ShowMessage(this, QString::fromLocal8Bit(error.what()));
+        ShowMessage(this, ShownError(error));
         return false;
     }
 }

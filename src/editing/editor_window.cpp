@@ -8,6 +8,7 @@
 
 #include "editing/status_texts.h"
 #include "ui/message_box.h"
+#include "ui/path_text.h"
 #include "ui/status_panels.h"
 #include "ui/twips.h"
 
@@ -54,7 +55,7 @@ void EditorWindow::showEvent(QShowEvent* event) {
         ReadFromFile();
     } catch (const std::exception& error) {
         // The file could not be read: say so and go back rather than show stale values.
-        ShowMessage(this, QString::fromLocal8Bit(error.what()));
+        ShowMessage(this, ShownError(error));
         Finish(false);
     }
 }
@@ -96,7 +97,7 @@ EditorWindow::WriteOutcome EditorWindow::WriteUnlessRefused(const std::function<
         }
         const bool partly = game_.BytesWritten() != bytesBefore;
         partlyWritten_ = partlyWritten_ || partly;
-        ShowMessage(this, FailedUpdateText(QString::fromLocal8Bit(error.what()), partly));
+        ShowMessage(this, FailedUpdateText(ShownError(error), partly));
         return WriteOutcome::Failed;
     }
     rememberOwnWrite();
@@ -140,7 +141,7 @@ void EditorWindow::Update() {
         write = std::move(checked.Write);
     } catch (const std::exception& error) {
         // A read for the checks or of the file's size failed before the first write.
-        ShowMessage(this, FailedUpdateText(QString::fromLocal8Bit(error.what()), false));
+        ShowMessage(this, FailedUpdateText(ShownError(error), false));
         EndUnwrittenUpdate();
         return;
     }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QFile>
 #include <QString>
 #include <string>
 
 #include "format/saved_game.h"
+#include "ui/path_text.h"
 
 namespace oskelin {
 
@@ -13,7 +13,7 @@ namespace oskelin {
 // player being edited, and the messages they share about the file. Names are the file's
 // single-byte text; the stem is a file name.
 inline QString CurrentFileText(const SavedGame& game) {
-    const QString text = QStringLiteral("Current File: ") + QFile::decodeName(game.FileStem().c_str());
+    const QString text = QStringLiteral("Current File: ") + ShownPath(game.FileStem());
     return game.IsReadOnly() ? text + QStringLiteral(" (read-only)") : text;
 }
 
@@ -29,15 +29,14 @@ inline QString RecordPastEndText() {
 
 // What an editor says on Update when the save opened read-only.
 inline QString ReadOnlyText(const SavedGame& game) {
-    return QStringLiteral("Cannot write %1: the file is read-only. Nothing was written.")
-        .arg(QFile::decodeName(game.Path().c_str()));
+    return QStringLiteral("Cannot write %1: the file is read-only. Nothing was written.").arg(ShownPath(game.Path()));
 }
 
 // What an editor says on Update (`onUpdate`), and the main window on a double click, when no file
 // stands at the save's path any more.
 inline QString SaveGoneText(const SavedGame& game, bool onUpdate) {
     return QStringLiteral("%1 is no longer there: another program has removed or renamed it since it was opened. %2")
-        .arg(QFile::decodeName(game.Path().c_str()),
+        .arg(ShownPath(game.Path()),
              onUpdate ? QStringLiteral("Nothing was written.") : QStringLiteral("Open it again from where it is now."));
 }
 
@@ -47,7 +46,7 @@ inline QString ChangedOnDiskText(const SavedGame& game) {
                "%1 has changed on disk since this editor read it: the game or another program has "
                "written to it or replaced it.\n\nWrite Anyway writes the values shown here over it; Cancel writes "
                "nothing.")
-        .arg(QFile::decodeName(game.Path().c_str()));
+        .arg(ShownPath(game.Path()));
 }
 inline QString WriteAnywayText() { return QStringLiteral("Write Anyway"); }
 inline QString CancelText() { return QStringLiteral("Cancel"); }
@@ -58,7 +57,7 @@ inline QString StepOverChangeText(const SavedGame& game, const QString& step) {
     return QStringLiteral(
                "%1 has changed on disk where %2 would write, since this program wrote there: the game or another "
                "program has written to it.\n\nWrite Anyway writes over it; Cancel writes nothing.")
-        .arg(QFile::decodeName(game.Path().c_str()), step);
+        .arg(ShownPath(game.Path()), step);
 }
 
 // What the main window says when a line was opened on an outline older than the file.
@@ -66,7 +65,7 @@ inline QString OutlineReadAgainText(const SavedGame& game) {
     return QStringLiteral(
                "%1 has changed on disk since the list of players was made. It has been read again and "
                "the list rebuilt: choose the line once more.")
-        .arg(QFile::decodeName(game.Path().c_str()));
+        .arg(ShownPath(game.Path()));
 }
 
 // What an editor says when a write of its Update failed: the failure (which names the file and

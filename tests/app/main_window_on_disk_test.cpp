@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
 #include <cerrno>
@@ -208,6 +210,40 @@ private slots:
         QCOMPARE(messages.Messages().size(), 2);
         QCOMPARE(messages.Messages().back(), OutlineReadAgainText(state_->Game));
         QVERIFY(!Visible(QStringLiteral("CastleEditForm")));
+    }
+
+    // Windows' ANSI code page holds none of these names whole on most systems: the path must reach
+    // the file as UTF-16 and come back into messages and the status bar as it was chosen.
+    void aSaveInAFolderWhoseNameIsNotAsciiOpensShowsItsNameAndTakesAnUpdate() {
+        save_ = std::make_unique<TempSave>(OnePlayerSave(), "Spiele/\u00c4pfel/Gr\u00f6\u00dfe.GM1");
+        const std::vector<std::uint8_t> before = save_->Read();
+        const QString path = QString::fromStdString(save_->Path());
+        OpenThroughMenu(*form_, path);
+        QVERIFY(state_->Game.IsOpen());
+        QCOMPARE(FilePanel(form_.get()), QStringLiteral("Current File: Gr\u00f6\u00dfe"));
+
+        OpenLine(kEditors[0]);
+        QWidget* resources = TopLevel(QStringLiteral("HResForm"));
+        QTRY_VERIFY(resources != nullptr && resources->isVisible());
+        auto* gold = Child<QLineEdit>(resources, QStringLiteral("GoldText"));
+        gold->selectAll();
+        QTest::keyClicks(gold, QStringLiteral("1234"));
+        Press(kEditors[0], "UpdateButtonR");
+        QTRY_VERIFY(form_->isVisible());
+        const std::vector<std::uint8_t> after = save_->Read();
+        const auto goldAt = static_cast<std::size_t>(ResourceBlockOffset(1, kKind) + resource_layout::kGold);
+        QCOMPARE(after.at(goldAt) | after.at(goldAt + 1) << 8 | after.at(goldAt + 2) << 16, 1234);
+        for (const FileOffset changed : ChangedOffsets(before, after)) {
+            QVERIFY(changed >= static_cast<FileOffset>(goldAt) && changed < static_cast<FileOffset>(goldAt + 4));
+        }
+
+        // A name that does not open comes back whole in the message.
+        const QString missing = QFileInfo(path).absolutePath() + QStringLiteral("/Fehlt-\u00c4rger.GM1");
+        MessageCatcher messages;
+        OpenThroughMenu(*form_, missing);
+        QVERIFY(!state_->Game.IsOpen());
+        QCOMPARE(messages.Messages().size(), 1);
+        QVERIFY2(messages.Messages().front().contains(missing), qPrintable(messages.Messages().front()));
     }
 
     void aReadOnlySaveShowsEverywhereAndNoEditorWrites_data() {

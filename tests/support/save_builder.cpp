@@ -120,6 +120,7 @@ std::filesystem::path MakeTempFolder() {
 
 TempSave::TempSave(const std::vector<std::uint8_t>& bytes, const std::string& fileName)
     : folder_(MakeTempFolder()), file_(folder_ / PathFromUtf8(fileName)), path_(Utf8FromPath(file_)) {
+    std::filesystem::create_directories(file_.parent_path());
     std::ofstream out(file_, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out) {

@@ -43,7 +43,8 @@ private:
 // A saved game written to a fresh temporary folder, deleted with the object.
 class TempSave {
 public:
-    // `fileName` decides the kind the program sees ("SAVE1.GM1", "SAVE1.GMC").
+    // `fileName` decides the kind the program sees ("SAVE1.GM1", "SAVE1.GMC"); it may name
+    // folders below the temporary one too ("Spiele/Äpfel/SAVE1.GM1"), in UTF-8.
     TempSave(const std::vector<std::uint8_t>& bytes, const std::string& fileName);
     ~TempSave();
     TempSave(const TempSave&) = delete;

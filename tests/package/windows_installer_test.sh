@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Checks the Windows installer as a user's machine would meet it, under Wine in a fresh prefix
+# on a virtual X display: it installs silently under Program Files with a Start menu entry, the
+# installed editor shows its main window, the installed oskelin-dump reads an installed demo
+# save, and the uninstaller leaves nothing behind in Program Files and the Start menu.
+# Usage: tests/package/windows_installer_test.sh oskelin-VERSION-setup.exe
+set -euo pipefail
+installer=$(realpath "$1")
+version=$(basename "$installer" | sed -n 's/^oskelin-\(.*\)-setup\.exe$/\1/p')
+export CAPTION="Oskelin - Ver $version    Main Screen" INSTALLER=$installer
+passes=0
+failures=0
+
+# A prefix of its own, used on the X display from its first process on: Wine's windows then show
+# there (the null driver of the test run would keep them off any display).
+WINEPREFIX=$(mktemp -d)
+# No .NET or HTML runtime offered for download; no Linux menu entries made from the Start menu.
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
+cleanup() {
+  WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null || true
+  rm -rf "$WINEPREFIX"
+}
+trap cleanup EXIT
+
+cat >"$WINEPREFIX/steps.sh" <<'STEPS'
+#!/usr/bin/env bash
+# Runs inside xvfb-run; prints one "PASS name" or "FAIL name" line per check.
+set -u
+log=$WINEPREFIX/steps.log
+check() {
+  local name=$1
+  shift
+  if "$@" >>"$log" 2>&1; then echo "PASS $name"; else echo "FAIL $name"; fi
+}
+drive_c=$WINEPREFIX/drive_c
+program_files="$drive_c/Program Files"
+start_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu"
+snapshot() { find "$program_files" "$start_menu" | sort; }
+
+wineboot --init </dev/null >>"$log" 2>&1
+snapshot >"$WINEPREFIX/before.txt"
+
+check "the installer runs silently" wine "$INSTALLER" /S
+installed="$program_files/Oskelin"
+for f in oskelin.exe oskelin-dump.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
+  libstdc++-6.dll demo/DEMO.GM1 demo/DEMO.GMC LICENSE.txt uninstall.exe; do
+  check "Program Files\\Oskelin\\${f//\//\\} is installed" test -s "$installed/$f"
+done
+check "the Start menu holds Oskelin" test -s "$start_menu/Programs/Oskelin.lnk"
+
+shows_main_window() {
+  wine 'C:\Program Files\Oskelin\oskelin.exe' </dev/null >"$WINEPREFIX/editor.log" 2>&1 &
+  local pid=$! found=""
+  for _ in $(seq 1 150); do
+    found=$(xwininfo -root -tree | grep -F "$CAPTION" | head -n 1 || true)
+    [[ -n $found ]] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  echo "window: ${found:-none captioned '$CAPTION'}"
+  [[ -n $found ]]
+}
+check "the installed editor shows its main window" shows_main_window
+
+dumps_demo_save() {
+  wine 'C:\Program Files\Oskelin\oskelin-dump.exe' 'C:\Program Files\Oskelin\demo\DEMO.GM1' \
+    </dev/null >"$WINEPREFIX/dump.txt" 2>&1 || return 1
+  head -n 3 "$WINEPREFIX/dump.txt"
+  grep -q . "$WINEPREFIX/dump.txt"
+}
+check "the installed oskelin-dump reads the installed demo save" dumps_demo_save
+
+# The uninstaller copies itself away and runs from there: the Wine server, which ends a few seconds
+# after the prefix's last program, tells when it is done.
+uninstalls() {
+  wine 'C:\Program Files\Oskelin\uninstall.exe' /S </dev/null || return 1
+  wineserver -w
+}
+check "the uninstaller runs silently" uninstalls
+snapshot >"$WINEPREFIX/after.txt"
+check "nothing is left behind in Program Files and the Start menu" diff "$WINEPREFIX/before.txt" "$WINEPREFIX/after.txt"
+echo "DONE"
+STEPS
+chmod +x "$WINEPREFIX/steps.sh"
+
+xvfb-run -a -s "-screen 0 1280x1024x24" "$WINEPREFIX/steps.sh" >"$WINEPREFIX/results.txt" 2>&1 || true
+done=no
+while read -r verdict name; do
+  case $verdict in
+    PASS) passes=$((passes + 1)) ;;
+    FAIL) failures=$((failures + 1)); echo "FAILED: $name" ;;
+    DONE) done=yes ;;
+    *) echo "$verdict $name" ;;
+  esac
+done <"$WINEPREFIX/results.txt"
+if [[ $done == no ]]; then
+  failures=$((failures + 1))
+  echo "FAILED: the steps did not run to their end"
+fi
+if ((failures > 0)); then
+  echo "-- what the steps wrote"
+  cat "$WINEPREFIX/steps.log" || true
+fi
+echo "installer: $passes passed, $failures failed"
+((failures == 0))
