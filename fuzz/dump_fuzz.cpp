@@ -173,6 +173,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     return 0;
 }
 
+// AddressSanitizer's defaults for this target (ASAN_OPTIONS still overrides them). Freed memory
+// waits in a quarantine, poisoned, before it is handed out again; the default 256 MB means that
+// every input's allocations land on pages no input touched before, and the page faults and fills
+// cost more than the dump. 16 MB still holds the memory freed by some two hundred inputs, so a
+// use after free within one input, or from one input into the next, is caught as before; only a
+// pointer kept across more than that would go unseen, and the dump keeps no state from one input
+// to the next.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const Vocabulary tables = [] {
         Vocabulary v;

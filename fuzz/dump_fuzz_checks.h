@@ -2,9 +2,10 @@
 #pragma once
 
 // The checks dump_fuzz makes of each output, in a file of their own: it is built without the
-// fuzzer's coverage hooks (still with the sanitizers), because the checks are not what the fuzzer
-// explores. Hooked, their passes over each output, some 150 KB for a full save, cost more than
-// the dump itself, and their branches would count as new paths in the dump.
+// fuzzer's coverage hooks and without AddressSanitizer (still with UBSan), because the checks are
+// not what the fuzzer explores. Hooked, their passes over each output, some 150 KB for a full
+// save, cost more than the dump itself, and their branches would count as new paths in the dump;
+// they only read the output strings, which the instrumented code allocated and wrote.
 
 #include <string>
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/save_view.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <utility>
 
@@ -54,6 +56,12 @@ bool IsUtf8(const std::string& text) {
 // paths usually are), else taken as Latin-1 like the names, so that the output stays UTF-8.
 std::string PathText(const std::string& path) { return IsUtf8(path) ? path : Latin1ToUtf8(path); }
 
+// How many of a list of spell flags count as known.
+template <typename Flags>
+std::size_t KnownCount(const Flags& flags) {
+    return static_cast<std::size_t>(std::count_if(flags.begin(), flags.end(), [](auto flag) { return flag != 0; }));
+}
+
 Named Name(const NameTable& table, int code) { return Named{code, table.NameOf(code), table.Holds(code)}; }
 
 HeroView ReadHero(const SavedGame& game, const Vocabulary& tables, const HeroDirectory& directory, int id) {
@@ -74,6 +82,11 @@ HeroView ReadHero(const SavedGame& game, const Vocabulary& tables, const HeroDir
     values.Class = Name(tables.CastleTypes, classCode);
     values.Attributes = ReadHeroAttributes(game, h);
 
+    // Each list gets room for every slot at once: a vector grown one entry at a time allocates
+    // again at 1, 2 and 4 entries, and the dump reads every record of a save.
+    values.Skills.reserve(kHeroSkillSlots);
+    values.Troops.reserve(kHeroTroopSlots);
+    values.Artifacts.reserve(kHeroArtifactSlots);
     const HeroSkills skills = ReadHeroSkills(game, h);
     for (int slot = 1; slot <= kHeroSkillSlots; ++slot) {
         const HeroSkillSlot& entry = skills[static_cast<std::size_t>(slot - 1)];
@@ -99,6 +112,8 @@ HeroView ReadHero(const SavedGame& game, const Vocabulary& tables, const HeroDir
     }
     // A flag byte other than 0 counts as known, as the spell boxes show it.
     const HeroSpells spells = ReadHeroSpells(game, h);
+    values.NonCombatSpells.reserve(KnownCount(spells.NonCombatSpells));
+    values.CombatSpells.reserve(KnownCount(spells.CombatSpells));
     for (int s = 0; s < kNonCombatSpells; ++s) {
         if (spells.NonCombatSpells[static_cast<std::size_t>(s)] != 0) {
             values.NonCombatSpells.push_back(Name(tables.NonCombatSpells, s));
@@ -128,6 +143,7 @@ CastleView ReadCastle(const SavedGame& game, const Vocabulary& tables, const Cas
     values.Type = Name(tables.CastleTypes, type);
 
     // The castle editor shows every slot whose count is not 0, a negative one too.
+    values.Garrison.reserve(kGarrisonSlots);
     const Garrison garrison = ReadCastleGarrison(game, entry.Offset);
     for (int n = 0; n < kGarrisonSlots; ++n) {
         const GarrisonSlot& slot = garrison[static_cast<std::size_t>(n)];
@@ -139,6 +155,7 @@ CastleView ReadCastle(const SavedGame& game, const Vocabulary& tables, const Cas
 
     const CastleBuildings buildings = ReadCastleBuildings(game, entry.Offset);
     values.BuildingFlags = buildings.BuildingFlags;
+    values.Buildings.reserve(static_cast<std::size_t>(std::popcount(buildings.BuildingFlags)));
     for (int bit = 0; bit < kBuildingBits; ++bit) {
         if (HasBit(buildings.BuildingFlags, bit)) {
             values.Buildings.push_back(Named{bit, BuildingName(bit, type)});
@@ -148,6 +165,7 @@ CastleView ReadCastle(const SavedGame& game, const Vocabulary& tables, const Cas
         values.MageGuildLevel = *buildings.MageGuildLevel;
     }
     values.DwellingFlags = buildings.DwellingFlags;
+    values.Dwellings.reserve(castle_bits::kDwellingCount);
     for (int k = 1; k <= castle_bits::kDwellingCount; ++k) {
         const DwellingState state = DwellingStateOf(buildings.DwellingFlags, k);
         if (state.Built) {
@@ -170,11 +188,14 @@ SaveView ReadSave(const SavedGame& game, const Vocabulary& tables) {
     view.Kind = game.Kind();
     view.Size = game.Size();
     std::vector<bool> shown(kCastleCount, false);
+    view.Players.reserve(static_cast<std::size_t>(kingdoms.PlayerCount));
     for (int p = 1; p <= kingdoms.PlayerCount; ++p) {
         const KingdomRow& row = kingdoms.Player(p);
         PlayerView player;
         player.Number = p;
         player.Name = Latin1ToUtf8(row.KingdomName);
+        player.Heroes.reserve(row.HeroIds.size());
+        player.Castles.reserve(row.CastleIds.size());
         for (const int id : row.HeroIds) {
             player.Heroes.push_back(ReadHero(game, tables, heroes, id));
         }
