@@ -20,10 +20,14 @@ ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent) {
 }
 
 void ChoiceBox::SetEntries(const std::vector<std::string>& names) {
-    clear();
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(names.size()));
     for (const std::string& name : names) {
-        addItem(QString::fromStdString(name));
+        texts.append(QString::fromStdString(name));
     }
+    clear();
+    // All at once: entry by entry, the list and the box would redo their state for each one.
+    insertItems(0, texts);
     ShowText(QString(), false);
     // A window fills its lists once its boxes are named and labelled, also on pages not in front.
     NameEditField();
