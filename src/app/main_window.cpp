@@ -76,6 +76,8 @@ QLabel* MakeHelpText(QWidget* parent, const QString& name) {
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     box->setMargin(4);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // As the text box it stands for, it never takes the focus: the keyboard has nothing to do there.
+    box->setFocusPolicy(Qt::NoFocus);
     box->setFont(SansSerif(12, true));
     QPalette palette = box->palette();
     palette.setColor(QPalette::WindowText, HeadingBlue());

@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/outline.h"
 #include "app/program_state.h"
+#include "editing/editor_window.h"
 #include "one_player_save.h"
 #include "support/app_driver.h"
 #include "support/gui_driver.h"
@@ -92,7 +93,7 @@ private slots:
             QTRY_VERIFY(Visible(editor));
             // The editor is the selected line's.
             const OutlineTag& tag = form_->Tags().at(static_cast<std::size_t>(selected));
-            QCOMPARE(editor == QStringLiteral("HeroTabForm") ? state_->Edit.HeroName : state_->Edit.CastleName,
+            QCOMPARE(qobject_cast<EditorWindow*>(TopLevel(editor))->Target().ItemName,
                      editor == QStringLiteral("HeroTabForm")
                          ? state_->Tables.HeroNames.NameOf(tag.ItemId)
                          : state_->Castles.Entries.at(static_cast<std::size_t>(tag.ItemId)).Name);

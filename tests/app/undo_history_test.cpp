@@ -273,6 +273,43 @@ private slots:
         ExpectEditMenu({}, ResourcesUpdate().What);
     }
 
+    // Undo checks, as an Update does, that the path still names the open file: a copy renamed over
+    // it is followed and written with no question, and a save that was removed is not written,
+    // nor made again.
+    void anUndoFollowsASaveRenamedOverItAndWritesNothingIntoARemovedOne_data() {
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("a copy renamed over the save") << false;
+        QTest::newRow("the save removed") << true;
+    }
+    void anUndoFollowsASaveRenamedOverItAndWritesNothingIntoARemovedOne() {
+        QFETCH(bool, removed);
+        const TempSave save(AnnKnightSave(), "SAVE1.GM1");
+        Open(save);
+        UpdateThrough(ResourcesUpdate());
+        const std::vector<std::uint8_t> updated = save.Read();
+        const std::filesystem::path copy = save.FilePath().parent_path() / "COPY.GM1";
+        std::filesystem::copy_file(save.FilePath(), copy);
+        if (removed) {
+            std::filesystem::remove(save.FilePath());
+        } else {
+            std::filesystem::rename(copy, save.FilePath());
+        }
+        MessageCatcher messages;
+        Action("MenuEditUndo")->trigger();
+        if (removed) {
+            QCOMPARE(messages.Messages().size(), 1);
+            QVERIFY(messages.Messages().constFirst().contains(QStringLiteral("is no longer there")));
+            QVERIFY(!std::filesystem::exists(save.FilePath()));
+            ExpectEditMenu(ResourcesUpdate().What, {});
+            std::filesystem::remove(copy);
+        } else {
+            QCOMPARE(messages.Messages().size(), 0);
+            QCOMPARE(save.Read(), AnnKnightSave());
+            ExpectEditMenu({}, ResourcesUpdate().What);
+        }
+        QVERIFY(updated != AnnKnightSave());
+    }
+
     // A failing disk during an Undo gets an Update's messages; the journal stays true to the file,
     // so that the Undo, tried again on a mended disk, leaves the file as before the Update.
     void aFailingDiskDuringAnUndoGivesTheUpdatesMessages_data() {
