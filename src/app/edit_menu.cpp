@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/history_form.h"
+#include "editing/editor_window.h"
 #include "editing/status_texts.h"
 #include "format/saved_game.h"
 #include "ui/message_box.h"
@@ -64,15 +65,8 @@ bool EditMenu::MayWrite(JournalStep step) {
     // file (a save renamed over it is followed, one removed is not written), whether it may be
     // written, and then the bytes: the file must still hold, at every offset the step writes, what
     // the program itself left there.
-    switch (game_.CheckPath()) {
-        case PathState::Same:
-            break;
-        case PathState::Removed:
-            ShowMessage(&window_, SaveGoneText(game_, true));
-            return false;
-        case PathState::Replaced:
-            game_.Reopen();
-            break;
+    if (!FollowSavePath(&window_, game_)) {
+        return false;
     }
     if (game_.IsReadOnly()) {
         ShowMessage(&window_, ReadOnlyText(game_));

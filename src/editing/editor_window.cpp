@@ -157,23 +157,30 @@ void EditorWindow::Update() {
     }
 }
 
-bool EditorWindow::FollowPath() {
-    switch (game_.CheckPath()) {
+bool FollowSavePath(QWidget* parent, SavedGame& game) {
+    switch (game.CheckPath()) {
         case PathState::Same:
             return true;
         case PathState::Removed:
-            ShowMessage(this, SaveGoneText(game_, true));
+            ShowMessage(parent, SaveGoneText(game, true));
             return false;
         case PathState::Replaced:
-            // The save at the path is the one the user means: what the editor read is compared
-            // with it next, as for a save the game rewrote in place.
-            game_.Reopen();
-            if (status_ != nullptr) {
-                status_->SetText(4, CurrentFileText(game_));  // it may have opened read-only
-            }
+            // The save at the path is the one the user means: what the program left or read there
+            // is compared with it next, as for a save the game rewrote in place.
+            game.Reopen();
             return true;
     }
     return false;
+}
+
+bool EditorWindow::FollowPath() {
+    if (!FollowSavePath(this, game_)) {
+        return false;
+    }
+    if (status_ != nullptr) {
+        status_->SetText(4, CurrentFileText(game_));  // a save renamed over it may have opened read-only
+    }
+    return true;
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

@@ -15,6 +15,11 @@ namespace oskelin {
 
 class StatusPanels;
 
+// Before the first write of an Update or an Undo: makes sure the open file is the one at the save's
+// path. A file renamed over the save is reopened and gives true; when none stands there any more,
+// says so over `parent` and gives false. Throws FileError when the system cannot tell.
+bool FollowSavePath(QWidget* parent, SavedGame& game);
+
 // The shape every editor window shares. Edit() hands it a target and shows it; it reads its
 // values from the file each time it is shown (ReadFromFile). Update is the same for every editor:
 // it gathers the controls and checks them with widget-free rules (CheckControls), checks that
