@@ -1,17 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/choice_box.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QWheelEvent>
 
 namespace oskelin {
 
+namespace {
+
+// A line edit handed to a list box gets a completer of the box's own unless it has one already,
+// and making one costs more than the rest of the box. The edit field holds this one while it is
+// handed over and then lets go of it, so that no completer is made for nothing.
+QCompleter* LentCompleter() {
+    static QPointer<QCompleter> completer;
+    if (completer.isNull()) {
+        completer = new QCompleter(QCoreApplication::instance());
+    }
+    return completer;
+}
+
+}  // namespace
+
 ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent) {
-    setEditable(true);
+    // Editable through its own edit field rather than setEditable, which would also build the
+    // drop-down list's window up front; Qt builds it when the list first opens.
+    auto* field = new QLineEdit(this);
+    field->setPalette(palette());
+    field->setCompleter(LentCompleter());
+    setLineEdit(field);
+    field->setCompleter(nullptr);  // typing is free: nothing is completed behind the user's back
     setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);  // typing is free: nothing is completed behind the user's back
     setMaxVisibleItems(20);
     // A list box takes the focus on a wheel turn by default, and then steps its entry at once.
     setFocusPolicy(Qt::StrongFocus);
@@ -51,8 +75,30 @@ bool ChoiceBox::event(QEvent* event) {
     // Named again as it shows, should its name or label have changed since.
     if (event->type() == QEvent::Show) {
         NameEditField();
+        shownOnce_ = true;
     }
     return QComboBox::event(event);
+}
+
+void ChoiceBox::changeEvent(QEvent* event) {
+    // On a change of font Qt builds the drop-down list's window, only to hand the font on to it.
+    // A window sets its boxes' fonts as it makes them, before anything is shown or measured; the
+    // list then takes the box's font when it opens.
+    if (event->type() == QEvent::FontChange && !shownOnce_) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
+void ChoiceBox::showPopup() {
+    // The list is a window of its own, which takes no font from the box.
+    QWidget* list = view()->window();
+    if (list->font() != font()) {
+        list->setFont(font());
+        view()->doItemsLayout();
+    }
+    QComboBox::showPopup();
 }
 
 void ChoiceBox::NameEditField() {

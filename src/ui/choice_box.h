@@ -29,11 +29,14 @@ public:
     // The list position of the chosen entry, or -1 when the box is not chosen.
     int ChosenIndex() const;
 
+    void showPopup() override;
+
 signals:
     void FocusChanged();
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -44,6 +47,7 @@ private:
     void NameEditField();
 
     bool chosen_ = false;
+    bool shownOnce_ = false;
 };
 
 }  // namespace oskelin

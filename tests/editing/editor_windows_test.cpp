@@ -267,9 +267,12 @@ KeyboardFacts KeyboardFactsOf(Editor editor) {
                      {"MageLevelTextBox", "Mage Level"}},
                     {{"Slot(2)", "Slot 3"}}};
         case Editor::Hero:
-            // A spin button follows its box, and the row's MAX button follows it.
+            // A spin button follows its box, and the row's MAX button follows it. The tabs lead
+            // into the page in front, and its last control on to the buttons.
             return {{{1, "Text(0)", {"Text(0)", "SpinButton(0)", "MaxButton(0)", "Text(1)"}},
-                     {2, "SlotAmt(14)", {"SlotAmt(14)", "SpinButton(14)", "MaxButton(14)", "Slot(15)"}}},
+                     {2, "SlotAmt(14)", {"SlotAmt(14)", "SpinButton(14)", "MaxButton(14)", "Slot(15)"}},
+                     {5, "SSTab1", {"SSTab1", "Skills(0)", "SkillLvl(0)", "Skills(1)"}},
+                     {5, "SkillLvl(7)", {"SkillLvl(7)", "UpdateHeroTabButton", "CancelHeroTabButton", "SSTab1"}}},
                     {{"Text(3)", "Knowledge:"},
                      {"SpinButton(4)", "Experience Points"},
                      {"MaxButton(0)", "Attack Skill MAX"},

@@ -34,30 +34,32 @@ const std::vector<SpellsTab::Column> kNonCombatColumns = {{600, 3300}, {4800, 33
 HeroEditor::HeroEditor(SavedGame& game, const Vocabulary& tables)
     // After a failed check, as after a write, the editor closes; a save it may not write to keeps
     // it open with what the user chose.
-    : EditorWindow(game, AfterUnwrittenUpdate::Close),
-      game_(game),
-      tables_(tables),
-      tabs_(new TabControl(3, this)),
-      artifacts_(new ArtifactsTab(nullptr)),
-      attributes_(new AttributesTab(nullptr)),
-      troops_(new TroopsTab(nullptr)),
-      nonCombatSpells_(new SpellsTab(nullptr, QStringLiteral("Check1"), tables.NonCombatSpells, kNonCombatColumns, 12)),
-      combatSpells_(new SpellsTab(nullptr, QStringLiteral("Check2"), tables.CombatSpells, kCombatColumns, 12)),
-      skills_(new SkillsTab(nullptr)),
-      update_(new QPushButton(QStringLiteral("Update"), this)),
-      cancel_(new QPushButton(QStringLiteral("Cancel"), this)),
-      // Panel 3 shows the player, 4 the file (as in every window), 5 the hero.
-      status_(new StatusPanels({{StatusPanels::Kind::Date, 1000},
+    : EditorWindow(game, AfterUnwrittenUpdate::Close), game_(game), tables_(tables) {
+    setObjectName(QStringLiteral("HeroTabForm"));
+    setWindowTitle(QStringLiteral("Hero Settings       Oskelin Ver %1").arg(QLatin1String(kVersionText)));
+    setWindowFlags(Qt::Window);  // an ordinary window: resizable, with minimise, maximise and close
+    // The window's font and grey first: the controls made below take them as they are made, and
+    // a change afterwards would be passed on to each of them.
+    UseGreyBackground(this);
+    setFont(SansSerif(8, false));
+
+    // Made in the order the Tab key visits them: the tabs, the page in front, the buttons.
+    tabs_ = new TabControl(3, this);
+    artifacts_ = new ArtifactsTab(tabs_);
+    attributes_ = new AttributesTab(tabs_);
+    troops_ = new TroopsTab(tabs_);
+    nonCombatSpells_ = new SpellsTab(tabs_, QStringLiteral("Check1"), tables.NonCombatSpells, kNonCombatColumns, 12);
+    combatSpells_ = new SpellsTab(tabs_, QStringLiteral("Check2"), tables.CombatSpells, kCombatColumns, 12);
+    skills_ = new SkillsTab(tabs_);
+    update_ = new QPushButton(QStringLiteral("Update"), this);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    // Panel 3 shows the player, 4 the file (as in every window), 5 the hero.
+    status_ = new StatusPanels({{StatusPanels::Kind::Date, 1000},
                                 {StatusPanels::Kind::Time, 1000},
                                 {StatusPanels::Kind::Text, 2200},
                                 {StatusPanels::Kind::Text, 2200},
                                 {StatusPanels::Kind::Text, 2500}},
-                               kStatusHeight, this)) {
-    setObjectName(QStringLiteral("HeroTabForm"));
-    setWindowTitle(QStringLiteral("Hero Settings       Oskelin Ver %1").arg(QLatin1String(kVersionText)));
-    setWindowFlags(Qt::Window);  // an ordinary window: resizable, with minimise, maximise and close
-    UseGreyBackground(this);
-    setFont(SansSerif(8, false));
+                               kStatusHeight, this);
     UseEditorSize(true);
     UseStatusPanels(status_);
 

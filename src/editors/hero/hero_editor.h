@@ -42,16 +42,16 @@ private:
 
     SavedGame& game_;
     const Vocabulary& tables_;
-    TabControl* tabs_;
-    hero::ArtifactsTab* artifacts_;
-    hero::AttributesTab* attributes_;
-    hero::TroopsTab* troops_;
-    hero::SpellsTab* nonCombatSpells_;
-    hero::SpellsTab* combatSpells_;
-    hero::SkillsTab* skills_;
-    QPushButton* update_;
-    QPushButton* cancel_;
-    StatusPanels* status_;
+    TabControl* tabs_ = nullptr;
+    hero::ArtifactsTab* artifacts_ = nullptr;
+    hero::AttributesTab* attributes_ = nullptr;
+    hero::TroopsTab* troops_ = nullptr;
+    hero::SpellsTab* nonCombatSpells_ = nullptr;
+    hero::SpellsTab* combatSpells_ = nullptr;
+    hero::SkillsTab* skills_ = nullptr;
+    QPushButton* update_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    StatusPanels* status_ = nullptr;
 };
 
 }  // namespace oskelin
