@@ -205,6 +205,7 @@ void TabControl::setCurrentIndex(int index) {
     if (index < 0 || index >= count() || index == current_) {
         return;
     }
+    emit currentAboutToChange(index);
     current_ = index;
     pages_->setCurrentIndex(index);
     update();

@@ -32,6 +32,9 @@ public:
     QRect TabRect(int index) const;
 
 signals:
+    // Before a page comes to the front, while it is still hidden: a window that makes a page's
+    // controls only when they are first needed makes them here.
+    void currentAboutToChange(int index);
     void currentChanged(int index);
 
 protected:

@@ -215,7 +215,7 @@ private slots:
 
         QWidget* window = nullptr;
         QTRY_VERIFY((window = TopLevelNamed(editor)) != nullptr && window->isVisible());
-        QCOMPARE(Child<QLineEdit>(window, box)->text(), shown);
+        QCOMPARE(qobject_cast<QLineEdit*>(ControlOf(window, box))->text(), shown);
         SaveScreenshot(window, QStringLiteral("demo-") + editor);
         QTest::mouseClick(Child<QWidget>(window, cancel), Qt::LeftButton);
         QTRY_VERIFY(form_->isVisible());

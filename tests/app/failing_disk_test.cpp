@@ -207,7 +207,7 @@ private slots:
         }
         if (Visible(editor)) {
             QVERIFY(editor != QLatin1String("HeroTabForm"));
-            QCOMPARE(Child<QLineEdit>(TopLevel(editor), box)->text(), text);
+            QCOMPARE(qobject_cast<QLineEdit*>(ControlOf(TopLevel(editor), box))->text(), text);
             Click(editor, c.Cancel);
         }
         ExpectMainWindowWithSave(lines);
@@ -224,7 +224,7 @@ private slots:
         QVERIFY(!Visible(editor));
         OpenEditorFor(*Outline(), 1, c.Heading, c.Line);
         QTRY_VERIFY(Visible(editor));
-        QCOMPARE(Child<QLineEdit>(TopLevel(editor), box)->text(), text);
+        QCOMPARE(qobject_cast<QLineEdit*>(ControlOf(TopLevel(editor), box))->text(), text);
         Click(editor, c.Cancel);
         QCOMPARE(ChangedOutside(AnnKnightSave(), save.Read(), c.First, c.Length), std::vector<FileOffset>{});
     }

@@ -204,7 +204,7 @@ private slots:
         OpenEditorFor(*Outline(), 1, QString::fromLatin1(e.Heading), QString::fromLatin1(e.Line));
         QWidget* form = TopLevel(QString::fromLatin1(e.Form));
         QTRY_VERIFY(form != nullptr && form->isVisible());
-        auto* box = Child<QLineEdit>(form, QString::fromLatin1(e.Box));
+        auto* box = qobject_cast<QLineEdit*>(ControlOf(form, QString::fromLatin1(e.Box)));
         TypeInto(box, QStringLiteral("77"));
 
         const Bytes atPath = Apply(static_cast<Change>(change), e.InsideRecord);

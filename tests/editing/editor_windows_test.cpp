@@ -195,6 +195,8 @@ Scene<HeroSession> HeroScene(Fixture fixture) {
         fixture == Fixture::PastTheEnd ? static_cast<std::size_t>(HeroRecordOffset(0, FileKind::Regular) + 200) : 0;
     scene.S = std::make_unique<HeroSession>(save, keep);
     scene.Target = scene.S->HandOver();
+    // Each page's controls are made when the page first comes to the front.
+    scene.Prepare = [](HeroSession& s) { s.ShowEveryPage(); };
     scene.Change = [](HeroSession& s) {
         s.Type(QStringLiteral("Text(0)"), QStringLiteral("99"));
         s.Pick(QStringLiteral("Slot(0)"), 6);

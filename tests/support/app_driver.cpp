@@ -125,8 +125,25 @@ void OpenEditorFor(QTreeWidget& outline, int player, const QString& heading, con
     throw std::runtime_error("no outline line " + text.toStdString());
 }
 
+QWidget* ControlOf(QWidget* editor, const QString& name) {
+    if (auto* found = editor->findChild<QWidget*>(name); found != nullptr) {
+        return found;
+    }
+    if (auto* tabs = editor->findChild<TabControl*>(); tabs != nullptr) {
+        const int front = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(i).center());
+        }
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(front).center());
+    }
+    return Child<QWidget>(editor, name);
+}
+
 void TypeAsUser(QWidget* editor, const QString& name, const QString& text) {
-    auto* box = Child<QLineEdit>(editor, name);
+    auto* box = qobject_cast<QLineEdit*>(ControlOf(editor, name));
+    if (box == nullptr) {
+        throw std::runtime_error(name.toStdString() + " is not a text box");
+    }
     if (auto* tabs = editor->findChild<TabControl*>(); tabs != nullptr) {
         for (int i = 0; i < tabs->count(); ++i) {
             if (tabs->widget(i)->isAncestorOf(box) && tabs->currentIndex() != i) {

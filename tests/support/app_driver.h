@@ -42,6 +42,10 @@ void DoubleClickLine(QTreeWidget& outline, QTreeWidgetItem* line);
 // below that heading ("Resources" lies directly under the player).
 void OpenEditorFor(QTreeWidget& outline, int player, const QString& heading, const QString& text);
 
+// The control of an editor window with that name. A window with tabs makes a page's controls
+// when the page first comes to the front: a control not made yet is looked for by clicking each
+// tab in turn, as a user would, and then the tab that was in front.
+QWidget* ControlOf(QWidget* editor, const QString& name);
 // Types into a box of an editor window as a user does, first bringing its tab to the front.
 void TypeAsUser(QWidget* editor, const QString& name, const QString& text);
 

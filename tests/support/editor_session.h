@@ -74,6 +74,7 @@ public:
     Form& ShowAgain() { return Show(form_->Target()); }
 
     Form& Editor() { return *form_; }
+    const Form& Editor() const { return *form_; }
     ProgramState& State() { return *state_; }
     const ProgramState& State() const { return *state_; }
     QWidget& MainWindow() { return *main_; }

@@ -3,6 +3,7 @@
 
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "editors/hero/hero_tabs.h"
@@ -43,16 +44,30 @@ HeroEditor::HeroEditor(SavedGame& game, const Vocabulary& tables)
     UseGreyBackground(this);
     setFont(SansSerif(8, false));
 
-    // Made in the order the Tab key visits them: the tabs, the page in front, the buttons.
     tabs_ = new TabControl(3, this);
-    artifacts_ = new ArtifactsTab(tabs_);
-    attributes_ = new AttributesTab(tabs_);
-    troops_ = new TroopsTab(tabs_);
-    nonCombatSpells_ = new SpellsTab(tabs_, QStringLiteral("Check1"), tables.NonCombatSpells, kNonCombatColumns, 12);
-    combatSpells_ = new SpellsTab(tabs_, QStringLiteral("Check2"), tables.CombatSpells, kCombatColumns, 12);
-    skills_ = new SkillsTab(tabs_);
+    tabs_->setObjectName(QStringLiteral("SSTab1"));
+    const QString captions[kPages] = {QStringLiteral("Artifacts"),     QStringLiteral("Attributes"),
+                                      QStringLiteral("Troops"),        QStringLiteral("Non-Combat Spells"),
+                                      QStringLiteral("Combat Spells"), QStringLiteral("Skills")};
+    for (int page = 0; page < kPages; ++page) {
+        QWidget* holder = new QWidget(tabs_);
+        UseGreyBackground(holder);
+        auto* layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(QMargins());
+        tabs_->addTab(holder, captions[page]);
+        holders_[static_cast<std::size_t>(page)] = holder;
+    }
+    PlaceTwips(tabs_, 0, 0, kWidthTwips, kTabsHeight);
+
     update_ = new QPushButton(QStringLiteral("Update"), this);
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    update_->setObjectName(QStringLiteral("UpdateHeroTabButton"));
+    cancel_->setObjectName(QStringLiteral("CancelHeroTabButton"));
+    PlaceTwips(update_, 432, kButtonTop, kButtonWidth, kButtonHeight);
+    PlaceTwips(cancel_, 6840, kButtonTop, kButtonWidth, kButtonHeight);
+    connect(update_, &QPushButton::clicked, this, &HeroEditor::Update);
+    connect(cancel_, &QPushButton::clicked, this, [this] { Finish(false); });
+
     // Panel 3 shows the player, 4 the file (as in every window), 5 the hero.
     status_ = new StatusPanels({{StatusPanels::Kind::Date, 1000},
                                 {StatusPanels::Kind::Time, 1000},
@@ -63,35 +78,87 @@ HeroEditor::HeroEditor(SavedGame& game, const Vocabulary& tables)
     UseEditorSize(true);
     UseStatusPanels(status_);
 
-    tabs_->setObjectName(QStringLiteral("SSTab1"));
-    tabs_->addTab(artifacts_, QStringLiteral("Artifacts"));
-    tabs_->addTab(attributes_, QStringLiteral("Attributes"));
-    tabs_->addTab(troops_, QStringLiteral("Troops"));
-    tabs_->addTab(nonCombatSpells_, QStringLiteral("Non-Combat Spells"));
-    tabs_->addTab(combatSpells_, QStringLiteral("Combat Spells"));
-    tabs_->addTab(skills_, QStringLiteral("Skills"));
-    for (int i = 0; i < tabs_->count(); ++i) {
-        UseGreyBackground(tabs_->widget(i));
-    }
     // Skills is in front the first time; afterwards the tab the user chose last stays in front.
-    tabs_->setCurrentWidget(skills_);
-    PlaceTwips(tabs_, 0, 0, kWidthTwips, kTabsHeight);
-    for (int box = CombatSpellTable::kFirstSummoning; box <= CombatSpellTable::kLastSummoning; ++box) {
-        combatSpells_->Widen(box, kSummonWidth);
+    connect(tabs_, &TabControl::currentAboutToChange, this, &HeroEditor::MakePage);
+    tabs_->setCurrentIndex(kSkills);
+}
+
+void HeroEditor::MakePage(int page) {
+    if (page < 0 || page >= kPages) {
+        return;
+    }
+    QWidget* holder = holders_[static_cast<std::size_t>(page)];
+    QWidget* made = nullptr;
+    switch (page) {
+        case kArtifacts:
+            if (artifacts_ == nullptr) {
+                made = artifacts_ = new ArtifactsTab(holder);
+                artifacts_->FillLists(tables_.Artifacts);
+            }
+            break;
+        case kAttributes:
+            if (attributes_ == nullptr) {
+                made = attributes_ = new AttributesTab(holder);
+            }
+            break;
+        case kTroops:
+            if (troops_ == nullptr) {
+                made = troops_ = new TroopsTab(holder);
+                troops_->FillLists(tables_.Creatures);
+            }
+            break;
+        case kNonCombatSpells:
+            if (nonCombatSpells_ == nullptr) {
+                made = nonCombatSpells_ =
+                    new SpellsTab(holder, QStringLiteral("Check1"), tables_.NonCombatSpells, kNonCombatColumns, 12);
+            }
+            break;
+        case kCombatSpells:
+            if (combatSpells_ == nullptr) {
+                made = combatSpells_ =
+                    new SpellsTab(holder, QStringLiteral("Check2"), tables_.CombatSpells, kCombatColumns, 12);
+                for (int box = CombatSpellTable::kFirstSummoning; box <= CombatSpellTable::kLastSummoning; ++box) {
+                    combatSpells_->Widen(box, kSummonWidth);
+                }
+            }
+            break;
+        case kSkills:
+            if (skills_ == nullptr) {
+                made = skills_ = new SkillsTab(holder);
+                skills_->FillLists(tables_.Skills);
+            }
+            break;
+        default:
+            break;
+    }
+    if (made == nullptr) {
+        return;
+    }
+    holder->layout()->addWidget(made);
+
+    // Made after the buttons, the page's controls would come last in the Tab order; they belong
+    // between the tabs and the buttons, as if the page had been made with the window.
+    std::vector<QWidget*> stops;
+    for (QWidget* w = made->nextInFocusChain(); w != made && made->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if (w->focusPolicy() != Qt::NoFocus && w->focusProxy() == nullptr) {
+            stops.push_back(w);
+        }
+    }
+    QWidget* previous = tabs_;
+    for (QWidget* stop : stops) {
+        setTabOrder(previous, stop);
+        previous = stop;
     }
 
-    update_->setObjectName(QStringLiteral("UpdateHeroTabButton"));
-    cancel_->setObjectName(QStringLiteral("CancelHeroTabButton"));
-    PlaceTwips(update_, 432, kButtonTop, kButtonWidth, kButtonHeight);
-    PlaceTwips(cancel_, 6840, kButtonTop, kButtonWidth, kButtonHeight);
-    connect(update_, &QPushButton::clicked, this, &HeroEditor::Update);
-    connect(cancel_, &QPushButton::clicked, this, [this] { Finish(false); });
+    if (read_) {
+        ShowRead(page);
+    }
+}
 
-    // The lists are filled once, artifacts first, then troops, then skills; the window is only
-    // hidden afterwards, so they stay filled.
-    artifacts_->FillLists(tables_.Artifacts);
-    troops_->FillLists(tables_.Creatures);
-    skills_->FillLists(tables_.Skills);
+void HeroEditor::MakeEveryPage() {
+    for (int page = 0; page < kPages; ++page) {
+        MakePage(page);
+    }
 }
 
 void HeroEditor::resizeEvent(QResizeEvent* event) {
@@ -105,14 +172,49 @@ void HeroEditor::ReadFromFile() {
     const FileOffset h = target.RecordOffset;
     status_->SetText(5, QStringLiteral("Current Hero: ") + QString::fromLatin1(target.ItemName));
 
-    artifacts_->Show(ReadHeroArtifacts(game_, h), tables_.Artifacts);
-    attributes_->Show(ReadHeroAttributes(game_, h));
-    troops_->Show(ReadHeroTroops(game_, h), tables_.Creatures);
-    const HeroSpells spells = ReadHeroSpells(game_, h);
-    nonCombatSpells_->Show(spells.NonCombatSpells);
-    combatSpells_->Show(spells.CombatSpells);
-    skills_->Show(ReadHeroSkills(game_, h), tables_.Skills);
-    skills_->ShowLegend();
+    read_ = ReadValues{ReadHeroArtifacts(game_, h), ReadHeroAttributes(game_, h), ReadHeroTroops(game_, h),
+                       ReadHeroSpells(game_, h), ReadHeroSkills(game_, h)};
+    for (int page = 0; page < kPages; ++page) {
+        ShowRead(page);
+    }
+}
+
+void HeroEditor::ShowRead(int page) {
+    switch (page) {
+        case kArtifacts:
+            if (artifacts_ != nullptr) {
+                artifacts_->Show(read_->Artifacts, tables_.Artifacts);
+            }
+            break;
+        case kAttributes:
+            if (attributes_ != nullptr) {
+                attributes_->Show(read_->Attributes);
+            }
+            break;
+        case kTroops:
+            if (troops_ != nullptr) {
+                troops_->Show(read_->Troops, tables_.Creatures);
+            }
+            break;
+        case kNonCombatSpells:
+            if (nonCombatSpells_ != nullptr) {
+                nonCombatSpells_->Show(read_->Spells.NonCombatSpells);
+            }
+            break;
+        case kCombatSpells:
+            if (combatSpells_ != nullptr) {
+                combatSpells_->Show(read_->Spells.CombatSpells);
+            }
+            break;
+        case kSkills:
+            if (skills_ != nullptr) {
+                skills_->Show(read_->Skills, tables_.Skills);
+                skills_->ShowLegend();
+            }
+            break;
+        default:
+            break;
+    }
 }
 
 std::vector<ByteRange> HeroEditor::ShownBytes() const {
@@ -138,6 +240,7 @@ HeroInputs HeroEditor::Gather() const {
 }
 
 EditorWindow::CheckedWrite HeroEditor::CheckControls() {
+    MakeEveryPage();
     return Checked(PlanHeroSave(Gather(), tables_),
                    [this](const HeroSavePlan& plan) { WriteHeroSavePlan(game_, Target().RecordOffset, plan); });
 }

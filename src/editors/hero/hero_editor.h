@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "editing/editor_window.h"
 #include "editors/hero/hero_rules.h"
 
@@ -25,6 +28,10 @@ class SpellsTab;
 // the file; Update checks everything, writes it and finishes, and after a failed check says why
 // and finishes without writing; a read-only save, or one changed on disk that the user would not
 // write over, keeps it open unwritten; Cancel finishes without writing.
+//
+// A page's controls are made when they are first needed: before the page first comes to the
+// front, or when Update reads them. Until then the page shows what the last showing read as soon
+// as it is made, so that it holds the same values as if it had been made with the window.
 class HeroEditor : public EditorWindow {
     Q_OBJECT
 public:
@@ -37,12 +44,29 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // What the user left in the controls.
+    enum Page { kArtifacts, kAttributes, kTroops, kNonCombatSpells, kCombatSpells, kSkills, kPages };
+
+    // What a showing read of the hero, for the pages made afterwards.
+    struct ReadValues {
+        HeroArtifacts Artifacts{};
+        HeroAttributes Attributes{};
+        HeroTroops Troops{};
+        HeroSpells Spells{};
+        HeroSkills Skills{};
+    };
+
+    void MakePage(int page);
+    void MakeEveryPage();
+    // Shows the values last read on a page that has been made.
+    void ShowRead(int page);
+    // What the user left in the controls; every page has been made.
     hero::HeroInputs Gather() const;
 
     SavedGame& game_;
     const Vocabulary& tables_;
     TabControl* tabs_ = nullptr;
+    // The tabs' pages, each holding its page of controls once that is made.
+    std::array<QWidget*, kPages> holders_{};
     hero::ArtifactsTab* artifacts_ = nullptr;
     hero::AttributesTab* attributes_ = nullptr;
     hero::TroopsTab* troops_ = nullptr;
@@ -52,6 +76,7 @@ private:
     QPushButton* update_ = nullptr;
     QPushButton* cancel_ = nullptr;
     StatusPanels* status_ = nullptr;
+    std::optional<ReadValues> read_;
 };
 
 }  // namespace oskelin

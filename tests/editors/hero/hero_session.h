@@ -136,6 +136,27 @@ public:
         return static_cast<std::int16_t>(bytes.at(at) | (bytes.at(at + 1) << 8));
     }
 
+    // The editor makes a page's controls when the page first comes to the front, as a user
+    // brings it there; a control not made yet is looked for by bringing each page to the front.
+    template <typename T>
+    T* Get(const QString& name) const {
+        if (auto* found = Editor().template findChild<T*>(name)) {
+            return found;
+        }
+        ShowEveryPage();
+        return EditorSession::Get<T>(name);
+    }
+
+    // Brings every page to the front once, by clicking its tab, and then the one in front before.
+    void ShowEveryPage() const {
+        auto* tabs = EditorSession::Get<TabControl>(QStringLiteral("SSTab1"));
+        const QString front = tabs->tabText(tabs->currentIndex());
+        for (int i = 0; i < tabs->count(); ++i) {
+            ShowTab(tabs->tabText(i));
+        }
+        ShowTab(front);
+    }
+
     QLineEdit* Box(const QString& name) const { return Get<QLineEdit>(name); }
     ChoiceBox* Choice(const QString& name) const { return Get<ChoiceBox>(name); }
     QCheckBox* Check(const QString& name) const { return Get<QCheckBox>(name); }
