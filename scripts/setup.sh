@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's packages, whatever the build, the tests, the screenshots and the
 # Debian package with its checks need; with the argument "windows", also the Windows
-# cross-build's toolchain and Wine (scripts/windows.sh); with "icons", the SVG renderer that draws
-# the program's PNG pictures again (tools/icons/make_icons.sh). Does nothing when everything is
-# already present.
+# cross-build's toolchain, Wine, NSIS and Qt built for Windows (scripts/windows.sh; Qt's build,
+# scripts/qt-windows.sh, takes tens of minutes the first time); with "icons", the SVG renderer
+# that draws the program's PNG pictures again (tools/icons/make_icons.sh). Does nothing when
+# everything is already present.
 set -euo pipefail
 
 packages=(
@@ -20,8 +21,10 @@ packages=(
   libqt6svg6
 )
 if [[ ${1:-} == windows ]]; then
-  # mingw-w64's POSIX-thread variant has std::thread and std::mutex; Wine 64-bit runs the tests.
-  packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
+  # mingw-w64's POSIX-thread variant has std::thread and std::mutex; Wine 64-bit runs the tests;
+  # NSIS makes the installer; dpkg-source unpacks and checks Qt's source; xdotool drives the
+  # installed editor for screenshots.
+  packages+=(g++-mingw-w64-x86-64-posix wine wine64 googletest nsis dpkg-dev patch xdotool)
 fi
 if [[ ${1:-} == icons ]]; then
   packages+=(librsvg2-bin)
@@ -34,12 +37,14 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if ((${#missing[@]} == 0)); then
-  exit 0
+if ((${#missing[@]} > 0)); then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-echo "Installing: ${missing[*]}"
-sudo_cmd=()
-if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [[ ${1:-} == windows ]]; then
+  "$(dirname "$0")/qt-windows.sh" >/dev/null
+fi

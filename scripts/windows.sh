@@ -1,51 +1,82 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Cross-builds the plain C++ parts (the file layer, the tables, the command-line tools) and their
-# GoogleTest tests for 64-bit Windows with Debian's mingw-w64 toolchain, then runs the tests, and
-# oskelin-dump on a synthetic save, under Wine in a fresh prefix of their own. Needs no display.
-# OSKELIN_WINDOWS_BUILD_DIR chooses another build folder.
+# The editor for 64-bit Windows: cross-builds oskelin.exe, oskelin-dump.exe and the whole test
+# suite with Debian's mingw-w64 and Qt for Windows (scripts/qt-windows.sh, built once and cached),
+# runs every test under Wine in a fresh prefix of its own on Qt's offscreen platform, runs
+# oskelin-dump on a save whose folder name is not ASCII, installs the programs with what they
+# need into one folder and makes the installer from it (NSIS). Needs no display. Prints how long
+# each step took.
+# OSKELIN_WINDOWS_BUILD_DIR chooses another build folder (build-windows/ by default); the
+# installer is written into it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${OSKELIN_WINDOWS_BUILD_DIR:-$root/build-windows}
+step() {
+  echo "-- $1 took $((SECONDS - start)) s"
+  start=$SECONDS
+}
+
+start=$SECONDS
 "$root/scripts/setup.sh" windows
+qt=$("$root/scripts/qt-windows.sh")
+step "the toolchain, Wine, NSIS and Qt for Windows ($qt)"
 
-launcher=()
-if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
-# -O2 as in the native build: GCC 12 warns falsely about string copies at -O3.
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DOSKELIN_GUI=OFF \
-  -DOSKELIN_GTEST_SOURCE=/usr/src/googletest "${launcher[@]}" >/dev/null
-cmake --build "$build"
-
-# A prefix of its own for this run: Wine sets it up on first use, without the .NET and HTML
-# runtimes it would otherwise offer to download, and writes no log lines.
+# A Wine prefix of its own for this run: Wine sets it up on first use, without the .NET and HTML
+# runtimes it would otherwise offer to download, and writes no log lines. The null graphics
+# driver gives the windows of Qt's offscreen platform (Wine makes one even for that) no display.
 WINEPREFIX=$(mktemp -d)
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
 cleanup() {
   wineserver -k 2>/dev/null || true
   rm -rf "$WINEPREFIX"
 }
 trap cleanup EXIT
-start=$SECONDS
 # One Wine server for every run that follows. Wine's own background programs start with the
 # prefix, their output sent nowhere: started later by a test, they would hold its output open
 # and keep CTest waiting for it.
 wineserver -p
 wineboot --init </dev/null >/dev/null 2>&1
-echo "Wine prefix ready in $((SECONDS - start)) s"
+wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f </dev/null >/dev/null 2>&1
+step "a new Wine prefix"
+
+# A folder made for another toolchain (the Qt-free build of earlier versions) starts afresh.
+if [[ -f $build/CMakeCache.txt ]] && ! grep -qF "$qt/lib/cmake/Qt6/qt.toolchain.cmake" "$build/CMakeCache.txt"; then
+  rm -rf "$build"
+fi
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
+# -O2 as in the native build: GCC 12 warns falsely about string copies at -O3. The build runs the
+# demo saves' generator under Wine, in the prefix above.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DOSKELIN_GUI=ON -DOSKELIN_BENCH=OFF \
+  -DOSKELIN_GTEST_SOURCE=/usr/src/googletest -DCMAKE_INSTALL_PREFIX="$build/deploy" "${launcher[@]}" >/dev/null
+cmake --build "$build"
+step "cross-building the editor, oskelin-dump and the tests"
 
 ctest --test-dir "$build" --output-on-failure --timeout 600 -j 2 </dev/null
+step "the tests under Wine"
 
-dump="$build/src/cli/oskelin-dump.exe"
-sample_writer="$build/tests/cli/write_sample_save.exe"
-if [[ -f $dump && -f $sample_writer ]]; then
-  sample="$WINEPREFIX/SAMPLE.GM1"
-  wine "$sample_writer" "$(winepath -w "$sample")" </dev/null
-  before=$(sha256sum <"$sample")
-  wine "$dump" "$(winepath -w "$sample")" </dev/null >"$WINEPREFIX/dump.txt"
-  wine "$dump" --json "$(winepath -w "$sample")" </dev/null >"$WINEPREFIX/dump.json"
-  head -n 12 "$WINEPREFIX/dump.txt"
-  [[ $(sha256sum <"$sample") == "$before" ]] || { echo "oskelin-dump changed the save" >&2; exit 1; }
-  echo "oskelin-dump ran under Wine and left the save as it was"
-fi
+# The folder the installer installs: the programs, Qt's DLLs and plugins, the C++ runtime, the
+# demo saves and the licence.
+rm -rf "$build/deploy"
+cmake --install "$build" >/dev/null
+(cd "$build/deploy" && find . -type f | sort)
+
+# oskelin-dump, as installed, on a demo save in a folder whose name Windows' ANSI code page
+# cannot be trusted with: the name reaches the file as UTF-16, and the save stays as it was.
+spiele="$WINEPREFIX/drive_c/Spiele/Äpfel"
+mkdir -p "$spiele"
+cp "$build/deploy/demo/DEMO.GM1" "$spiele/SAVE1.GM1"
+before=$(sha256sum <"$spiele/SAVE1.GM1")
+wine "$build/deploy/oskelin-dump.exe" 'C:\Spiele\Äpfel\SAVE1.GM1' </dev/null >"$WINEPREFIX/dump.txt" 2>&1 ||
+  { cat "$WINEPREFIX/dump.txt"; echo "oskelin-dump could not read C:\\Spiele\\Äpfel\\SAVE1.GM1" >&2; exit 1; }
+head -n 6 "$WINEPREFIX/dump.txt"
+[[ $(sha256sum <"$spiele/SAVE1.GM1") == "$before" ]] || { echo "oskelin-dump changed the save" >&2; exit 1; }
+echo "oskelin-dump read C:\\Spiele\\Äpfel\\SAVE1.GM1 under Wine and left it as it was"
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+installer=$build/oskelin-$version-setup.exe
+"$root/scripts/windows-installer.sh" "$build/deploy" "$version" "$installer"
+ls -l "$installer"
+step "the deploy folder, oskelin-dump on a non-ASCII path and the installer"
