@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <exception>
@@ -15,7 +16,9 @@ namespace oskelin {
 
 inline std::string FileLayerPath(const QString& path) {
 #ifdef Q_OS_WIN
-    return path.toStdString();
+    // Qt's own paths (a file dialog's choice, a dropped file) use forward slashes; the program
+    // keeps and shows a path as Windows writes it.
+    return QDir::toNativeSeparators(path).toStdString();
 #else
     return QFile::encodeName(path).toStdString();
 #endif

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
@@ -188,8 +189,15 @@ private slots:
         MessageCatcher messages;
         OpenThroughMenu(*form_, missing);
         QTRY_COMPARE(messages.Messages().size(), 1);
-        QVERIFY2(messages.Messages().constFirst().contains(missing), qPrintable(messages.Messages().constFirst()));
+        // Named as the system writes paths.
+        QVERIFY2(messages.Messages().constFirst().contains(QDir::toNativeSeparators(missing)),
+                 qPrintable(messages.Messages().constFirst()));
+        // The system's own reason.
+#ifdef Q_OS_WIN
+        QVERIFY(messages.Messages().constFirst().contains(QStringLiteral("File not found.")));
+#else
         QVERIFY(messages.Messages().constFirst().contains(QStringLiteral("No such file or directory")));
+#endif
         QCOMPARE(messages.Captions().constFirst(), QStringLiteral("Oskelin"));
         QVERIFY(messages.AllPlain());
         ExpectNoFileState();

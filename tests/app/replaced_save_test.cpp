@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "app/main_window.h"
 #include "app/program_state.h"
@@ -53,6 +54,10 @@ const EditorUnderTest kEditors[] = {
 };
 
 // A byte outside every record the editors above show: a letter of castle 9's name.
+// Windows refuses to rename over a file that the program holds open, and may keep a removed one
+// at its path until the program closes it.
+constexpr const char* kRefused = "this system does not rename over or remove a file that is open";
+
 const FileOffset kOutsideEveryRecord = CastleRecordOffset(9, kKind) + castle_layout::kName + 1;
 
 int ValueAt(const Bytes& bytes, const EditorUnderTest& editor) {
@@ -107,11 +112,14 @@ private:
     }
 
     // Does to the save at its path what another program would, with a real rename or unlink;
-    // `inRecord` is the byte a changed record differs in. Gives the bytes now at the path.
-    Bytes Apply(Change change, FileOffset inRecord = 0) {
+    // `inRecord` is the byte a changed record differs in. Gives the bytes now at the path, or
+    // nothing when the system refuses to rename over or remove a file that is open (Windows may).
+    std::optional<Bytes> Apply(Change change, FileOffset inRecord = 0) {
+        std::error_code refused;
         if (change == Change::Removed) {
-            std::filesystem::remove(Path());
-            return {};
+            // Some systems keep a removed file at its path while a program holds it open.
+            std::filesystem::remove(Path(), refused);
+            return refused || std::filesystem::exists(Path()) ? std::nullopt : std::optional<Bytes>(Bytes());
         }
         Bytes bytes = opened_;
         if (change == Change::CopyChangedAside) {
@@ -126,7 +134,11 @@ private:
             std::ofstream out(fresh, std::ios::binary);
             out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         }
-        std::filesystem::rename(fresh, Path());
+        std::filesystem::rename(fresh, Path(), refused);
+        if (refused) {
+            std::filesystem::remove(fresh);
+            return std::nullopt;
+        }
         return bytes;
     }
 
@@ -207,7 +219,11 @@ private slots:
         auto* box = qobject_cast<QLineEdit*>(ControlOf(form, QString::fromLatin1(e.Box)));
         TypeInto(box, QStringLiteral("77"));
 
-        const Bytes atPath = Apply(static_cast<Change>(change), e.InsideRecord);
+        const std::optional<Bytes> applied = Apply(static_cast<Change>(change), e.InsideRecord);
+        if (!applied) {
+            QSKIP(kRefused);
+        }
+        const Bytes& atPath = *applied;
         if (static_cast<Access>(access) == Access::NewFileReadOnly) {
             disk_->FailCall(FileCall::OpenReadWrite, 1, EACCES);
         }
@@ -274,7 +290,9 @@ private slots:
             OpenEditorFor(*Outline(), 1, QString(), QStringLiteral("Resources"));
             QTRY_VERIFY(Visible(QStringLiteral("HResForm")));
         }
-        Apply(Change::Copy);
+        if (!Apply(Change::Copy)) {
+            QSKIP(kRefused);
+        }
         // A copy that keeps the old file's time too, as a copy that preserves times does: the
         // path alone tells it from the file the outline was built from.
         std::filesystem::last_write_time(Path(), std::filesystem::last_write_time(OldLink()));
@@ -313,7 +331,9 @@ private slots:
 
     void aDoubleClickAfterTheSaveWasRemovedOpensNothingUntilItIsBack() {
         Open(false);
-        Apply(Change::Removed);
+        if (!Apply(Change::Removed)) {
+            QSKIP(kRefused);
+        }
         MessageCatcher messages;
         OpenEditorFor(*Outline(), 1, QStringLiteral("Castles"), QStringLiteral("Castle2"));
         QCOMPARE(messages.Messages(), QStringList{SaveGoneText(state_->Game, false)});

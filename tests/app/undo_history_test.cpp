@@ -289,10 +289,14 @@ private slots:
         const std::vector<std::uint8_t> updated = save.Read();
         const std::filesystem::path copy = save.FilePath().parent_path() / "COPY.GM1";
         std::filesystem::copy_file(save.FilePath(), copy);
+        std::error_code refused;
         if (removed) {
-            std::filesystem::remove(save.FilePath());
+            std::filesystem::remove(save.FilePath(), refused);
         } else {
-            std::filesystem::rename(copy, save.FilePath());
+            std::filesystem::rename(copy, save.FilePath(), refused);
+        }
+        if (refused || (removed && std::filesystem::exists(save.FilePath()))) {
+            QSKIP("this system does not rename over or remove a file that is open");
         }
         MessageCatcher messages;
         Action("MenuEditUndo")->trigger();
