@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
@@ -237,13 +238,14 @@ private slots:
             QVERIFY(changed >= static_cast<FileOffset>(goldAt) && changed < static_cast<FileOffset>(goldAt + 4));
         }
 
-        // A name that does not open comes back whole in the message.
+        // A name that does not open comes back whole in the message, as the system writes paths.
         const QString missing = QFileInfo(path).absolutePath() + QStringLiteral("/Fehlt-\u00c4rger.GM1");
         MessageCatcher messages;
         OpenThroughMenu(*form_, missing);
         QVERIFY(!state_->Game.IsOpen());
         QCOMPARE(messages.Messages().size(), 1);
-        QVERIFY2(messages.Messages().front().contains(missing), qPrintable(messages.Messages().front()));
+        QVERIFY2(messages.Messages().front().contains(QDir::toNativeSeparators(missing)),
+                 qPrintable(messages.Messages().front()));
     }
 
     void aReadOnlySaveShowsEverywhereAndNoEditorWrites_data() {
