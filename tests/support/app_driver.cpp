@@ -130,11 +130,7 @@ QWidget* ControlOf(QWidget* editor, const QString& name) {
         return found;
     }
     if (auto* tabs = editor->findChild<TabControl*>(); tabs != nullptr) {
-        const int front = tabs->currentIndex();
-        for (int i = 0; i < tabs->count(); ++i) {
-            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(i).center());
-        }
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(front).center());
+        ClickEveryTab(*tabs);
     }
     return Child<QWidget>(editor, name);
 }

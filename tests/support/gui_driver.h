@@ -12,8 +12,19 @@
 #include <vector>
 
 #include "ui/message_box.h"
+#include "ui/tab_control.h"
 
 namespace oskelin::testing {
+
+// Clicks every tab of a tab control in turn, as a user looking through the pages does, and then
+// the tab that was in front. A window may make a page's controls only when it first shows it.
+inline void ClickEveryTab(TabControl& tabs) {
+    const int front = tabs.currentIndex();
+    for (int i = 0; i < tabs.count(); ++i) {
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.TabRect(i).center());
+    }
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.TabRect(front).center());
+}
 
 // Finds a child by its objectName, failing loudly when it is missing.
 template <typename T>

@@ -88,51 +88,37 @@ void HeroEditor::MakePage(int page) {
         return;
     }
     QWidget* holder = holders_[static_cast<std::size_t>(page)];
+    if (holder->layout()->count() > 0) {
+        return;  // made before
+    }
     QWidget* made = nullptr;
     switch (page) {
         case kArtifacts:
-            if (artifacts_ == nullptr) {
-                made = artifacts_ = new ArtifactsTab(holder);
-                artifacts_->FillLists(tables_.Artifacts);
-            }
+            made = artifacts_ = new ArtifactsTab(holder);
+            artifacts_->FillLists(tables_.Artifacts);
             break;
         case kAttributes:
-            if (attributes_ == nullptr) {
-                made = attributes_ = new AttributesTab(holder);
-            }
+            made = attributes_ = new AttributesTab(holder);
             break;
         case kTroops:
-            if (troops_ == nullptr) {
-                made = troops_ = new TroopsTab(holder);
-                troops_->FillLists(tables_.Creatures);
-            }
+            made = troops_ = new TroopsTab(holder);
+            troops_->FillLists(tables_.Creatures);
             break;
         case kNonCombatSpells:
-            if (nonCombatSpells_ == nullptr) {
-                made = nonCombatSpells_ =
-                    new SpellsTab(holder, QStringLiteral("Check1"), tables_.NonCombatSpells, kNonCombatColumns, 12);
-            }
+            made = nonCombatSpells_ =
+                new SpellsTab(holder, QStringLiteral("Check1"), tables_.NonCombatSpells, kNonCombatColumns, 12);
             break;
         case kCombatSpells:
-            if (combatSpells_ == nullptr) {
-                made = combatSpells_ =
-                    new SpellsTab(holder, QStringLiteral("Check2"), tables_.CombatSpells, kCombatColumns, 12);
-                for (int box = CombatSpellTable::kFirstSummoning; box <= CombatSpellTable::kLastSummoning; ++box) {
-                    combatSpells_->Widen(box, kSummonWidth);
-                }
-            }
-            break;
-        case kSkills:
-            if (skills_ == nullptr) {
-                made = skills_ = new SkillsTab(holder);
-                skills_->FillLists(tables_.Skills);
+            made = combatSpells_ =
+                new SpellsTab(holder, QStringLiteral("Check2"), tables_.CombatSpells, kCombatColumns, 12);
+            for (int box = CombatSpellTable::kFirstSummoning; box <= CombatSpellTable::kLastSummoning; ++box) {
+                combatSpells_->Widen(box, kSummonWidth);
             }
             break;
         default:
+            made = skills_ = new SkillsTab(holder);
+            skills_->FillLists(tables_.Skills);
             break;
-    }
-    if (made == nullptr) {
-        return;
     }
     holder->layout()->addWidget(made);
 

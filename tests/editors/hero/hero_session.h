@@ -148,14 +148,7 @@ public:
     }
 
     // Brings every page to the front once, by clicking its tab, and then the one in front before.
-    void ShowEveryPage() const {
-        auto* tabs = EditorSession::Get<TabControl>(QStringLiteral("SSTab1"));
-        const QString front = tabs->tabText(tabs->currentIndex());
-        for (int i = 0; i < tabs->count(); ++i) {
-            ShowTab(tabs->tabText(i));
-        }
-        ShowTab(front);
-    }
+    void ShowEveryPage() const { ClickEveryTab(*EditorSession::Get<TabControl>(QStringLiteral("SSTab1"))); }
 
     QLineEdit* Box(const QString& name) const { return Get<QLineEdit>(name); }
     ChoiceBox* Choice(const QString& name) const { return Get<ChoiceBox>(name); }
