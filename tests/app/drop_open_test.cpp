@@ -21,6 +21,7 @@
 #include "app/program_state.h"
 #include "support/app_driver.h"
 #include "support/gui_driver.h"
+#include "support/main_window_harness.h"
 #include "support/save_builder.h"
 #include "ui/status_panels.h"
 
@@ -67,18 +68,13 @@ struct Shown {
 
 }  // namespace
 
-class DropOpenTest : public QObject {
+class DropOpenTest : public MainWindowHarness {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProgramState> state_;
-    std::unique_ptr<MainForm> form_;
-
-    QTreeWidget* Outline() { return Child<QTreeWidget>(form_.get(), QStringLiteral("Outline1")); }
-
     Shown WhatIsShown() {
         return {OutlineLines(*Outline()),
-                Child<StatusPanels>(form_.get(), QStringLiteral("StatusBar1"))->Text(4),
+                Status()->Text(4),
                 Child<QAction>(form_.get(), QStringLiteral("MenuFileClose"))->isEnabled(),
                 Child<QLabel>(form_.get(), QStringLiteral("HelpText1"))->text(),
                 Child<QLabel>(form_.get(), QStringLiteral("HelpText2"))->text(),
@@ -105,16 +101,8 @@ private:
     }
 
 private slots:
-    void init() {
-        state_ = std::make_unique<ProgramState>();
-        form_ = std::make_unique<MainForm>(*state_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
-    void cleanup() {
-        form_.reset();
-        state_.reset();
-    }
+    void init() { ShowMainWindow(); }
+    void cleanup() { CloseMainWindow(); }
 
     void aDroppedDemoSaveOpensWithItsPlayers_data() {
         QTest::addColumn<QString>("fileName");

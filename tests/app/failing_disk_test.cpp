@@ -19,6 +19,7 @@
 #include "format/kingdom_resources.h"
 #include "support/app_driver.h"
 #include "support/gui_driver.h"
+#include "support/main_window_harness.h"
 #include "support/save_builder.h"
 #include "ui/status_panels.h"
 
@@ -75,16 +76,10 @@ std::vector<FileOffset> ChangedOutside(const std::vector<std::uint8_t>& before, 
 
 }  // namespace
 
-class FailingDiskTest : public QObject {
+class FailingDiskTest : public MainWindowHarness {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProgramState> state_;
-    std::unique_ptr<MainForm> form_;
-    std::unique_ptr<FailingFileAccess> disk_;
-
-    QTreeWidget* Outline() { return Child<QTreeWidget>(form_.get(), QStringLiteral("Outline1")); }
-    StatusPanels* Status() { return Child<StatusPanels>(form_.get(), QStringLiteral("StatusBar1")); }
     void Open(const TempSave& save) { OpenThroughMenu(*form_, QString::fromStdString(save.Path())); }
     void Click(const QString& window, const QString& button) {
         QTest::mouseClick(Child<QAbstractButton>(TopLevel(window), button), Qt::LeftButton);
@@ -114,19 +109,8 @@ private:
     }
 
 private slots:
-    void init() {
-        state_ = std::make_unique<ProgramState>();
-        disk_ = std::make_unique<FailingFileAccess>();
-        state_->Game.UseFileAccess(*disk_);
-        form_ = std::make_unique<MainForm>(*state_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
-    void cleanup() {
-        form_.reset();
-        state_.reset();
-        disk_.reset();
-    }
+    void init() { ShowMainWindow(Disk::FailingWhenTold); }
+    void cleanup() { CloseMainWindow(); }
 
     // A write that fails during an Update, or the size query before the first write: the message
     // names the file and the system's reason and says whether part of the Update reached the file; nothing outside the

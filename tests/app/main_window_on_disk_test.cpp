@@ -26,6 +26,7 @@
 #include "one_player_save.h"
 #include "support/app_driver.h"
 #include "support/gui_driver.h"
+#include "support/main_window_harness.h"
 #include "support/save_builder.h"
 #include "ui/status_panels.h"
 
@@ -80,16 +81,10 @@ const EditorLine kEditors[] = {
 
 }  // namespace
 
-class MainWindowOnDiskTest : public QObject {
+class MainWindowOnDiskTest : public MainWindowHarness {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProgramState> state_;
-    std::unique_ptr<MainForm> form_;
-    std::unique_ptr<TempSave> save_;
-    std::unique_ptr<FailingFileAccess> disk_;  // outlives the save opened through it
-
-    QTreeWidget* Outline() { return Child<QTreeWidget>(form_.get(), QStringLiteral("Outline1")); }
     QString FilePanel(QWidget* window) { return Child<StatusPanels>(window, QStringLiteral("StatusBar1"))->Text(4); }
     void Open() {
         save_ = std::make_unique<TempSave>(OnePlayerSave(), "SAVE1.GM1");
@@ -106,18 +101,8 @@ private:
     }
 
 private slots:
-    void init() {
-        state_ = std::make_unique<ProgramState>();
-        form_ = std::make_unique<MainForm>(*state_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
-    void cleanup() {
-        form_.reset();
-        state_.reset();
-        disk_.reset();
-        save_.reset();
-    }
+    void init() { ShowMainWindow(); }
+    void cleanup() { CloseMainWindow(); }
 
     void aLineOfAnOutlineOlderThanTheFileReadsTheSaveAgain_data() {
         QTest::addColumn<int>("change");  // 0: a new time alone, 1: a castle renamed, 2: grown

@@ -16,6 +16,7 @@
 #include "editing/editor_window.h"
 #include "support/app_driver.h"
 #include "support/gui_driver.h"
+#include "support/main_window_harness.h"
 #include "support/save_builder.h"
 #include "support/window_checks.h"
 #include "ui/status_panels.h"
@@ -37,15 +38,10 @@ std::vector<std::uint8_t> TwoPlayerSave(FileKind kind) {
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public MainWindowHarness {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProgramState> state_;
-    std::unique_ptr<MainForm> form_;
-
-    QTreeWidget* Outline() { return Child<QTreeWidget>(form_.get(), QStringLiteral("Outline1")); }
-    StatusPanels* Status() { return Child<StatusPanels>(form_.get(), QStringLiteral("StatusBar1")); }
     QAction* Action(const char* name) { return Child<QAction>(form_.get(), QString::fromLatin1(name)); }
     QString HelpText(const char* name) { return Child<QLabel>(form_.get(), QString::fromLatin1(name))->text(); }
     // What the main window handed to the editor window of that objectName.
@@ -63,16 +59,8 @@ private:
     }
 
 private slots:
-    void init() {
-        state_ = std::make_unique<ProgramState>();
-        form_ = std::make_unique<MainForm>(*state_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
-    void cleanup() {
-        form_.reset();
-        state_.reset();
-    }
+    void init() { ShowMainWindow(); }
+    void cleanup() { CloseMainWindow(); }
 
     void startsWithNoFileAndTheToolbarCloseSaysNone() {
         QCOMPARE(form_->windowTitle(),

@@ -13,33 +13,20 @@
 #include "one_player_save.h"
 #include "support/app_driver.h"
 #include "support/gui_driver.h"
+#include "support/main_window_harness.h"
 
 namespace oskelin::testing {
 
-class OutlineKeysTest : public QObject {
+class OutlineKeysTest : public MainWindowHarness {
     Q_OBJECT
-
-private:
-    std::unique_ptr<ProgramState> state_;
-    std::unique_ptr<MainForm> form_;
-    std::unique_ptr<TempSave> save_;
-
-    QTreeWidget* Outline() { return Child<QTreeWidget>(form_.get(), QStringLiteral("Outline1")); }
 
 private slots:
     void init() {
-        state_ = std::make_unique<ProgramState>();
-        form_ = std::make_unique<MainForm>(*state_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        ShowMainWindow();
         save_ = std::make_unique<TempSave>(OnePlayerSave(), "SAVE1.GM1");
         OpenThroughMenu(*form_, QString::fromStdString(save_->Path()));
     }
-    void cleanup() {
-        form_.reset();
-        state_.reset();
-        save_.reset();
-    }
+    void cleanup() { CloseMainWindow(); }
 
     void starOpensEveryLineBelowAndEnterOpensTheSelectedLine_data() {
         QTest::addColumn<int>("line");        // the line the user selects, by index

@@ -22,6 +22,7 @@
 #include "one_player_save.h"
 #include "support/app_driver.h"
 #include "support/gui_driver.h"
+#include "support/main_window_harness.h"
 #include "ui/status_panels.h"
 
 namespace oskelin::testing {
@@ -81,17 +82,12 @@ enum class Said { Nothing, Question, Gone, ReadOnly };
 
 }  // namespace
 
-class ReplacedSaveTest : public QObject {
+class ReplacedSaveTest : public MainWindowHarness {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempSave> save_;
-    std::unique_ptr<FailingFileAccess> disk_;  // outlives the save opened through it
-    std::unique_ptr<ProgramState> state_;
-    std::unique_ptr<MainForm> form_;
     Bytes opened_;
 
-    QTreeWidget* Outline() { return Child<QTreeWidget>(form_.get(), QStringLiteral("Outline1")); }
     std::filesystem::path Path() const { return save_->FilePath(); }
     std::filesystem::path OldLink() const { return Path().parent_path() / "old-link"; }
 
@@ -150,18 +146,8 @@ private:
     QString FilePanel(QWidget* window) { return Child<StatusPanels>(window, QStringLiteral("StatusBar1"))->Text(4); }
 
 private slots:
-    void init() {
-        state_ = std::make_unique<ProgramState>();
-        form_ = std::make_unique<MainForm>(*state_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
-    void cleanup() {
-        form_.reset();
-        state_.reset();
-        disk_.reset();
-        save_.reset();
-    }
+    void init() { ShowMainWindow(); }
+    void cleanup() { CloseMainWindow(); }
 
     void anUpdateWritesIntoTheSaveNowAtThePathOrNowhere_data() {
         QTest::addColumn<int>("editor");

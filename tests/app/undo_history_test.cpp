@@ -23,6 +23,7 @@
 #include "format/kingdom_resources.h"
 #include "support/app_driver.h"
 #include "support/gui_driver.h"
+#include "support/main_window_harness.h"
 #include "support/save_builder.h"
 #include "support/window_checks.h"
 
@@ -91,15 +92,10 @@ void WriteBehindTheProgram(const TempSave& save, FileOffset offset, std::uint8_t
 
 }  // namespace
 
-class UndoHistoryTest : public QObject {
+class UndoHistoryTest : public MainWindowHarness {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ProgramState> state_;
-    std::unique_ptr<MainForm> form_;
-    std::unique_ptr<FailingFileAccess> disk_;
-
-    QTreeWidget* Outline() { return Child<QTreeWidget>(form_.get(), QStringLiteral("Outline1")); }
     QAction* Action(const char* name) { return Child<QAction>(form_.get(), QString::fromLatin1(name)); }
     void Open(const TempSave& save) { OpenThroughMenu(*form_, QString::fromStdString(save.Path())); }
     // Opens the editor's line, makes the change and presses Update; back at the main window.
@@ -140,19 +136,8 @@ private:
     }
 
 private slots:
-    void init() {
-        state_ = std::make_unique<ProgramState>();
-        disk_ = std::make_unique<FailingFileAccess>();
-        state_->Game.UseFileAccess(*disk_);
-        form_ = std::make_unique<MainForm>(*state_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
-    void cleanup() {
-        form_.reset();
-        state_.reset();
-        disk_.reset();
-    }
+    void init() { ShowMainWindow(Disk::FailingWhenTold); }
+    void cleanup() { CloseMainWindow(); }
 
     void theEditMenuSitsBetweenFileAndHelp() {
         QStringList titles;
