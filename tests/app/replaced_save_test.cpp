@@ -55,10 +55,6 @@ const EditorUnderTest kEditors[] = {
 };
 
 // A byte outside every record the editors above show: a letter of castle 9's name.
-// Windows refuses to rename over a file that the program holds open, and may keep a removed one
-// at its path until the program closes it.
-constexpr const char* kRefused = "this system does not rename over or remove a file that is open";
-
 const FileOffset kOutsideEveryRecord = CastleRecordOffset(9, kKind) + castle_layout::kName + 1;
 
 int ValueAt(const Bytes& bytes, const EditorUnderTest& editor) {
@@ -111,11 +107,8 @@ private:
     // `inRecord` is the byte a changed record differs in. Gives the bytes now at the path, or
     // nothing when the system refuses to rename over or remove a file that is open (Windows may).
     std::optional<Bytes> Apply(Change change, FileOffset inRecord = 0) {
-        std::error_code refused;
         if (change == Change::Removed) {
-            // Some systems keep a removed file at its path while a program holds it open.
-            std::filesystem::remove(Path(), refused);
-            return refused || std::filesystem::exists(Path()) ? std::nullopt : std::optional<Bytes>(Bytes());
+            return RemoveOpenFile(Path()) ? std::optional<Bytes>(Bytes()) : std::nullopt;
         }
         Bytes bytes = opened_;
         if (change == Change::CopyChangedAside) {
@@ -130,8 +123,7 @@ private:
             std::ofstream out(fresh, std::ios::binary);
             out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         }
-        std::filesystem::rename(fresh, Path(), refused);
-        if (refused) {
+        if (!RenameOverOpenFile(fresh, Path())) {
             std::filesystem::remove(fresh);
             return std::nullopt;
         }
@@ -207,7 +199,7 @@ private slots:
 
         const std::optional<Bytes> applied = Apply(static_cast<Change>(change), e.InsideRecord);
         if (!applied) {
-            QSKIP(kRefused);
+            QSKIP(kOpenFileKept);
         }
         const Bytes& atPath = *applied;
         if (static_cast<Access>(access) == Access::NewFileReadOnly) {
@@ -277,7 +269,7 @@ private slots:
             QTRY_VERIFY(Visible(QStringLiteral("HResForm")));
         }
         if (!Apply(Change::Copy)) {
-            QSKIP(kRefused);
+            QSKIP(kOpenFileKept);
         }
         // A copy that keeps the old file's time too, as a copy that preserves times does: the
         // path alone tells it from the file the outline was built from.
@@ -318,7 +310,7 @@ private slots:
     void aDoubleClickAfterTheSaveWasRemovedOpensNothingUntilItIsBack() {
         Open(false);
         if (!Apply(Change::Removed)) {
-            QSKIP(kRefused);
+            QSKIP(kOpenFileKept);
         }
         MessageCatcher messages;
         OpenEditorFor(*Outline(), 1, QStringLiteral("Castles"), QStringLiteral("Castle2"));

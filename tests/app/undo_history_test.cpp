@@ -274,14 +274,8 @@ private slots:
         const std::vector<std::uint8_t> updated = save.Read();
         const std::filesystem::path copy = save.FilePath().parent_path() / "COPY.GM1";
         std::filesystem::copy_file(save.FilePath(), copy);
-        std::error_code refused;
-        if (removed) {
-            std::filesystem::remove(save.FilePath(), refused);
-        } else {
-            std::filesystem::rename(copy, save.FilePath(), refused);
-        }
-        if (refused || (removed && std::filesystem::exists(save.FilePath()))) {
-            QSKIP("this system does not rename over or remove a file that is open");
+        if (!(removed ? RemoveOpenFile(save.FilePath()) : RenameOverOpenFile(copy, save.FilePath()))) {
+            QSKIP(kOpenFileKept);
         }
         MessageCatcher messages;
         Action("MenuEditUndo")->trigger();

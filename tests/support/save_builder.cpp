@@ -118,6 +118,18 @@ std::filesystem::path MakeTempFolder() {
     throw std::runtime_error("cannot make a temporary folder");
 }
 
+bool RenameOverOpenFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code refused;
+    std::filesystem::rename(from, to, refused);
+    return !refused;
+}
+
+bool RemoveOpenFile(const std::filesystem::path& path) {
+    std::error_code refused;
+    std::filesystem::remove(path, refused);
+    return !refused && !std::filesystem::exists(path);
+}
+
 TempSave::TempSave(const std::vector<std::uint8_t>& bytes, const std::string& fileName)
     : folder_(MakeTempFolder()), file_(folder_ / PathFromUtf8(fileName)), path_(Utf8FromPath(file_)) {
     std::filesystem::create_directories(file_.parent_path());

@@ -40,6 +40,13 @@ private:
     std::vector<std::string> castles_;
 };
 
+// What another program does to a save the editor holds open: a rename over it, or its removal.
+// Each says whether the system let it happen; Windows refuses to rename over a file that a
+// program holds open, and may keep a removed one at its path until the program closes it.
+bool RenameOverOpenFile(const std::filesystem::path& from, const std::filesystem::path& to);
+bool RemoveOpenFile(const std::filesystem::path& path);
+inline constexpr const char* kOpenFileKept = "this system does not rename over or remove a file that is open";
+
 // A saved game written to a fresh temporary folder, deleted with the object.
 class TempSave {
 public:

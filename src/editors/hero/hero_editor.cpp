@@ -80,7 +80,7 @@ HeroEditor::HeroEditor(SavedGame& game, const Vocabulary& tables)
 
     // Skills is in front the first time; afterwards the tab the user chose last stays in front.
     connect(tabs_, &TabControl::currentAboutToChange, this, &HeroEditor::MakePage);
-    tabs_->setCurrentIndex(kSkills);
+    tabs_->setCurrentIndex(kSkillsPage);
 }
 
 void HeroEditor::MakePage(int page) {
@@ -93,32 +93,34 @@ void HeroEditor::MakePage(int page) {
     }
     QWidget* made = nullptr;
     switch (page) {
-        case kArtifacts:
+        case kArtifactsPage:
             made = artifacts_ = new ArtifactsTab(holder);
             artifacts_->FillLists(tables_.Artifacts);
             break;
-        case kAttributes:
+        case kAttributesPage:
             made = attributes_ = new AttributesTab(holder);
             break;
-        case kTroops:
+        case kTroopsPage:
             made = troops_ = new TroopsTab(holder);
             troops_->FillLists(tables_.Creatures);
             break;
-        case kNonCombatSpells:
+        case kNonCombatSpellsPage:
             made = nonCombatSpells_ =
                 new SpellsTab(holder, QStringLiteral("Check1"), tables_.NonCombatSpells, kNonCombatColumns, 12);
             break;
-        case kCombatSpells:
+        case kCombatSpellsPage:
             made = combatSpells_ =
                 new SpellsTab(holder, QStringLiteral("Check2"), tables_.CombatSpells, kCombatColumns, 12);
             for (int box = CombatSpellTable::kFirstSummoning; box <= CombatSpellTable::kLastSummoning; ++box) {
                 combatSpells_->Widen(box, kSummonWidth);
             }
             break;
-        default:
+        case kSkillsPage:
             made = skills_ = new SkillsTab(holder);
             skills_->FillLists(tables_.Skills);
             break;
+        default:
+            return;
     }
     holder->layout()->addWidget(made);
 
@@ -167,32 +169,32 @@ void HeroEditor::ReadFromFile() {
 
 void HeroEditor::ShowRead(int page) {
     switch (page) {
-        case kArtifacts:
+        case kArtifactsPage:
             if (artifacts_ != nullptr) {
                 artifacts_->Show(read_->Artifacts, tables_.Artifacts);
             }
             break;
-        case kAttributes:
+        case kAttributesPage:
             if (attributes_ != nullptr) {
                 attributes_->Show(read_->Attributes);
             }
             break;
-        case kTroops:
+        case kTroopsPage:
             if (troops_ != nullptr) {
                 troops_->Show(read_->Troops, tables_.Creatures);
             }
             break;
-        case kNonCombatSpells:
+        case kNonCombatSpellsPage:
             if (nonCombatSpells_ != nullptr) {
                 nonCombatSpells_->Show(read_->Spells.NonCombatSpells);
             }
             break;
-        case kCombatSpells:
+        case kCombatSpellsPage:
             if (combatSpells_ != nullptr) {
                 combatSpells_->Show(read_->Spells.CombatSpells);
             }
             break;
-        case kSkills:
+        case kSkillsPage:
             if (skills_ != nullptr) {
                 skills_->Show(read_->Skills, tables_.Skills);
                 skills_->ShowLegend();

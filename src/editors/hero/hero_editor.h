@@ -44,7 +44,17 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    enum Page { kArtifacts, kAttributes, kTroops, kNonCombatSpells, kCombatSpells, kSkills, kPages };
+    // The pages in the order of their tabs; named apart from the file layer's counts of the
+    // same things (kNonCombatSpells, kCombatSpells), which the record's lists are sized by.
+    enum Page {
+        kArtifactsPage,
+        kAttributesPage,
+        kTroopsPage,
+        kNonCombatSpellsPage,
+        kCombatSpellsPage,
+        kSkillsPage,
+        kPages
+    };
 
     // What a showing read of the hero, for the pages made afterwards.
     struct ReadValues {
