@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <chrono>
 
-#include "editing/update_history.h"
 #include "format/saved_game.h"
+#include "records/update_history.h"
 #include "ui/twips.h"
 #include "ui/version.h"
 

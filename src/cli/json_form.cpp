@@ -72,20 +72,21 @@ void WriteHeroJson(JsonWriter& json, const HeroView& hero) {
     FieldOrNull(json, "record", hero.Record.has_value(), hero.Record.value_or(0));
     json.Field("inside_file", hero.InsideFile);
     if (!hero.Values) {
-        WriteNulls(json, {"class", "attack", "defense", "spell_power", "knowledge", "experience", "spell_points",
-                          "skills", "troops", "artifacts", "spells"});
+        json.Key("class");
+        json.Null();
+        for (const HeroAttributeField& attribute : kHeroAttributeFields) {
+            json.Key(attribute.Field->Key);
+            json.Null();
+        }
+        WriteNulls(json, {"skills", "troops", "artifacts", "spells"});
         json.EndObject();
         return;
     }
     const HeroValues& values = *hero.Values;
-    const HeroAttributes& a = values.Attributes;
     WriteNamed(json, "class", values.Class);
-    json.Field("attack", a.Attack);
-    json.Field("defense", a.Defense);
-    json.Field("spell_power", a.SpellPower);
-    json.Field("knowledge", a.Knowledge);
-    json.Field("experience", a.Experience);
-    json.Field("spell_points", a.SpellPoints);
+    for (const HeroAttributeField& attribute : kHeroAttributeFields) {
+        json.Field(attribute.Field->Key, values.Attributes.*attribute.Member);
+    }
     WriteSlots(json, "skills", values.Skills, "level");
     WriteSlots(json, "troops", values.Troops, "count");
     WriteSlots(json, "artifacts", values.Artifacts, nullptr);
@@ -139,19 +140,14 @@ void WriteResourcesJson(JsonWriter& json, const PlayerView& player) {
     json.BeginObject();
     json.Field("record", player.ResourceBlock);
     json.Field("inside_file", player.ResourcesInsideFile);
-    if (!player.Resources) {
-        WriteNulls(json, {"lumber", "mercury", "ore", "sulfur", "crystal", "gems", "gold"});
-        json.EndObject();
-        return;
+    for (const ResourceField& resource : kResourceFields) {
+        json.Key(resource.Field->Key);
+        if (player.Resources) {
+            json.Value(std::int64_t{(*player.Resources).*resource.Member});
+        } else {
+            json.Null();
+        }
     }
-    const KingdomResources& r = *player.Resources;
-    json.Field("lumber", r.Lumber);
-    json.Field("mercury", r.Mercury);
-    json.Field("ore", r.Ore);
-    json.Field("sulfur", r.Sulfur);
-    json.Field("crystal", r.Crystal);
-    json.Field("gems", r.Gems);
-    json.Field("gold", r.Gold);
     json.EndObject();
 }
 

@@ -9,27 +9,12 @@
 #include "format/castle_flags.h"
 #include "format/castle_record.h"
 #include "format/kingdoms.h"
+#include "records/shown_values.h"
 #include "vocabulary/buildings.h"
 
 namespace oskelin::dump {
 
 namespace {
-
-// Names in the file are single-byte Latin-1 text: each byte is the code point of its character.
-std::string Latin1ToUtf8(const std::string& latin1) {
-    std::string utf8;
-    utf8.reserve(latin1.size());
-    for (const char c : latin1) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) {
-            utf8.push_back(c);
-        } else {
-            utf8.push_back(static_cast<char>(0xC0 | (b >> 6)));
-            utf8.push_back(static_cast<char>(0x80 | (b & 0x3F)));
-        }
-    }
-    return utf8;
-}
 
 bool IsUtf8(const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
@@ -59,7 +44,7 @@ std::string PathText(const std::string& path) { return IsUtf8(path) ? path : Lat
 // How many of a list of spell flags count as known.
 template <typename Flags>
 std::size_t KnownCount(const Flags& flags) {
-    return static_cast<std::size_t>(std::count_if(flags.begin(), flags.end(), [](auto flag) { return flag != 0; }));
+    return static_cast<std::size_t>(std::count_if(flags.begin(), flags.end(), IsKnownSpell));
 }
 
 Named Name(const NameTable& table, int code) { return Named{code, table.NameOf(code), table.Holds(code)}; }
@@ -94,33 +79,31 @@ HeroView ReadHero(const SavedGame& game, const Vocabulary& tables, const HeroDir
             values.Skills.push_back({slot, Name(tables.Skills, *entry.SkillCode), entry.Level});
         }
     }
-    // A count of 0 or below is an empty slot, whatever its creature byte holds.
+    // The slots the hero editor shows filled.
     const HeroTroops troops = ReadHeroTroops(game, h);
     for (int slot = 1; slot <= kHeroTroopSlots; ++slot) {
-        const HeroTroopSlot& entry = troops[static_cast<std::size_t>(slot - 1)];
-        if (entry.Count > 0) {
-            const int code = entry.CreatureCode.value_or(0);
-            values.Troops.push_back({slot, Name(tables.Creatures, code), entry.Count});
+        const ShownTroop shown = ShowHeroTroop(troops[static_cast<std::size_t>(slot - 1)], tables.Creatures);
+        if (!shown.Empty) {
+            values.Troops.push_back({slot, Name(tables.Creatures, shown.Code), shown.Count});
         }
     }
     const HeroArtifacts artifacts = ReadHeroArtifacts(game, h);
     for (int slot = 1; slot <= kHeroArtifactSlots; ++slot) {
         const std::uint8_t code = artifacts[static_cast<std::size_t>(slot - 1)];
-        if (code != kEmptyArtifactSlot) {
+        if (!IsEmptyArtifactSlot(code)) {
             values.Artifacts.push_back({slot, Name(tables.Artifacts, code), 0});
         }
     }
-    // A flag byte other than 0 counts as known, as the spell boxes show it.
     const HeroSpells spells = ReadHeroSpells(game, h);
     values.NonCombatSpells.reserve(KnownCount(spells.NonCombatSpells));
     values.CombatSpells.reserve(KnownCount(spells.CombatSpells));
     for (int s = 0; s < kNonCombatSpells; ++s) {
-        if (spells.NonCombatSpells[static_cast<std::size_t>(s)] != 0) {
+        if (IsKnownSpell(spells.NonCombatSpells[static_cast<std::size_t>(s)])) {
             values.NonCombatSpells.push_back(Name(tables.NonCombatSpells, s));
         }
     }
     for (int s = 0; s < kCombatSpells; ++s) {
-        if (spells.CombatSpells[static_cast<std::size_t>(s)] != 0) {
+        if (IsKnownSpell(spells.CombatSpells[static_cast<std::size_t>(s)])) {
             values.CombatSpells.push_back(Name(tables.CombatSpells, s));
         }
     }
@@ -142,14 +125,13 @@ CastleView ReadCastle(const SavedGame& game, const Vocabulary& tables, const Cas
     const int type = ReadCastleTypeCode(game, entry.Offset);
     values.Type = Name(tables.CastleTypes, type);
 
-    // The castle editor shows every slot whose count is not 0, a negative one too.
+    // The slots the castle editor shows filled, with a negative count too.
     values.Garrison.reserve(kGarrisonSlots);
     const Garrison garrison = ReadCastleGarrison(game, entry.Offset);
     for (int n = 0; n < kGarrisonSlots; ++n) {
-        const GarrisonSlot& slot = garrison[static_cast<std::size_t>(n)];
-        if (slot.Count != 0) {
-            const int code = slot.CreatureCode.value_or(0);
-            values.Garrison.push_back({n + 1, Name(tables.Creatures, code), slot.Count});
+        const ShownTroop shown = ShowGarrisonSlot(garrison[static_cast<std::size_t>(n)], tables.Creatures);
+        if (!shown.Empty) {
+            values.Garrison.push_back({n + 1, Name(tables.Creatures, shown.Code), shown.Count});
         }
     }
 

@@ -122,14 +122,10 @@ void WriteHeroText(TextOut& out, const HeroView& hero) {
     }
     out << "\n";
     const HeroValues& values = *hero.Values;
-    const HeroAttributes& a = values.Attributes;
     out << "      Class: " << CodeText(values.Class) << "\n";
-    out << "      Attack: " << int{a.Attack} << "\n";
-    out << "      Defense: " << int{a.Defense} << "\n";
-    out << "      Spell power: " << int{a.SpellPower} << "\n";
-    out << "      Knowledge: " << int{a.Knowledge} << "\n";
-    out << "      Experience: " << a.Experience << "\n";
-    out << "      Spell points: " << a.SpellPoints << "\n";
+    for (const HeroAttributeField& attribute : kHeroAttributeFields) {
+        out << "      " << KeyLabel(*attribute.Field) << ": " << values.Attributes.*attribute.Member << "\n";
+    }
     out << "      Skills:" << (values.Skills.empty() ? " none" : "") << "\n";
     for (const SlotEntry& skill : values.Skills) {
         out << "        Slot " << skill.Slot << ": " << CodeText(skill.What) << ", level " << skill.Amount << "\n";
@@ -204,15 +200,10 @@ void WriteText(std::string& text, const SaveView& view) {
             out << "  Resources - their block lies past the end of the file\n";
             continue;
         }
-        const KingdomResources& r = *player.Resources;
         out << "  Resources:\n";
-        out << "    Lumber: " << r.Lumber << "\n";
-        out << "    Mercury: " << r.Mercury << "\n";
-        out << "    Ore: " << r.Ore << "\n";
-        out << "    Sulfur: " << r.Sulfur << "\n";
-        out << "    Crystal: " << r.Crystal << "\n";
-        out << "    Gems: " << r.Gems << "\n";
-        out << "    Gold: " << r.Gold << "\n";
+        for (const ResourceField& resource : kResourceFields) {
+            out << "    " << KeyLabel(*resource.Field) << ": " << (*player.Resources).*resource.Member << "\n";
+        }
     }
     if (!view.CastlesWithoutPlayer.empty()) {
         out << "\nCastles without a listed player:\n";

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "records/shown_values.h"
 #include "vocabulary/creatures.h"
 
 namespace oskelin {
@@ -13,7 +14,7 @@ namespace oskelin {
 // The text a list box shows for an empty slot: a troop row's creature box, and the hero's
 // artifact and skill boxes alike. It is never a list entry, and only this exact spelling marks
 // an empty slot.
-inline const QString kEmptySlotText = QStringLiteral("None");
+inline const QString kEmptySlotText = QString::fromLatin1(kNoneText.data(), static_cast<qsizetype>(kNoneText.size()));
 
 }  // namespace oskelin
 

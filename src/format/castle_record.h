@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "format/layout_field.h"
+#include "format/record_field.h"
 #include "format/saved_game.h"
 
 namespace oskelin {
@@ -22,14 +22,33 @@ inline constexpr FileOffset kBuildingFlags = 25;   // word, one bit per building
 inline constexpr FileOffset kDwellingFlags = 27;   // word, one bit per dwelling and upgrade
 inline constexpr FileOffset kMageGuildLevel = 29;  // byte, meaningful while building bit 0 is set
 inline constexpr FileOffset kName = 88;            // text of up to 12 bytes, +88 to +99; ends at a 0 byte
-inline constexpr std::size_t kNameMaxBytes = 12;
+inline constexpr FileOffset kNameMaxBytes = 12;
 inline constexpr FileOffset kRecordSize = 100;  // the records lie back to back
 
-// The fields the editor writes, named as the history of Updates shows them.
-inline constexpr LayoutField kFields[] = {
-    {"Castle type", kType, 1},       {"Garrison slot", kGarrisonCodes, 5}, {"Garrison slot", kGarrisonCounts, 10},
-    {"Building", kBuildingFlags, 2}, {"Dwelling", kDwellingFlags, 2},      {"Mage guild level", kMageGuildLevel, 1},
+// The castle record's fields in file order, with the names the windows show, the dump's keys and
+// the editor's limits. A garrison slot spans two rows, read together.
+inline constexpr RecordField kFields[] = {
+    {.Name = "Owner", .Key = "owner", .Offset = kOwner},
+    {.Name = "Castle type", .Key = "type", .Offset = kType, .What = Holds::Code, .Codes = CodeTable::CastleTypes},
+    {.Name = "Garrison slot",
+     .Key = "garrison",
+     .Offset = kGarrisonCodes,
+     .Count = 5,
+     .What = Holds::Code,
+     .Codes = CodeTable::Creatures},
+    {.Name = "Garrison slot",
+     .Key = "garrison",
+     .Offset = kGarrisonCounts,
+     .Width = 2,
+     .Count = 5,
+     .What = Holds::Signed,
+     .Limits = FieldLimits{-32768, 32767}},
+    {.Name = "Building", .Key = "buildings", .Offset = kBuildingFlags, .Width = 2, .What = Holds::Flags},
+    {.Name = "Dwelling", .Key = "dwellings", .Offset = kDwellingFlags, .Width = 2, .What = Holds::Flags},
+    {.Name = "Mage guild level", .Key = "mage_guild_level", .Offset = kMageGuildLevel},
+    {.Name = "Name", .Key = "name", .Offset = kName, .Width = kNameMaxBytes, .What = Holds::Text},
 };
+static_assert(InFileOrder(kFields));
 }  // namespace castle_layout
 
 inline constexpr int kGarrisonSlots = 5;

@@ -89,24 +89,12 @@ void RequireRecord(const SavedGame& game, FileOffset heroRecord) {
 }  // namespace
 
 HeroAttributes ReadHeroAttributes(const SavedGame& game, FileOffset h) {
-    HeroAttributes values;
-    values.Attack = game.ReadByte(h + L::kAttack);
-    values.Defense = game.ReadByte(h + L::kDefense);
-    values.SpellPower = game.ReadByte(h + L::kSpellPower);
-    values.Knowledge = game.ReadByte(h + L::kKnowledge);
-    values.Experience = game.ReadDword(h + L::kExperience);
-    values.SpellPoints = game.ReadWord(h + L::kSpellPoints);
-    return values;
+    return ReadMembers<HeroAttributes>(game, h, kHeroAttributeFields);
 }
 
 void WriteHeroAttributes(SavedGame& game, FileOffset h, const HeroAttributes& values) {
     RequireRecord(game, h);
-    game.WriteByte(h + L::kAttack, values.Attack);
-    game.WriteByte(h + L::kDefense, values.Defense);
-    game.WriteByte(h + L::kSpellPower, values.SpellPower);
-    game.WriteByte(h + L::kKnowledge, values.Knowledge);
-    game.WriteDword(h + L::kExperience, values.Experience);
-    game.WriteWord(h + L::kSpellPoints, values.SpellPoints);
+    WriteMembers<HeroAttributes>(game, h, kHeroAttributeFields, values);
 }
 
 HeroSkills ReadHeroSkills(const SavedGame& game, FileOffset h) {

@@ -5,10 +5,18 @@
 #include <cstdint>
 #include <optional>
 
-#include "format/layout_field.h"
+#include "format/record_field.h"
 #include "format/saved_game.h"
 
 namespace oskelin {
+
+inline constexpr int kHeroSkillSlots = 8;
+inline constexpr int kSkillCodes = 14;  // codes 1 to 14
+inline constexpr int kHeroTroopSlots = 5;
+inline constexpr int kHeroArtifactSlots = 14;
+inline constexpr int kCombatSpells = 48;
+inline constexpr int kNonCombatSpells = 17;
+inline constexpr std::uint8_t kEmptyArtifactSlot = 255;
 
 // The fields of a hero record that the editor reads and writes, relative to the record start H.
 // Records are 236 bytes apart; bytes not listed here are never read or written.
@@ -31,35 +39,91 @@ inline constexpr FileOffset kArtifacts = 203;        // 14 bytes: artifact slot 
 
 // The span the editor touches, from the spell points to the last artifact slot.
 inline constexpr FileOffset kFirstByte = kSpellPoints;
-inline constexpr FileOffset kEndByte = kArtifacts + 14;
+inline constexpr FileOffset kEndByte = kArtifacts + kHeroArtifactSlots;
 
-// The fields the editor writes, named as the history of Updates shows them.
-inline constexpr LayoutField kFields[] = {
-    {"Spell Points", kSpellPoints, 2}, {"Experience", kExperience, 4},    {"Attack Skill", kAttack, 1},
-    {"Defense Skill", kDefense, 1},    {"Spell Power", kSpellPower, 1},   {"Knowledge", kKnowledge, 1},
-    {"Troop slot", kTroopCodes, 5},    {"Troop slot", kTroopCounts, 10},  {"Skill slot", kSkillLevels, 14},
-    {"Skill slot", kSkillSlots, 14},   {"Skill count", kSkillCount, 1},   {"Spell", kCombatSpells, 48},
-    {"Spell", kNonCombatSpells, 17},   {"Artifact slot", kArtifacts, 14},
+// The hero record's fields in file order, with the names the windows show, the dump's keys and
+// the editor's limits. A troop slot and a skill each span two rows, read together.
+inline constexpr FieldLimits kByteLimits{0, 255};
+inline constexpr FieldLimits kWordLimits{-32768, 32767};
+inline constexpr RecordField kFields[] = {
+    {.Name = "Spell Points",
+     .Key = "spell_points",
+     .Offset = kSpellPoints,
+     .Width = 2,
+     .What = Holds::Signed,
+     .Limits = kWordLimits},
+    {.Name = "Class", .Key = "class", .Offset = kClass, .What = Holds::Code, .Codes = CodeTable::CastleTypes},
+    {.Name = "Experience",
+     .Key = "experience",
+     .Offset = kExperience,
+     .Width = 4,
+     .What = Holds::Signed,
+     .Limits = FieldLimits{0, 1000000},
+     .MessageName = "Experience Points"},
+    {.Name = "Attack Skill", .Key = "attack", .Offset = kAttack, .Limits = kByteLimits},
+    {.Name = "Defense Skill", .Key = "defense", .Offset = kDefense, .Limits = kByteLimits},
+    {.Name = "Spell Power", .Key = "spell_power", .Offset = kSpellPower, .Limits = kByteLimits},
+    {.Name = "Knowledge", .Key = "knowledge", .Offset = kKnowledge, .Limits = kByteLimits},
+    {.Name = "Troop slot",
+     .Key = "troops",
+     .Offset = kTroopCodes,
+     .Count = kHeroTroopSlots,
+     .What = Holds::Code,
+     .Codes = CodeTable::Creatures},
+    {.Name = "Troop slot",
+     .Key = "troops",
+     .Offset = kTroopCounts,
+     .Width = 2,
+     .Count = kHeroTroopSlots,
+     .What = Holds::Signed,
+     .Limits = kWordLimits},
+    {.Name = "Skill slot", .Key = "skills", .Offset = kSkillLevels, .Count = kSkillCodes, .Limits = kByteLimits},
+    {.Name = "Skill slot", .Key = "skills", .Offset = kSkillSlots, .Count = kSkillCodes},
+    {.Name = "Skill count", .Key = "skill_count", .Offset = kSkillCount},
+    {.Name = "Spell",
+     .Key = "combat",
+     .Offset = kCombatSpells,
+     .Count = oskelin::kCombatSpells,
+     .What = Holds::Flags,
+     .Codes = CodeTable::CombatSpells},
+    {.Name = "Spell",
+     .Key = "non_combat",
+     .Offset = kNonCombatSpells,
+     .Count = oskelin::kNonCombatSpells,
+     .What = Holds::Flags,
+     .Codes = CodeTable::NonCombatSpells},
+    {.Name = "Artifact slot",
+     .Key = "artifacts",
+     .Offset = kArtifacts,
+     .Count = kHeroArtifactSlots,
+     .What = Holds::Code,
+     .Codes = CodeTable::Artifacts},
 };
+static_assert(InFileOrder(kFields));
 }  // namespace hero_layout
 
-inline constexpr int kHeroSkillSlots = 8;
-inline constexpr int kSkillCodes = 14;  // codes 1 to 14
-inline constexpr int kHeroTroopSlots = 5;
-inline constexpr int kHeroArtifactSlots = 14;
-inline constexpr int kCombatSpells = 48;
-inline constexpr int kNonCombatSpells = 17;
-inline constexpr std::uint8_t kEmptyArtifactSlot = 255;
-
+// The attributes as numbers; each fits its field's width (HeroAttributeFields).
 struct HeroAttributes {
-    std::uint8_t Attack = 0;
-    std::uint8_t Defense = 0;
-    std::uint8_t SpellPower = 0;
-    std::uint8_t Knowledge = 0;
+    std::int32_t Attack = 0;
+    std::int32_t Defense = 0;
+    std::int32_t SpellPower = 0;
+    std::int32_t Knowledge = 0;
     std::int32_t Experience = 0;
-    std::int16_t SpellPoints = 0;
+    std::int32_t SpellPoints = 0;
 
     bool operator==(const HeroAttributes&) const = default;
+};
+
+// The attributes with the fields that keep them, in the order of the editor's boxes, which the history and the dump
+// follow too.
+using HeroAttributeField = MemberField<HeroAttributes>;
+inline constexpr HeroAttributeField kHeroAttributeFields[] = {
+    {&HeroAttributes::Attack, &FieldAt(hero_layout::kFields, hero_layout::kAttack)},
+    {&HeroAttributes::Defense, &FieldAt(hero_layout::kFields, hero_layout::kDefense)},
+    {&HeroAttributes::SpellPower, &FieldAt(hero_layout::kFields, hero_layout::kSpellPower)},
+    {&HeroAttributes::Knowledge, &FieldAt(hero_layout::kFields, hero_layout::kKnowledge)},
+    {&HeroAttributes::Experience, &FieldAt(hero_layout::kFields, hero_layout::kExperience)},
+    {&HeroAttributes::SpellPoints, &FieldAt(hero_layout::kFields, hero_layout::kSpellPoints)},
 };
 
 struct HeroSkillSlot {

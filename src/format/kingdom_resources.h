@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "format/layout_field.h"
+#include "format/record_field.h"
 #include "format/saved_game.h"
 
 namespace oskelin {
@@ -22,23 +22,74 @@ inline constexpr FileOffset kGems = 20;             // word
 inline constexpr FileOffset kGold = 24;             // dword, +24 to +27
 inline constexpr FileOffset kBlockSize = 28;
 
-// The seven resources in block order, named as the history of Updates shows them.
-inline constexpr LayoutField kFields[] = {
-    {"Lumber", kLumber, 2},   {"Mercury", kMercury, 2}, {"Ore", kOre, 2},   {"Sulfur", kSulfur, 2},
-    {"Crystal", kCrystal, 2}, {"Gems", kGems, 2},       {"Gold", kGold, 4},
+// The seven resources in block order, with the names the windows show, the dump's keys and the
+// editor's limits.
+inline constexpr RecordField kFields[] = {
+    {.Name = "Lumber",
+     .Key = "lumber",
+     .Offset = kLumber,
+     .Width = 2,
+     .What = Holds::Signed,
+     .Limits = FieldLimits{0, 32000}},
+    {.Name = "Mercury",
+     .Key = "mercury",
+     .Offset = kMercury,
+     .Width = 2,
+     .What = Holds::Signed,
+     .Limits = FieldLimits{0, 32000}},
+    {.Name = "Ore", .Key = "ore", .Offset = kOre, .Width = 2, .What = Holds::Signed, .Limits = FieldLimits{0, 32000}},
+    {.Name = "Sulfur",
+     .Key = "sulfur",
+     .Offset = kSulfur,
+     .Width = 2,
+     .What = Holds::Signed,
+     .Limits = FieldLimits{0, 32000}},
+    {.Name = "Crystal",
+     .Key = "crystal",
+     .Offset = kCrystal,
+     .Width = 2,
+     .What = Holds::Signed,
+     .Limits = FieldLimits{0, 32000}},
+    {.Name = "Gems",
+     .Key = "gems",
+     .Offset = kGems,
+     .Width = 2,
+     .What = Holds::Signed,
+     .Limits = FieldLimits{0, 32000},
+     .MessageName = "Gem"},
+    {.Name = "Gold",
+     .Key = "gold",
+     .Offset = kGold,
+     .Width = 4,
+     .What = Holds::Signed,
+     .Limits = FieldLimits{0, 1000000}},
 };
+static_assert(InFileOrder(kFields));
 }  // namespace resource_layout
 
+// The resources as numbers; each fits its field's width (kResourceFields).
 struct KingdomResources {
-    std::int16_t Lumber = 0;
-    std::int16_t Mercury = 0;
-    std::int16_t Ore = 0;
-    std::int16_t Sulfur = 0;
-    std::int16_t Crystal = 0;
-    std::int16_t Gems = 0;
+    std::int32_t Lumber = 0;
+    std::int32_t Mercury = 0;
+    std::int32_t Ore = 0;
+    std::int32_t Sulfur = 0;
+    std::int32_t Crystal = 0;
+    std::int32_t Gems = 0;
     std::int32_t Gold = 0;
 
     bool operator==(const KingdomResources&) const = default;
+};
+
+// The resources with the fields that keep them, in block order, which is also the editor's.
+using ResourceField = MemberField<KingdomResources>;
+inline constexpr ResourceField kResourceFields[] = {
+    {&KingdomResources::Lumber, &resource_layout::kFields[0]},
+    {&KingdomResources::Mercury, &resource_layout::kFields[1]},
+    {&KingdomResources::Ore, &resource_layout::kFields[2]},
+    {&KingdomResources::Sulfur, &resource_layout::kFields[3]},
+    {&KingdomResources::Crystal, &resource_layout::kFields[4]},
+    {&KingdomResources::Gems, &resource_layout::kFields[5]},
+    {&KingdomResources::Gold, &resource_layout::kFields[6]},
 };
 
 FileOffset ResourceBlockOffset(int playerNumber, FileKind kind);

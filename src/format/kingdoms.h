@@ -7,9 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "format/record_field.h"
 #include "format/saved_game.h"
 
 namespace oskelin {
+
+inline constexpr int kMaxPlayers = 6;
+inline constexpr int kHeroCellsPerKingdom = 8;
+inline constexpr int kHeroCount = 54;
+inline constexpr int kCastleCount = 36;
+inline constexpr std::uint8_t kNoOwner = 255;
 
 // Where the directory scans find the players, their kingdom entries and the hero and castle
 // records, for a regular save. Everything but the player names lies kCampaignShift bytes later
@@ -23,18 +30,22 @@ inline constexpr FileOffset kKingdomEntries = 706;      // entry of player p at 
 inline constexpr FileOffset kKingdomEntryStep = 207;
 inline constexpr FileOffset kEntryHeroCount = 0;  // byte: number of heroes
 inline constexpr FileOffset kEntryHeroIds = 3;    // one byte per hero id
+// A player's name place, relative to its start, and the fields of a kingdom entry the program
+// reads, relative to the entry. The player's resource block lies inside the entry too.
+inline constexpr RecordField kNameFields[] = {
+    {.Name = "Player name", .Key = "name", .Offset = 0, .Width = kPlayerNameStep, .What = Holds::Text},
+};
+inline constexpr RecordField kEntryFields[] = {
+    {.Name = "Hero count", .Key = "hero_count", .Offset = kEntryHeroCount},
+    {.Name = "Hero", .Key = "heroes", .Offset = kEntryHeroIds, .Count = kHeroCellsPerKingdom},
+};
+static_assert(InFileOrder(kEntryFields));
 inline constexpr FileOffset kHeroRecords = 1958;  // record of hero h at 1958 + 236 * h
 inline constexpr FileOffset kHeroRecordStep = 236;
 // Record of castle c at 14745 + 100 * c: the records lie back to back, castle_layout::kRecordSize
 // bytes each.
 inline constexpr FileOffset kCastleRecords = 14745;
 }  // namespace kingdom_layout
-
-inline constexpr int kMaxPlayers = 6;
-inline constexpr int kHeroCellsPerKingdom = 8;
-inline constexpr int kHeroCount = 54;
-inline constexpr int kCastleCount = 36;
-inline constexpr std::uint8_t kNoOwner = 255;
 
 struct KingdomRow {
     std::string KingdomName;     // single-byte text, kept as the file's bytes

@@ -160,7 +160,7 @@ TEST_P(DemoSaveTest, EveryCastleHasAGarrisonAndBuildingsAndEveryPlayerResources)
         const KingdomResources resources = ReadKingdomResources(game_, p);
         EXPECT_GT(resources.Gold, 0);
         // Within what the resource editor accepts, so that Update works without a change.
-        for (std::int16_t amount : {resources.Lumber, resources.Mercury, resources.Ore, resources.Sulfur,
+        for (std::int32_t amount : {resources.Lumber, resources.Mercury, resources.Ore, resources.Sulfur,
                                     resources.Crystal, resources.Gems}) {
             EXPECT_GE(amount, 0);
             EXPECT_LE(amount, 32000);

@@ -114,8 +114,9 @@ TEST(HeroAttributesTest, WriteChangesOnlyTheAttributeBytesAndReadsBack) {
     auto save = OpenRandomSave(FileKind::Campaign);
     const FileOffset h = HeroRecordOffset(20, FileKind::Campaign);
     const HeroAttributes old = ReadHeroAttributes(save->game, h);
-    const HeroAttributes values{Other(old.Attack),    Other(old.Defense), Other(old.SpellPower),
-                                Other(old.Knowledge), ~old.Experience,    static_cast<std::int16_t>(~old.SpellPoints)};
+    const auto other = [](std::int32_t byte) { return std::int32_t{Other(static_cast<std::uint8_t>(byte))}; };
+    const HeroAttributes values{other(old.Attack),    other(old.Defense), other(old.SpellPower),
+                                other(old.Knowledge), ~old.Experience,    static_cast<std::int16_t>(~old.SpellPoints)};
     WriteHeroAttributes(save->game, h, values);
     EXPECT_EQ(save->Changes(), Join({Span(h - 10, 2), Span(h + 47, 4), Span(h + 53, 4)}));
     EXPECT_EQ(ReadHeroAttributes(save->game, h), values);

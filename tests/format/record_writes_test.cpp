@@ -4,6 +4,7 @@
 // half-updated.
 
 #include <functional>
+#include <stdexcept>
 
 #include "file_fixture.h"
 #include "format/castle_record.h"
@@ -58,6 +59,60 @@ INSTANTIATE_TEST_SUITE_P(
         ShortRecordCase{"HeroArtifact", kHero + 210, [](SavedGame& g) { WriteHeroArtifact(g, kHero, 1, 6); }},
         ShortRecordCase{"HeroSpells", kHero + 200, [](SavedGame& g) { WriteHeroSpells(g, kHero, HeroSpells{}); }}),
     [](const auto& info) { return info.param.Name; });
+
+// A value the field's width cannot hold is refused before the record's first byte, whichever
+// field of the record it is in: the windows check their limits first, and this is the last guard.
+struct UnfitValueCase {
+    std::string Name;
+    std::function<void(SavedGame&)> Write;
+};
+
+class UnfitValueTest : public ::testing::TestWithParam<UnfitValueCase> {};
+
+TEST_P(UnfitValueTest, IsRefusedAndWritesNothing) {
+    auto save = OpenRandomSave(FileKind::Regular);
+    EXPECT_THROW(GetParam().Write(save->game), std::out_of_range);
+    EXPECT_THAT(save->Changes(), ::testing::IsEmpty());
+}
+
+KingdomResources Resources(std::int32_t KingdomResources::*member, std::int32_t value) {
+    KingdomResources values;
+    values.*member = value;
+    return values;
+}
+
+HeroAttributes Attributes(std::int32_t HeroAttributes::*member, std::int32_t value) {
+    HeroAttributes values;
+    values.*member = value;
+    return values;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, UnfitValueTest,
+    ::testing::Values(UnfitValueCase{"GemsAboveAWord",
+                                     [](SavedGame& game) {
+                                         WriteKingdomResources(game, 1, Resources(&KingdomResources::Gems, 70000));
+                                     }},
+                      UnfitValueCase{"LumberBelowAWord",
+                                     [](SavedGame& game) {
+                                         WriteKingdomResources(game, 1, Resources(&KingdomResources::Lumber, -40000));
+                                     }},
+                      UnfitValueCase{"AttackAboveAByte",
+                                     [](SavedGame& game) {
+                                         WriteHeroAttributes(game, kHero, Attributes(&HeroAttributes::Attack, 256));
+                                     }},
+                      UnfitValueCase{"SpellPointsAboveASignedWord",
+                                     [](SavedGame& game) {
+                                         WriteHeroAttributes(game, kHero,
+                                                             Attributes(&HeroAttributes::SpellPoints, 40000));
+                                     }}),
+    [](const auto& info) { return info.param.Name; });
+
+// The dump's text names a field by its key: the key with a capital, "_" read as " ".
+TEST(RecordFieldTest, KeyLabelReadsTheKeyAsWords) {
+    EXPECT_EQ(KeyLabel(FieldAt(hero_layout::kFields, hero_layout::kSpellPoints)), "Spell points");
+    EXPECT_EQ(KeyLabel(FieldAt(resource_layout::kFields, resource_layout::kGems)), "Gems");
+}
 
 }  // namespace
 }  // namespace oskelin::testing

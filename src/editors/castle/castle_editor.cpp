@@ -260,7 +260,7 @@ void CastleEditor::ReadFromFile() {
     // names one; "None" selects nothing.
     const Garrison garrison = ReadCastleGarrison(game_, record_);
     for (int n = 0; n < kGarrisonSlots; ++n) {
-        const ShownSlot shown = ShowGarrisonSlot(garrison[At(n)], creatures_);
+        const ShownSlot shown = ShowGarrisonRow(garrison[At(n)], creatures_);
         amounts_[At(n)]->setText(shown.AmountText);
         slots_[At(n)]->ShowText(shown.TypeText, shown.Chosen);
     }

@@ -2,20 +2,14 @@
 #include "editors/castle/castle_garrison.h"
 
 #include "editing/troop_rule.h"
+#include "records/shown_values.h"
 
 namespace oskelin {
 
-ShownSlot ShowGarrisonSlot(const GarrisonSlot& slot, const CreatureTable& creatures) {
-    ShownSlot shown;
-    shown.AmountText = QString::number(slot.Count);
-    if (slot.Count == 0) {
-        shown.TypeText = kEmptySlotText;
-        return shown;
-    }
-    const int code = slot.CreatureCode.value_or(0);
-    shown.TypeText = QString::fromStdString(creatures.NameOf(code));
-    shown.Chosen = creatures.Holds(code);
-    return shown;
+ShownSlot ShowGarrisonRow(const GarrisonSlot& slot, const CreatureTable& creatures) {
+    const ShownTroop troop = ShowGarrisonSlot(slot, creatures);
+    return {QString::fromStdString(troop.Creature), QString::number(troop.Count),
+            !troop.Empty && creatures.Holds(troop.Code)};
 }
 
 CheckResult<Garrison> CheckGarrison(const GarrisonRows& rows, const CreatureTable& creatures,

@@ -32,7 +32,7 @@ struct ShownSlot {
     QString AmountText;
     bool Chosen = false;
 };
-ShownSlot ShowGarrisonSlot(const GarrisonSlot& slot, const CreatureTable& creatures);
+ShownSlot ShowGarrisonRow(const GarrisonSlot& slot, const CreatureTable& creatures);
 
 // The slots to write, or the message of the first row that cannot be written. Row by row, row 0 first, the first
 // failing test ends the check:

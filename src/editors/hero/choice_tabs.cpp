@@ -236,7 +236,7 @@ void ArtifactsTab::FillLists(const ArtifactTable& artifacts) {
 
 void ArtifactsTab::Show(const HeroArtifacts& codes, const ArtifactTable& artifacts) {
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        ShowFromFile(boxes_[i], ShowArtifact(codes[i], artifacts));
+        ShowFromFile(boxes_[i], ArtifactText(codes[i], artifacts));
     }
 }
 

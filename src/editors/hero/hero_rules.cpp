@@ -2,22 +2,23 @@
 #include "editors/hero/hero_rules.h"
 
 #include "editing/troop_rule.h"
+#include "records/shown_values.h"
 #include "ui/number_text.h"
 
 namespace oskelin::hero {
 
 namespace {
 
-// The names the messages give the attribute boxes, Text(0) to Text(5).
-constexpr std::array<const char*, kAttributeRows> kAttributeNames = {
-    "Attack Skill", "Defense Skill", "Spell Power", "Knowledge", "Experience Points", "Spell Points"};
+// The field of attribute box Text(row): the boxes follow the order of kHeroAttributeFields.
+const RecordField& AttributeField(int row) { return *kHeroAttributeFields[static_cast<std::size_t>(row)].Field; }
 
-constexpr std::int64_t kWordLow = -32768;
-constexpr std::int64_t kWordHigh = 32767;
+QString AttributeName(int row) {
+    const std::string_view name = AttributeField(row).NameInMessages();
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
 
-QString AttributeName(int row) { return QString::fromLatin1(kAttributeNames[static_cast<std::size_t>(row)]); }
-
-int AttributeHigh(int row) { return row == kExperienceRow ? kMaxExperience : kMaxByteValue; }
+std::int64_t AttributeLow(int row) { return AttributeField(row).Limits->Low; }
+std::int64_t AttributeHigh(int row) { return AttributeField(row).Limits->High; }
 
 constexpr troops::Wording kTroopWording = {"Amount Is Not a Number", "Amount Out of Range (-32768 - 32767)"};
 
@@ -30,25 +31,19 @@ QString SkillSlotError(int slot, const QString& what) {
 // Every attribute box as its whole number; the range test has passed and every box holds a
 // number, so only the spell points can still fail (a knowledge rule result beyond the word).
 std::optional<HeroAttributes> RoundAttributes(const AttributeNumbers& numbers, QString& message) {
-    std::array<std::int64_t, kAttributeRows> whole{};
+    HeroAttributes values;
     for (int row = 0; row < kAttributeRows; ++row) {
         const double value = numbers[static_cast<std::size_t>(row)].value_or(0);
-        const std::int64_t low = row == kSpellPointsRow ? kWordLow : 0;
-        const std::int64_t high = row == kSpellPointsRow ? kWordHigh : AttributeHigh(row);
-        const std::optional<std::int64_t> rounded = RoundToField(value, low, high);
+        const std::optional<std::int64_t> rounded = RoundToField(value, AttributeLow(row), AttributeHigh(row));
         if (!rounded) {
-            message = QStringLiteral("%1 Value Out of Range (%2 - %3)").arg(AttributeName(row)).arg(low).arg(high);
+            message = QStringLiteral("%1 Value Out of Range (%2 - %3)")
+                          .arg(AttributeName(row))
+                          .arg(AttributeLow(row))
+                          .arg(AttributeHigh(row));
             return std::nullopt;
         }
-        whole[static_cast<std::size_t>(row)] = *rounded;
+        values.*kHeroAttributeFields[static_cast<std::size_t>(row)].Member = static_cast<std::int32_t>(*rounded);
     }
-    HeroAttributes values;
-    values.Attack = static_cast<std::uint8_t>(whole[kAttackRow]);
-    values.Defense = static_cast<std::uint8_t>(whole[kDefenseRow]);
-    values.SpellPower = static_cast<std::uint8_t>(whole[kSpellPowerRow]);
-    values.Knowledge = static_cast<std::uint8_t>(whole[kKnowledgeRow]);
-    values.Experience = static_cast<std::int32_t>(whole[kExperienceRow]);
-    values.SpellPoints = static_cast<std::int16_t>(whole[kSpellPointsRow]);
     return values;
 }
 
@@ -140,8 +135,12 @@ QString AttributeMaxText(int row) {
 }
 
 std::array<QString, kAttributeRows> AttributeTexts(const HeroAttributes& values) {
-    return {QString::number(values.Attack),    QString::number(values.Defense),    QString::number(values.SpellPower),
-            QString::number(values.Knowledge), QString::number(values.Experience), QString::number(values.SpellPoints)};
+    std::array<QString, kAttributeRows> texts;
+    for (int row = 0; row < kAttributeRows; ++row) {
+        texts[static_cast<std::size_t>(row)] =
+            QString::number(values.*kHeroAttributeFields[static_cast<std::size_t>(row)].Member);
+    }
+    return texts;
 }
 
 std::optional<QString> SpellPointsForKnowledge(const QString& knowledgeText) {
@@ -153,18 +152,12 @@ std::optional<QString> SpellPointsForKnowledge(const QString& knowledgeText) {
 }
 
 TroopDisplay ShowTroop(const HeroTroopSlot& slot, const CreatureTable& creatures) {
-    const int count = slot.Count < 0 ? 0 : slot.Count;
-    if (count == 0) {
-        return {kEmptySlotText, QStringLiteral("0")};
-    }
-    return {QString::fromStdString(creatures.NameOf(slot.CreatureCode.value_or(0))), QString::number(count)};
+    const ShownTroop shown = ShowHeroTroop(slot, creatures);
+    return {QString::fromStdString(shown.Creature), QString::number(shown.Count)};
 }
 
-QString ShowArtifact(std::uint8_t code, const ArtifactTable& artifacts) {
-    if (code == kEmptyArtifactSlot) {
-        return kEmptySlotText;
-    }
-    return QString::fromStdString(artifacts.NameOf(code));
+QString ArtifactText(std::uint8_t code, const ArtifactTable& artifacts) {
+    return QString::fromStdString(ShowArtifact(code, artifacts));
 }
 
 CheckResult<AttributeNumbers> CheckHeroAttributes(const std::array<QString, kAttributeRows>& texts) {
@@ -178,9 +171,11 @@ CheckResult<AttributeNumbers> CheckHeroAttributes(const std::array<QString, kAtt
             return CheckResult<AttributeNumbers>::Failure(
                 QStringLiteral("%1 Value Is Not a Number").arg(AttributeName(row)));
         }
-        if (*value < 0 || *value > AttributeHigh(row)) {
-            return CheckResult<AttributeNumbers>::Failure(
-                QStringLiteral("%1 Value Out of Range (0 - %2)").arg(AttributeName(row)).arg(AttributeHigh(row)));
+        if (*value < static_cast<double>(AttributeLow(row)) || *value > static_cast<double>(AttributeHigh(row))) {
+            return CheckResult<AttributeNumbers>::Failure(QStringLiteral("%1 Value Out of Range (%2 - %3)")
+                                                              .arg(AttributeName(row))
+                                                              .arg(AttributeLow(row))
+                                                              .arg(AttributeHigh(row)));
         }
     }
     return CheckResult<AttributeNumbers>::Success(numbers);

@@ -18,16 +18,22 @@
 // back. The window only copies texts in and out of its controls.
 namespace oskelin::hero {
 
-// Attribute rows of the Attributes tab, in the order of the boxes Text(0) to Text(5).
+// Attribute rows of the Attributes tab, in the order of the boxes Text(0) to Text(5), which is the
+// order of kHeroAttributeFields.
 enum AttributeRow { kAttackRow, kDefenseRow, kSpellPowerRow, kKnowledgeRow, kExperienceRow, kSpellPointsRow };
 inline constexpr int kAttributeRows = 6;
-inline constexpr int kSteppedAttributeRows = 5;  // Text(5) has no spin or MAX button
+inline constexpr int kSteppedAttributeRows = 5;
+static_assert(std::size(kHeroAttributeFields) == kAttributeRows);
+static_assert(kHeroAttributeFields[kExperienceRow].Member == &HeroAttributes::Experience);
+static_assert(kHeroAttributeFields[kSpellPointsRow].Member ==
+              &HeroAttributes::SpellPoints);  // Text(5) has no spin or MAX button
 
 // The largest value of the byte fields the hero editor writes: the four skills of the Attributes
 // tab and the skill levels.
-inline constexpr int kMaxByteValue = 255;
+inline constexpr int kMaxByteValue = static_cast<int>(hero_layout::kByteLimits.High);
 // The largest experience the editor writes.
-inline constexpr int kMaxExperience = 1000000;
+inline constexpr int kMaxExperience =
+    static_cast<int>(FieldAt(hero_layout::kFields, hero_layout::kExperience).Limits->High);
 
 // Spin arrows stop at 255 on every row of both tabs, experience and troop amounts included: the
 // arrows are for the byte-sized skills, and the other rows keep the same arrows as they always had.
@@ -52,7 +58,7 @@ struct TroopDisplay {
 TroopDisplay ShowTroop(const HeroTroopSlot& slot, const CreatureTable& creatures);
 
 // An artifact slot holding 255 is empty; other codes show their table entry.
-QString ShowArtifact(std::uint8_t code, const ArtifactTable& artifacts);
+QString ArtifactText(std::uint8_t code, const ArtifactTable& artifacts);
 
 // What the user left in one skill row.
 struct SkillRowInput {

@@ -12,7 +12,7 @@ namespace oskelin {
 
 // The seven resources in the editor's order, which is also the order of checking and writing.
 enum class Resource { Lumber, Mercury, Ore, Sulfur, Crystal, Gems, Gold };
-inline constexpr std::size_t kResourceCount = 7;
+inline constexpr std::size_t kResourceCount = std::size(kResourceFields);
 
 using ResourceTexts = std::array<QString, kResourceCount>;
 

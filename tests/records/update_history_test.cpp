@@ -2,7 +2,7 @@
 // What the history says an Update changed: each field that the record writers changed, named as
 // the record layouts name it, with the values before and after as the editors show them.
 
-#include "editing/update_history.h"
+#include "records/update_history.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -177,6 +177,60 @@ INSTANTIATE_TEST_SUITE_P(
                      "Offset " + std::to_string(kResources + 2) + ": " + HexOf(kResources + 2, 1) + " \u2192 10",
                      "Offset 900: " + HexOf(900, 3) + " \u2192 01 02 AB"}}),
     [](const ::testing::TestParamInfo<HistoryCase>& info) { return TextCaseName(info.param.Name); });
+
+// A negative count as each editor shows it: the castle editor shows a garrison slot's negative
+// count beside its creature and writes it back; the hero editor shows a troop slot with a count
+// below 1 as empty.
+struct NegativeCountCase {
+    std::string Name;
+    bool Garrison = false;
+    std::int16_t Stored = 0;
+    std::int16_t Written = 0;
+    std::vector<std::string> Lines;
+};
+
+class NegativeCountHistoryTest : public ::testing::TestWithParam<NegativeCountCase> {};
+
+TEST_P(NegativeCountHistoryTest, ShowsTheCountAsTheEditorShowsIt) {
+    const NegativeCountCase& c = GetParam();
+    const FileOffset count =
+        c.Garrison ? kCastle + castle_layout::kGarrisonCounts + 2 : kHero + hero_layout::kTroopCounts + 2;
+    const FileOffset code =
+        c.Garrison ? kCastle + castle_layout::kGarrisonCodes + 1 : kHero + hero_layout::kTroopCodes + 1;
+    std::vector<std::uint8_t> bytes = KnownSave();
+    bytes[static_cast<std::size_t>(code)] = kArcher;
+    bytes[static_cast<std::size_t>(count)] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(c.Stored) & 0xFF);
+    bytes[static_cast<std::size_t>(count + 1)] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(c.Stored) >> 8);
+    MemoryFileAccess memory;
+    memory.Put("SAVE1.GM1", bytes);
+    SavedGame game(memory);
+    game.Open("SAVE1.GM1");
+    {
+        const RecordedUpdate update(game, "the update", c.Garrison ? kCastleRecord : kHeroRecord);
+        if (c.Garrison) {
+            Garrison slots = ReadCastleGarrison(game, kCastle);
+            slots[1].Count = c.Written;
+            WriteCastleGarrison(game, kCastle, slots);
+        } else {
+            HeroTroops troops = TroopsOf(game);
+            troops[1].Count = c.Written;
+            WriteHeroTroops(game, kHero, troops);
+        }
+    }
+    Vocabulary tables;
+    tables.FillAtStartUp();
+    EXPECT_THAT(DescribeUpdate(game.Journal().Entries().at(0), FileKind::Regular, tables), ElementsAreArray(c.Lines));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, NegativeCountHistoryTest,
+    ::testing::Values(
+        NegativeCountCase{"GarrisonMinus5TypedAsMinus7", true, -5, -7, {"Garrison slot 2: Archer -5 \u2192 Archer -7"}},
+        NegativeCountCase{"GarrisonMinus5To0", true, -5, 0, {"Garrison slot 2: Archer -5 \u2192 None"}},
+        NegativeCountCase{"Garrison4ToMinus5", true, 4, -5, {"Garrison slot 2: Archer 4 \u2192 Archer -5"}},
+        NegativeCountCase{"TroopMinus5To4", false, -5, 4, {"Troop slot 2: None \u2192 Archer 4"}},
+        NegativeCountCase{"Troop4ToMinus5", false, 4, -5, {"Troop slot 2: Archer 4 \u2192 None"}}),
+    [](const auto& info) { return info.param.Name; });
 
 }  // namespace
 }  // namespace oskelin::testing

@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/record_changes.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "format/castle_flags.h"
+#include "format/castle_record.h"
+#include "format/hero_record.h"
+#include "format/kingdom_resources.h"
+#include "format/kingdoms.h"
+#include "records/shown_values.h"
+#include "vocabulary/buildings.h"
+
+namespace oskelin {
+
+std::string FieldChange::Text() const {
+    return Field + ": " + (Event.empty() ? Before + " \u2192 " + After : Event);  // →
+}
+
+namespace {
+
+std::string Hex(std::uint16_t word) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(word));
+    return text;
+}
+
+class Changes {
+public:
+    void Value(std::string_view field, const std::string& before, const std::string& after) {
+        if (before != after) {
+            list_.push_back({std::string(field), before, after, {}});
+        }
+    }
+    void Slot(std::string_view field, std::size_t index, const std::string& before, const std::string& after) {
+        Value(std::string(field) + " " + std::to_string(index + 1), before, after);
+    }
+    void Flag(std::string_view field, bool before, bool after, const std::string& what, const char* falseText,
+              const char* trueText, const char* lost, const char* gained) {
+        if (before != after) {
+            list_.push_back({std::string(field), before ? trueText : falseText, after ? trueText : falseText,
+                             what + (after ? gained : lost)});
+        }
+    }
+    template <typename Values, std::size_t N>
+    void Members(const MemberField<Values> (&members)[N], const Values& before, const Values& after) {
+        for (const MemberField<Values>& member : members) {
+            Value(member.Field->Name, std::to_string(before.*member.Member), std::to_string(after.*member.Member));
+        }
+    }
+    std::vector<FieldChange> Take() { return std::move(list_); }
+
+private:
+    std::vector<FieldChange> list_;
+};
+
+template <std::size_t N>
+void Spells(Changes& changes, const std::array<std::uint8_t, N>& before, const std::array<std::uint8_t, N>& after,
+            const NameTable& names) {
+    const std::string_view field = FieldAt(hero_layout::kFields, hero_layout::kCombatSpells).Name;
+    for (std::size_t code = 0; code < N; ++code) {
+        changes.Flag(field, IsKnownSpell(before[code]), IsKnownSpell(after[code]), names.NameOf(static_cast<int>(code)),
+                     "not known", "known", " forgotten", " learned");
+    }
+}
+
+}  // namespace
+
+std::vector<FieldChange> ResourceChanges(const SavedGame& before, const SavedGame& after, int playerNumber) {
+    Changes changes;
+    changes.Members(kResourceFields, ReadKingdomResources(before, playerNumber),
+                    ReadKingdomResources(after, playerNumber));
+    return changes.Take();
+}
+
+std::vector<FieldChange> HeroChanges(const SavedGame& was, const SavedGame& is, FileOffset start,
+                                     const Vocabulary& tables) {
+    namespace L = hero_layout;
+    Changes changes;
+    const RecordField& heroClass = FieldAt(L::kFields, L::kClass);
+    changes.Value(heroClass.Name, tables.CastleTypes.NameOf(static_cast<int>(ReadFieldValue(was, start, heroClass))),
+                  tables.CastleTypes.NameOf(static_cast<int>(ReadFieldValue(is, start, heroClass))));
+    changes.Members(kHeroAttributeFields, ReadHeroAttributes(was, start), ReadHeroAttributes(is, start));
+
+    const HeroSkills skillsBefore = ReadHeroSkills(was, start);
+    const HeroSkills skillsAfter = ReadHeroSkills(is, start);
+    for (std::size_t n = 0; n < skillsBefore.size(); ++n) {
+        changes.Slot(FieldAt(L::kFields, L::kSkillLevels).Name, n, ShowSkill(skillsBefore[n], tables.Skills),
+                     ShowSkill(skillsAfter[n], tables.Skills));
+    }
+    const RecordField& count = FieldAt(L::kFields, L::kSkillCount);
+    changes.Value(count.Name, std::to_string(ReadFieldValue(was, start, count)),
+                  std::to_string(ReadFieldValue(is, start, count)));
+
+    const HeroTroops troopsBefore = ReadHeroTroops(was, start);
+    const HeroTroops troopsAfter = ReadHeroTroops(is, start);
+    for (std::size_t n = 0; n < troopsBefore.size(); ++n) {
+        changes.Slot(FieldAt(L::kFields, L::kTroopCodes).Name, n,
+                     ShowHeroTroop(troopsBefore[n], tables.Creatures).Text(),
+                     ShowHeroTroop(troopsAfter[n], tables.Creatures).Text());
+    }
+
+    const HeroArtifacts artifactsBefore = ReadHeroArtifacts(was, start);
+    const HeroArtifacts artifactsAfter = ReadHeroArtifacts(is, start);
+    for (std::size_t n = 0; n < artifactsBefore.size(); ++n) {
+        changes.Slot(FieldAt(L::kFields, L::kArtifacts).Name, n, ShowArtifact(artifactsBefore[n], tables.Artifacts),
+                     ShowArtifact(artifactsAfter[n], tables.Artifacts));
+    }
+
+    const HeroSpells spellsBefore = ReadHeroSpells(was, start);
+    const HeroSpells spellsAfter = ReadHeroSpells(is, start);
+    Spells(changes, spellsBefore.NonCombatSpells, spellsAfter.NonCombatSpells, tables.NonCombatSpells);
+    Spells(changes, spellsBefore.CombatSpells, spellsAfter.CombatSpells, tables.CombatSpells);
+    return changes.Take();
+}
+
+std::vector<FieldChange> CastleChanges(const SavedGame& was, const SavedGame& is, FileOffset start,
+                                       const Vocabulary& tables) {
+    namespace L = castle_layout;
+    Changes changes;
+    const RecordField& owner = FieldAt(L::kFields, L::kOwner);
+    changes.Value(owner.Name, ShowOwner(static_cast<int>(ReadFieldValue(was, start, owner))),
+                  ShowOwner(static_cast<int>(ReadFieldValue(is, start, owner))));
+    const int typeBefore = ReadCastleTypeCode(was, start);
+    const int typeAfter = ReadCastleTypeCode(is, start);
+    changes.Value(FieldAt(L::kFields, L::kType).Name, tables.CastleTypes.NameOf(typeBefore),
+                  tables.CastleTypes.NameOf(typeAfter));
+
+    const Garrison garrisonBefore = ReadCastleGarrison(was, start);
+    const Garrison garrisonAfter = ReadCastleGarrison(is, start);
+    for (std::size_t n = 0; n < garrisonBefore.size(); ++n) {
+        changes.Slot(FieldAt(L::kFields, L::kGarrisonCodes).Name, n,
+                     ShowGarrisonSlot(garrisonBefore[n], tables.Creatures).Text(),
+                     ShowGarrisonSlot(garrisonAfter[n], tables.Creatures).Text());
+    }
+
+    const CastleBuildings before = ReadCastleBuildings(was, start);
+    const CastleBuildings after = ReadCastleBuildings(is, start);
+    for (int bit = 0; bit < kBuildingBits; ++bit) {
+        const bool built = HasBit(after.BuildingFlags, bit);
+        changes.Flag(FieldAt(L::kFields, L::kBuildingFlags).Name, HasBit(before.BuildingFlags, bit), built,
+                     BuildingName(bit, built ? typeAfter : typeBefore), "not built", "built", " removed", " built");
+    }
+    const std::string_view dwelling = FieldAt(L::kFields, L::kDwellingFlags).Name;
+    for (int k = 1; k <= castle_bits::kDwellingCount; ++k) {
+        changes.Slot(dwelling, static_cast<std::size_t>(k - 1), ShowDwelling(DwellingStateOf(before.DwellingFlags, k)),
+                     ShowDwelling(DwellingStateOf(after.DwellingFlags, k)));
+    }
+    // Bits of the dwelling word that no dwelling uses are written back as read; should one
+    // change all the same, the word is shown whole.
+    const auto unknown = static_cast<std::uint16_t>(~castle_bits::kDwellingWordBits);
+    if (((before.DwellingFlags ^ after.DwellingFlags) & unknown) != 0) {
+        changes.Value(std::string(dwelling) + " word", Hex(before.DwellingFlags), Hex(after.DwellingFlags));
+    }
+    const RecordField& guild = FieldAt(L::kFields, L::kMageGuildLevel);
+    changes.Value(guild.Name, std::to_string(ReadFieldValue(was, start, guild)),
+                  std::to_string(ReadFieldValue(is, start, guild)));
+    const RecordField& name = FieldAt(L::kFields, L::kName);
+    const auto nameIn = [&name, start](const SavedGame& game) {
+        const std::vector<std::uint8_t> bytes =
+            game.ReadBytes(start + name.Offset, static_cast<std::size_t>(name.Width));
+        return Latin1ToUtf8(std::string(bytes.begin(), std::find(bytes.begin(), bytes.end(), 0)));
+    };
+    changes.Value(name.Name, nameIn(was), nameIn(is));
+    return changes.Take();
+}
+
+}  // namespace oskelin

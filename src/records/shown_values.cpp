@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/shown_values.h"
+
+#include "format/kingdoms.h"
+
+namespace oskelin {
+
+std::string ShownTroop::Text() const { return Empty ? std::string(kNoneText) : Creature + " " + std::to_string(Count); }
+
+namespace {
+
+ShownTroop ShowCount(std::int32_t count, std::uint8_t code, const CreatureTable& creatures) {
+    ShownTroop shown;
+    shown.Count = count;
+    shown.Empty = count == 0;
+    shown.Creature = shown.Empty ? std::string(kNoneText) : creatures.NameOf(code);
+    shown.Code = shown.Empty ? 0 : code;
+    return shown;
+}
+
+}  // namespace
+
+ShownTroop ShowHeroTroop(const HeroTroopSlot& slot, const CreatureTable& creatures) {
+    return ShowCount(slot.Count < 0 ? 0 : slot.Count, slot.CreatureCode.value_or(0), creatures);
+}
+
+ShownTroop ShowGarrisonSlot(const GarrisonSlot& slot, const CreatureTable& creatures) {
+    return ShowCount(slot.Count, slot.CreatureCode.value_or(0), creatures);
+}
+
+std::string ShowSkill(const HeroSkillSlot& slot, const SkillTable& skills) {
+    return slot.SkillCode ? skills.NameOf(*slot.SkillCode) + " " + SkillLevelName(slot.Level) : std::string(kNoneText);
+}
+
+std::string ShowArtifact(std::uint8_t code, const ArtifactTable& artifacts) {
+    return IsEmptyArtifactSlot(code) ? std::string(kNoneText) : artifacts.NameOf(code);
+}
+
+std::string Latin1ToUtf8(std::string_view latin1) {
+    std::string utf8;
+    utf8.reserve(latin1.size());
+    for (const char c : latin1) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            utf8.push_back(c);
+        } else {
+            utf8.push_back(static_cast<char>(0xC0 | (b >> 6)));
+            utf8.push_back(static_cast<char>(0x80 | (b & 0x3F)));
+        }
+    }
+    return utf8;
+}
+
+std::string ShowOwner(int ownerByte) {
+    if (ownerByte == kNoOwner) {
+        return std::string(kNoneText);
+    }
+    return ownerByte >= 0 && ownerByte < kMaxPlayers ? "Player " + std::to_string(ownerByte + 1)
+                                                     : UnknownCodeName(ownerByte);
+}
+
+std::string ShowDwelling(const DwellingState& state) {
+    if (!state.Built) {
+        return "not built";
+    }
+    return state.Upgrades == 0 ? "built" : state.Upgrades == 1 ? "upgraded" : "upgraded twice";
+}
+
+}  // namespace oskelin
