@@ -46,6 +46,11 @@ FileOffset KingdomOffset(int playerNumber, FileKind kind) {
     return L::kKingdomEntries + Shift(kind) + L::kKingdomEntryStep * (playerNumber - 1);
 }
 
+std::string ReadPlayerName(const SavedGame& game, int playerNumber) {
+    return ReadName(game, L::kPlayerNames + L::kPlayerNameStep * (playerNumber - 1), L::kPlayerNameMaxBytes,
+                    [](std::uint8_t b) { return b == 0 || b == ' '; });
+}
+
 FileOffset HeroRecordOffset(int heroId, FileKind kind) {
     return L::kHeroRecords + Shift(kind) + L::kHeroRecordStep * heroId;
 }
@@ -76,14 +81,13 @@ void BuildCastleDirectory(const SavedGame& game, CastleDirectory& directory) {
 void ScanKingdoms(const SavedGame& game, KingdomTable& kingdoms) {
     // Every row starts empty, so nothing of an earlier file is left in it.
     kingdoms = KingdomTable{};
-    for (int place = 0; place < kMaxPlayers; ++place) {
-        std::string name = ReadName(game, L::kPlayerNames + L::kPlayerNameStep * place, L::kPlayerNameMaxBytes,
-                                    [](std::uint8_t b) { return b == 0 || b == ' '; });
+    for (int player = 1; player <= kMaxPlayers; ++player) {
+        std::string name = ReadPlayerName(game, player);
         if (name.empty()) {
             break;
         }
-        kingdoms.Rows[static_cast<std::size_t>(place)].KingdomName = std::move(name);
-        kingdoms.PlayerCount = place + 1;
+        kingdoms.Rows[static_cast<std::size_t>(player - 1)].KingdomName = std::move(name);
+        kingdoms.PlayerCount = player;
     }
 
     for (int player = 1; player <= kingdoms.PlayerCount; ++player) {

@@ -88,6 +88,10 @@ struct SaveScan {
 SaveScan ScanOpenedSave(const SavedGame& game);
 
 FileOffset KingdomOffset(int playerNumber, FileKind kind);
+// The name at the place of player p (1 to 6) as the scan reads it: at most 22 bytes, ending
+// before the first byte 0 or 32 (space); empty when the place holds no name. Single-byte text,
+// kept as the file's bytes.
+std::string ReadPlayerName(const SavedGame& game, int playerNumber);
 // The size of the smallest save of a kind: the end of the last record the program reads, so that
 // every kingdom entry, hero record, castle record and resource block lies inside a file of at
 // least this size. A shorter file is no whole save.

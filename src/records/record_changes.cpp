@@ -36,11 +36,11 @@ public:
     void Slot(std::string_view field, std::size_t index, const std::string& before, const std::string& after) {
         Value(std::string(field) + " " + std::to_string(index + 1), before, after);
     }
-    void Flag(std::string_view field, bool before, bool after, const std::string& what, const char* falseText,
-              const char* trueText, const char* lost, const char* gained) {
+    void Flag(std::string_view field, bool before, bool after, const std::string& what, std::string_view falseText,
+              std::string_view trueText, const char* lost, const char* gained) {
         if (before != after) {
-            list_.push_back({std::string(field), before ? trueText : falseText, after ? trueText : falseText,
-                             what + (after ? gained : lost)});
+            list_.push_back({std::string(field), std::string(before ? trueText : falseText),
+                             std::string(after ? trueText : falseText), what + (after ? gained : lost)});
         }
     }
     template <typename Values, std::size_t N>
@@ -61,7 +61,7 @@ void Spells(Changes& changes, const std::array<std::uint8_t, N>& before, const s
     const std::string_view field = FieldAt(hero_layout::kFields, hero_layout::kCombatSpells).Name;
     for (std::size_t code = 0; code < N; ++code) {
         changes.Flag(field, IsKnownSpell(before[code]), IsKnownSpell(after[code]), names.NameOf(static_cast<int>(code)),
-                     "not known", "known", " forgotten", " learned");
+                     kNotKnownText, kKnownText, " forgotten", " learned");
     }
 }
 

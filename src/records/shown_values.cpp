@@ -2,6 +2,7 @@
 #include "records/shown_values.h"
 
 #include "format/kingdoms.h"
+#include "vocabulary/buildings.h"
 
 namespace oskelin {
 
@@ -64,6 +65,34 @@ std::string ShowDwelling(const DwellingState& state) {
         return "not built";
     }
     return state.Upgrades == 0 ? "built" : state.Upgrades == 1 ? "upgraded" : "upgraded twice";
+}
+
+namespace {
+
+std::string ListOrNone(const std::string& list) { return list.empty() ? "none" : list; }
+
+}  // namespace
+
+std::string ShowBuildings(std::uint16_t buildingFlags, int castleType) {
+    std::string list;
+    for (int bit = 0; bit < kBuildingBits; ++bit) {
+        if (HasBit(buildingFlags, bit)) {
+            list += (list.empty() ? "" : ", ") + BuildingName(bit, castleType);
+        }
+    }
+    return ListOrNone(list);
+}
+
+std::string ShowDwellings(std::uint16_t dwellingFlags) {
+    std::string list;
+    for (int k = 1; k <= castle_bits::kDwellingCount; ++k) {
+        const DwellingState state = DwellingStateOf(dwellingFlags, k);
+        if (state.Built) {
+            list += (list.empty() ? "Troop " : ", Troop ") + std::to_string(k) +
+                    (state.Upgrades == 0 ? std::string() : " " + ShowDwelling(state));
+        }
+    }
+    return ListOrNone(list);
 }
 
 }  // namespace oskelin

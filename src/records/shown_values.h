@@ -49,6 +49,9 @@ std::string ShowArtifact(std::uint8_t code, const ArtifactTable& artifacts);
 
 // A spell flag byte other than 0 counts as known, as the spell boxes show it.
 constexpr bool IsKnownSpell(std::uint8_t flag) { return flag != 0; }
+inline constexpr std::string_view kKnownText = "known";
+inline constexpr std::string_view kNotKnownText = "not known";
+constexpr std::string_view ShowSpellFlag(std::uint8_t flag) { return IsKnownSpell(flag) ? kKnownText : kNotKnownText; }
 
 // Names in the file are single-byte Latin-1 text: each byte is the code point of its character.
 std::string Latin1ToUtf8(std::string_view latin1);
@@ -58,5 +61,12 @@ std::string ShowOwner(int ownerByte);
 
 // A dwelling: "not built", "built", "upgraded" or "upgraded twice".
 std::string ShowDwelling(const DwellingState& state);
+
+// A castle's building word as its check boxes show it: the buildings built, in bit order, named
+// for the castle's type ("Mage, Tavern, Farm"), or "none".
+std::string ShowBuildings(std::uint16_t buildingFlags, int castleType);
+// A castle's dwelling word as its check boxes show it: the dwellings built, with their upgrades
+// ("Troop 1, Troop 3 upgraded, Troop 6 upgraded twice"), or "none".
+std::string ShowDwellings(std::uint16_t dwellingFlags);
 
 }  // namespace oskelin

@@ -1,0 +1,620 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/save_compare.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <initializer_list>
+#include <numeric>
+#include <string_view>
+
+#include "format/castle_record.h"
+#include "format/hero_record.h"
+#include "format/kingdom_resources.h"
+#include "format/kingdoms.h"
+#include "records/shown_values.h"
+
+namespace oskelin {
+
+namespace {
+
+const std::string kArrow = " \u2192 ";  // →
+
+void AppendHexByte(std::string& text, std::uint8_t byte) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    if (!text.empty()) {
+        text += ' ';
+    }
+    text += kDigits[byte >> 4];
+    text += kDigits[byte & 0x0F];
+}
+
+std::string HexWord(std::uint16_t word) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(word));
+    return text;
+}
+
+// One value of a field in the file: the record, the field and which of its values, and what the
+// stored value is called beside the others of its difference ("code", "count"; empty for a value
+// alone).
+struct Place {
+    FileOffset Record = 0;
+    const RecordField* Field = nullptr;
+    int Index = 0;
+    std::string_view Label = {};
+
+    FileOffset At() const { return Record + Field->At(Index); }
+    FileOffset Length() const { return Field->Width; }
+};
+
+Place PlaceOf(FileOffset record, const RecordField& field, int index = 0, std::string_view label = {}) {
+    return {record, &field, index, label};
+}
+
+// A text place (a name) as the file holds it, up to its first 0 byte.
+std::string TextAt(const SavedGame& game, const Place& place) {
+    const std::vector<std::uint8_t> bytes = game.ReadBytes(place.At(), static_cast<std::size_t>(place.Length()));
+    return std::string(bytes.begin(), std::find(bytes.begin(), bytes.end(), 0));
+}
+
+// The stored value of a place, as a number, a bit pattern or the bytes of a text.
+std::string StoredValue(const SavedGame& game, const Place& place) {
+    std::string text;
+    if (place.Field->What == Holds::Text) {
+        for (const std::uint8_t byte : game.ReadBytes(place.At(), static_cast<std::size_t>(place.Length()))) {
+            AppendHexByte(text, byte);
+        }
+        return text;
+    }
+    const std::int64_t value = ReadFieldValue(game, place.Record, *place.Field, place.Index);
+    if (place.Field->What == Holds::Flags && place.Field->Width == 2) {
+        return HexWord(static_cast<std::uint16_t>(value & 0xFFFF));
+    }
+    return std::to_string(value);
+}
+
+std::string StoredValues(const SavedGame& game, std::initializer_list<Place> places) {
+    std::string text;
+    for (const Place& place : places) {
+        text += (text.empty() ? "" : ", ") + std::string(place.Label) + (place.Label.empty() ? "" : " ") +
+                StoredValue(game, place);
+    }
+    return text;
+}
+
+// "Skill slots 1, 2 and 4"
+std::string SlotsName(std::string_view field, const std::vector<int>& slots) {
+    std::string name(field);
+    if (slots.size() > 1) {
+        name += 's';
+    }
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        name += (i == 0 ? " " : i + 1 == slots.size() ? " and " : ", ") + std::to_string(slots[i]);
+    }
+    return name;
+}
+
+// Which of the two saves' outlines lists a hero or a castle under a player: the older's, else
+// the newer's. 0 for none.
+struct Owners {
+    std::array<int, kHeroCount> Heroes{};
+    std::array<int, kCastleCount> Castles{};
+    // Each player's heroes in the order of the older kingdom entry, then the newer's.
+    std::array<std::vector<int>, kMaxPlayers> HeroOrder;
+};
+
+Owners OwnersOf(const SaveScan& older, const SaveScan& newer) {
+    Owners owners;
+    for (const SaveScan* scan : {&older, &newer}) {
+        for (int p = 1; p <= scan->Kingdoms.PlayerCount; ++p) {
+            const KingdomRow& row = scan->Kingdoms.Player(p);
+            for (const int h : row.HeroIds) {
+                if (h >= 0 && h < kHeroCount && owners.Heroes[static_cast<std::size_t>(h)] == 0) {
+                    owners.Heroes[static_cast<std::size_t>(h)] = p;
+                    owners.HeroOrder[static_cast<std::size_t>(p - 1)].push_back(h);
+                }
+            }
+            for (const int c : row.CastleIds) {
+                if (owners.Castles[static_cast<std::size_t>(c)] == 0) {
+                    owners.Castles[static_cast<std::size_t>(c)] = p;
+                }
+            }
+        }
+    }
+    return owners;
+}
+
+// Walks the records of both saves and names the fields whose bytes differ. `state_` marks each
+// byte of the part both images hold: 0 the same, 1 different, 2 different and taken by a field.
+class Comparer {
+public:
+    Comparer(const SavedGame& older, const SavedGame& newer, const Vocabulary& tables, std::vector<std::uint8_t>& state,
+             std::vector<SaveDifference>& out)
+        : older_(older), newer_(newer), tables_(tables), state_(state), out_(out) {}
+
+    void Kingdom(int player, const ComparedItem& who);
+    void Resources(int player, const ComparedItem& who);
+    void Hero(int id, const std::optional<ComparedItem>& player);
+    void Castle(int id, const std::optional<ComparedItem>& player);
+
+private:
+    // Whether a byte of the place differs; with `take`, its differing bytes become the place's.
+    bool Differs(const Place& place, bool take) {
+        const auto end = std::min<FileOffset>(place.At() + place.Length(), static_cast<FileOffset>(state_.size()));
+        bool differs = false;
+        for (FileOffset at = std::max<FileOffset>(place.At(), 0); at < end; ++at) {
+            std::uint8_t& byte = state_[static_cast<std::size_t>(at)];
+            if (byte == 1 && take) {
+                byte = 2;
+            }
+            differs = differs || byte != 0;
+        }
+        return differs;
+    }
+
+    // The bytes of a place that both files hold: a value cut off by the end of the shorter file
+    // leaves the rest to the size.
+    ByteRange Covered(const Place& place) const {
+        return {place.At(), std::min(place.Length(), static_cast<FileOffset>(state_.size()) - place.At())};
+    }
+
+    // One difference for the places, when any byte of them differs: named `field`, shown by
+    // `shown` as the editors show it, and with the stored values beside where that shows the
+    // same in both saves.
+    template <typename Shown>
+    void Add(std::string field, std::initializer_list<Place> places, Shown shown) {
+        std::vector<ByteRange> bytes;
+        for (const Place& place : places) {
+            if (Differs(place, true)) {
+                bytes.push_back(Covered(place));
+            }
+        }
+        if (bytes.empty()) {
+            return;
+        }
+        std::string before = shown(older_);
+        std::string after = shown(newer_);
+        if (before == after) {
+            before += " (" + StoredValues(older_, places) + ")";
+            after += " (" + StoredValues(newer_, places) + ")";
+        }
+        Push(std::move(bytes), std::move(field), std::move(before), std::move(after));
+    }
+    // A field shown as the number it holds.
+    void AddNumber(FileOffset record, const RecordField& field, std::string name = {}) {
+        const Place place = PlaceOf(record, field);
+        Add(name.empty() ? std::string(field.Name) : std::move(name), {place},
+            [&place](const SavedGame& game) { return StoredValue(game, place); });
+    }
+    void Push(std::vector<ByteRange> bytes, std::string field, std::string before, std::string after) {
+        SaveDifference difference;
+        difference.Bytes = std::move(bytes);
+        difference.Player = player_;
+        difference.Hero = hero_;
+        difference.Castle = castle_;
+        difference.Record = record_;
+        difference.Field = std::move(field);
+        difference.Old = std::move(before);
+        difference.New = std::move(after);
+        out_.push_back(std::move(difference));
+    }
+    void Begin(std::optional<ComparedItem> player, std::optional<ComparedItem> hero, std::optional<ComparedItem> castle,
+               std::string record) {
+        player_ = std::move(player);
+        hero_ = std::move(hero);
+        castle_ = std::move(castle);
+        record_ = std::move(record);
+    }
+    void Skills(FileOffset record);
+
+    const SavedGame& older_;
+    const SavedGame& newer_;
+    const Vocabulary& tables_;
+    std::vector<std::uint8_t>& state_;
+    std::vector<SaveDifference>& out_;
+    std::optional<ComparedItem> player_;
+    std::optional<ComparedItem> hero_;
+    std::optional<ComparedItem> castle_;
+    std::string record_;
+};
+
+void Comparer::Kingdom(int player, const ComparedItem& who) {
+    namespace L = kingdom_layout;
+    Begin(who, {}, {}, "Kingdom");
+    const RecordField& name = L::kNameFields[0];
+    const Place place = PlaceOf(L::kPlayerNames + L::kPlayerNameStep * (player - 1), name);
+    Add(std::string(name.Name), {place},
+        [player](const SavedGame& game) { return Latin1ToUtf8(ReadPlayerName(game, player)); });
+    const FileOffset entry = KingdomOffset(player, older_.Kind());
+    AddNumber(entry, FieldAt(L::kEntryFields, L::kEntryHeroCount));
+    const RecordField& heroes = FieldAt(L::kEntryFields, L::kEntryHeroIds);
+    for (int n = 0; n < heroes.Count; ++n) {
+        const Place cell = PlaceOf(entry, heroes, n);
+        Add(std::string(heroes.Name) + " " + std::to_string(n + 1), {cell},
+            [this, &cell](const SavedGame& game) { return tables_.HeroNames.NameOf(game.ReadByte(cell.At())); });
+    }
+}
+
+void Comparer::Resources(int player, const ComparedItem& who) {
+    Begin(who, {}, {}, "Resources");
+    const FileOffset block = ResourceBlockOffset(player, older_.Kind());
+    for (const ResourceField& resource : kResourceFields) {
+        AddNumber(block, *resource.Field);
+    }
+}
+
+void Comparer::Hero(int id, const std::optional<ComparedItem>& player) {
+    namespace L = hero_layout;
+    const ComparedItem hero{id, tables_.HeroNames.NameOf(id)};
+    Begin(player, hero, {}, hero.Name);
+    const FileOffset h = HeroRecordOffset(id, older_.Kind());
+
+    const Place heroClass = PlaceOf(h, FieldAt(L::kFields, L::kClass));
+    Add(std::string(heroClass.Field->Name), {heroClass}, [this, &heroClass](const SavedGame& game) {
+        return tables_.CastleTypes.NameOf(game.ReadByte(heroClass.At()));
+    });
+    for (const HeroAttributeField& attribute : kHeroAttributeFields) {
+        AddNumber(h, *attribute.Field);
+    }
+    Skills(h);
+    AddNumber(h, FieldAt(L::kFields, L::kSkillCount));
+
+    const RecordField& codes = FieldAt(L::kFields, L::kTroopCodes);
+    const RecordField& counts = FieldAt(L::kFields, L::kTroopCounts);
+    for (int n = 0; n < kHeroTroopSlots; ++n) {
+        Add(std::string(codes.Name) + " " + std::to_string(n + 1),
+            {PlaceOf(h, codes, n, "code"), PlaceOf(h, counts, n, "count")}, [this, h, n](const SavedGame& game) {
+                return ShowHeroTroop(ReadHeroTroops(game, h)[static_cast<std::size_t>(n)], tables_.Creatures).Text();
+            });
+    }
+
+    const RecordField& artifacts = FieldAt(L::kFields, L::kArtifacts);
+    for (int n = 0; n < kHeroArtifactSlots; ++n) {
+        const Place slot = PlaceOf(h, artifacts, n);
+        Add(std::string(artifacts.Name) + " " + std::to_string(n + 1), {slot},
+            [this, &slot](const SavedGame& game) { return ShowArtifact(game.ReadByte(slot.At()), tables_.Artifacts); });
+    }
+
+    // The editor's order: the adventure spells, then the battle spells.
+    const auto spells = [this, h](const RecordField& flags, const NameTable& names) {
+        for (int code = 0; code < flags.Count; ++code) {
+            const Place flag = PlaceOf(h, flags, code);
+            Add(std::string(flags.Name) + " " + names.NameOf(code), {flag},
+                [&flag](const SavedGame& game) { return std::string(ShowSpellFlag(game.ReadByte(flag.At()))); });
+        }
+    };
+    spells(FieldAt(L::kFields, L::kNonCombatSpells), tables_.NonCombatSpells);
+    spells(FieldAt(L::kFields, L::kCombatSpells), tables_.CombatSpells);
+}
+
+// Skills are stored by skill code, a level byte and a slot byte each, and shown by slot: a skill
+// that moves, or takes another's slot, changes the slots it leaves and enters. The codes whose
+// bytes differ are gathered with the slots they name in either save, and each group that shares a
+// slot is one difference, shown as the slots it touches. A code that names no slot in either save
+// is shown by its name.
+void Comparer::Skills(FileOffset h) {
+    namespace L = hero_layout;
+    const RecordField& levels = FieldAt(L::kFields, L::kSkillLevels);
+    const RecordField& slots = FieldAt(L::kFields, L::kSkillSlots);
+    const auto levelOf = [&](int code) { return PlaceOf(h, levels, code - 1, "level"); };
+    const auto slotOf = [&](int code) { return PlaceOf(h, slots, code - 1, "slot"); };
+
+    // Union-find over the 14 codes (0 to 13) and the 8 slots (14 to 21).
+    std::array<int, kSkillCodes + kHeroSkillSlots> parent{};
+    std::iota(parent.begin(), parent.end(), 0);
+    const auto find = [&parent](int i) {
+        while (parent[static_cast<std::size_t>(i)] != i) {
+            i = parent[static_cast<std::size_t>(i)];
+        }
+        return i;
+    };
+    std::array<bool, kSkillCodes + 1> changed{};
+    bool any = false;
+    for (int code = 1; code <= kSkillCodes; ++code) {
+        changed[static_cast<std::size_t>(code)] = Differs(levelOf(code), false) || Differs(slotOf(code), false);
+        if (!changed[static_cast<std::size_t>(code)]) {
+            continue;
+        }
+        any = true;
+        for (const SavedGame* game : {&older_, &newer_}) {
+            const int slot = game->ReadByte(slotOf(code).At());
+            if (slot >= 1 && slot <= kHeroSkillSlots) {
+                parent[static_cast<std::size_t>(find(code - 1))] = find(kSkillCodes + slot - 1);
+            }
+        }
+    }
+    if (!any) {
+        return;
+    }
+    const HeroSkills before = ReadHeroSkills(older_, h);
+    const HeroSkills after = ReadHeroSkills(newer_, h);
+    const auto showSlots = [this](const HeroSkills& skills, const std::vector<int>& group) {
+        std::string text;
+        for (const int slot : group) {
+            text += (text.empty() ? "" : ", ") + ShowSkill(skills[static_cast<std::size_t>(slot - 1)], tables_.Skills);
+        }
+        return text;
+    };
+    // Groups in the order of their first slot, then the codes in no slot, by code.
+    std::vector<int> done;
+    const auto addGroup = [&](int root) {
+        std::vector<int> group;
+        std::vector<int> codes;
+        for (int slot = 1; slot <= kHeroSkillSlots; ++slot) {
+            if (find(kSkillCodes + slot - 1) == root) {
+                group.push_back(slot);
+            }
+        }
+        for (int code = 1; code <= kSkillCodes; ++code) {
+            if (changed[static_cast<std::size_t>(code)] && find(code - 1) == root) {
+                codes.push_back(code);
+            }
+        }
+        std::vector<ByteRange> bytes;
+        std::string storedBefore;
+        std::string storedAfter;
+        for (const int code : codes) {
+            for (const Place& place : {levelOf(code), slotOf(code)}) {
+                if (Differs(place, true)) {
+                    bytes.push_back(Covered(place));
+                }
+            }
+            const std::string name = tables_.Skills.NameOf(code) + " ";
+            storedBefore +=
+                (storedBefore.empty() ? "" : "; ") + name + StoredValues(older_, {levelOf(code), slotOf(code)});
+            storedAfter +=
+                (storedAfter.empty() ? "" : "; ") + name + StoredValues(newer_, {levelOf(code), slotOf(code)});
+        }
+        std::string field;
+        std::string shownBefore;
+        std::string shownAfter;
+        if (group.empty()) {
+            field = "Skill " + tables_.Skills.NameOf(codes[0]);
+            shownBefore = shownAfter = "in no slot";
+        } else {
+            field = SlotsName(levels.Name, group);
+            shownBefore = showSlots(before, group);
+            shownAfter = showSlots(after, group);
+        }
+        if (shownBefore == shownAfter) {
+            shownBefore += " (" + storedBefore + ")";
+            shownAfter += " (" + storedAfter + ")";
+        }
+        std::sort(bytes.begin(), bytes.end(), [](const ByteRange& a, const ByteRange& b) { return a.First < b.First; });
+        Push(std::move(bytes), std::move(field), std::move(shownBefore), std::move(shownAfter));
+        done.push_back(root);
+    };
+    // A group holds at least one changed code; the slots come first, so that a group with a slot
+    // is found by its first slot.
+    std::vector<int> roots;
+    for (int slot = 1; slot <= kHeroSkillSlots; ++slot) {
+        roots.push_back(find(kSkillCodes + slot - 1));
+    }
+    for (int code = 1; code <= kSkillCodes; ++code) {
+        roots.push_back(find(code - 1));
+    }
+    for (const int root : roots) {
+        bool hasCode = false;
+        for (int code = 1; code <= kSkillCodes && !hasCode; ++code) {
+            hasCode = changed[static_cast<std::size_t>(code)] && find(code - 1) == root;
+        }
+        if (hasCode && std::find(done.begin(), done.end(), root) == done.end()) {
+            addGroup(root);
+        }
+    }
+}
+
+void Comparer::Castle(int id, const std::optional<ComparedItem>& player) {
+    namespace L = castle_layout;
+    const FileOffset c = CastleRecordOffset(id, older_.Kind());
+    const RecordField& name = FieldAt(L::kFields, L::kName);
+    const Place namePlace = PlaceOf(c, name);
+    std::string shownName = Latin1ToUtf8(TextAt(older_, namePlace));
+    if (shownName.empty()) {
+        shownName = Latin1ToUtf8(TextAt(newer_, namePlace));
+    }
+    if (shownName.empty()) {
+        shownName = "Castle " + std::to_string(id);
+    }
+    Begin(player, {}, ComparedItem{id, shownName}, shownName);
+
+    const Place owner = PlaceOf(c, FieldAt(L::kFields, L::kOwner));
+    Add(std::string(owner.Field->Name), {owner},
+        [&owner](const SavedGame& game) { return ShowOwner(game.ReadByte(owner.At())); });
+    const Place type = PlaceOf(c, FieldAt(L::kFields, L::kType));
+    Add(std::string(type.Field->Name), {type},
+        [this, &type](const SavedGame& game) { return tables_.CastleTypes.NameOf(game.ReadByte(type.At())); });
+
+    const RecordField& codes = FieldAt(L::kFields, L::kGarrisonCodes);
+    const RecordField& counts = FieldAt(L::kFields, L::kGarrisonCounts);
+    for (int n = 0; n < kGarrisonSlots; ++n) {
+        Add(std::string(codes.Name) + " " + std::to_string(n + 1),
+            {PlaceOf(c, codes, n, "code"), PlaceOf(c, counts, n, "count")}, [this, c, n](const SavedGame& game) {
+                return ShowGarrisonSlot(ReadCastleGarrison(game, c)[static_cast<std::size_t>(n)], tables_.Creatures)
+                    .Text();
+            });
+    }
+    // Each flag word is one difference, shown whole as the castle editor's boxes show it: two
+    // bits that changed may share a byte.
+    const RecordField& buildings = FieldAt(L::kFields, L::kBuildingFlags);
+    Add(KeyLabel(buildings), {PlaceOf(c, buildings)}, [c](const SavedGame& game) {
+        return ShowBuildings(ReadCastleBuildings(game, c).BuildingFlags, ReadCastleTypeCode(game, c));
+    });
+    const RecordField& dwellings = FieldAt(L::kFields, L::kDwellingFlags);
+    Add(KeyLabel(dwellings), {PlaceOf(c, dwellings)},
+        [c](const SavedGame& game) { return ShowDwellings(ReadCastleBuildings(game, c).DwellingFlags); });
+    AddNumber(c, FieldAt(L::kFields, L::kMageGuildLevel));
+    Add(std::string(name.Name), {namePlace},
+        [&namePlace](const SavedGame& game) { return Latin1ToUtf8(TextAt(game, namePlace)); });
+}
+
+// The first bytes of a save, up to the end of its last record, held in memory and opened as a
+// save of its kind, so that the records are read from one consistent copy.
+class RecordsImage {
+public:
+    RecordsImage(const SavedGame& save, FileOffset end) {
+        const std::string name = save.Kind() == FileKind::Regular ? "IMAGE.GM1" : "IMAGE.GMC";
+        files_.Put(name, save.ReadBytes(0, static_cast<std::size_t>(std::min(save.Size(), end))), false);
+        game_.UseFileAccess(files_);
+        game_.OpenReadOnly(name);
+    }
+    const SavedGame& Game() const { return game_; }
+    const std::vector<std::uint8_t>& Bytes() const { return files_.Bytes(game_.Path()); }
+
+private:
+    MemoryFileAccess files_;
+    SavedGame game_;
+};
+
+// Runs of adjacent differing bytes outside every field, with their bytes in hex.
+class OtherBytes {
+public:
+    explicit OtherBytes(std::vector<SaveDifference>& out) : out_(out) {}
+
+    void Add(FileOffset at, std::uint8_t before, std::uint8_t after) {
+        if (!open_ || at != next_) {
+            SaveDifference& run = out_.emplace_back();
+            run.What = SaveDifference::Kind::OtherBytes;
+            run.Bytes.push_back({at, 0});
+            open_ = true;
+        }
+        SaveDifference& run = out_.back();
+        ++run.Bytes.front().Length;
+        AppendHexByte(run.Old, before);
+        AppendHexByte(run.New, after);
+        next_ = at + 1;
+    }
+
+private:
+    std::vector<SaveDifference>& out_;
+    bool open_ = false;
+    FileOffset next_ = 0;
+};
+
+}  // namespace
+
+std::string SaveDifference::PlayerText() const {
+    if (!Player) {
+        return {};
+    }
+    return "Player " + std::to_string(Player->Number) + (Player->Name.empty() ? "" : " - " + Player->Name);
+}
+
+std::string SaveDifference::Text() const {
+    switch (What) {
+        case Kind::OtherBytes:
+            return "Offset " + std::to_string(Bytes.front().First) + ": " + Old + kArrow + New;
+        case Kind::Size:
+            return Field + ": " + Old + kArrow + New;
+        case Kind::Value:
+            break;
+    }
+    std::string text = PlayerText();
+    for (const std::string* part : {&Record, &Field}) {
+        text += (text.empty() ? "" : ", ") + *part;
+    }
+    return text + ": " + Old + kArrow + New;
+}
+
+int SaveComparison::ValueCount() const {
+    return static_cast<int>(std::count_if(Differences.begin(), Differences.end(), [](const SaveDifference& d) {
+        return d.What == SaveDifference::Kind::Value;
+    }));
+}
+
+FileOffset SaveComparison::OtherByteCount() const {
+    FileOffset count = 0;
+    for (const SaveDifference& difference : Differences) {
+        if (difference.What == SaveDifference::Kind::OtherBytes) {
+            count += difference.Bytes.front().Length;
+        }
+    }
+    return count;
+}
+
+SaveComparison CompareSaves(const SavedGame& older, const SavedGame& newer, const Vocabulary& tables) {
+    if (older.Kind() != newer.Kind()) {
+        throw SaveKindsDiffer();
+    }
+    SaveComparison comparison;
+    comparison.Kind = older.Kind();
+    comparison.OldSize = older.Size();
+    comparison.NewSize = newer.Size();
+    const FileOffset common = std::min(comparison.OldSize, comparison.NewSize);
+
+    // Every field lies before the end of the last record: the records are compared and read from
+    // copies of that part, the rest of the files where they lie.
+    const FileOffset recordsEnd = SmallestSaveSize(comparison.Kind);
+    const RecordsImage was(older, recordsEnd);
+    const RecordsImage is(newer, recordsEnd);
+    const std::vector<std::uint8_t>& a = was.Bytes();
+    const std::vector<std::uint8_t>& b = is.Bytes();
+    std::vector<std::uint8_t> state(std::min(a.size(), b.size()));
+    for (std::size_t i = 0; i < state.size(); ++i) {
+        state[i] = a[i] != b[i] ? 1 : 0;
+    }
+
+    Comparer fields(was.Game(), is.Game(), tables, state, comparison.Differences);
+    const SaveScan scanBefore = ScanOpenedSave(was.Game());
+    const SaveScan scanAfter = ScanOpenedSave(is.Game());
+    const Owners owners = OwnersOf(scanBefore, scanAfter);
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+        std::string name = ReadPlayerName(was.Game(), p);
+        if (name.empty()) {
+            name = ReadPlayerName(is.Game(), p);
+        }
+        const ComparedItem player{p, Latin1ToUtf8(name)};
+        fields.Kingdom(p, player);
+        for (const int h : owners.HeroOrder[static_cast<std::size_t>(p - 1)]) {
+            fields.Hero(h, player);
+        }
+        for (int c = 0; c < kCastleCount; ++c) {
+            if (owners.Castles[static_cast<std::size_t>(c)] == p) {
+                fields.Castle(c, player);
+            }
+        }
+        fields.Resources(p, player);
+    }
+    for (int h = 0; h < kHeroCount; ++h) {
+        if (owners.Heroes[static_cast<std::size_t>(h)] == 0) {
+            fields.Hero(h, std::nullopt);
+        }
+    }
+    for (int c = 0; c < kCastleCount; ++c) {
+        if (owners.Castles[static_cast<std::size_t>(c)] == 0) {
+            fields.Castle(c, std::nullopt);
+        }
+    }
+
+    OtherBytes others(comparison.Differences);
+    for (std::size_t i = 0; i < state.size(); ++i) {
+        if (state[i] == 1) {
+            others.Add(static_cast<FileOffset>(i), a[i], b[i]);
+        }
+    }
+    // Past the records, the files are read in pieces where they lie.
+    constexpr FileOffset kPiece = 64 * 1024;
+    for (FileOffset at = static_cast<FileOffset>(state.size()); at < common; at += kPiece) {
+        const auto length = static_cast<std::size_t>(std::min(kPiece, common - at));
+        const std::vector<std::uint8_t> before = older.ReadBytes(at, length);
+        const std::vector<std::uint8_t> after = newer.ReadBytes(at, length);
+        for (std::size_t i = 0; i < length; ++i) {
+            if (before[i] != after[i]) {
+                others.Add(at + static_cast<FileOffset>(i), before[i], after[i]);
+            }
+        }
+    }
+
+    if (comparison.SizesDiffer()) {
+        SaveDifference& size = comparison.Differences.emplace_back();
+        size.What = SaveDifference::Kind::Size;
+        size.Bytes.push_back({common, std::max(comparison.OldSize, comparison.NewSize) - common});
+        size.Field = "File size";
+        size.Old = std::to_string(comparison.OldSize) + " bytes";
+        size.New = std::to_string(comparison.NewSize) + " bytes";
+    }
+    return comparison;
+}
+
+}  // namespace oskelin
