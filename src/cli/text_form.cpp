@@ -35,8 +35,8 @@ private:
     std::string& out_;
 };
 
-// Control characters (C0, DEL and the C1 range of Latin-1) would move a terminal's cursor or
-// start an escape sequence; in text they show as "?".
+}  // namespace
+
 std::string Printable(const std::string& utf8) {
     std::string out;
     out.reserve(utf8.size());
@@ -53,6 +53,8 @@ std::string Printable(const std::string& utf8) {
     }
     return out;
 }
+
+namespace {
 
 // A name with its code beside it; a placeholder for a code outside a table holds the code already.
 struct CodeText {

@@ -11,4 +11,8 @@ namespace oskelin::dump {
 // terminal. Control characters in names show as "?".
 void WriteText(std::string& out, const SaveView& view);
 
+// UTF-8 text with its control characters (C0, DEL and the C1 range of Latin-1) shown as "?": they
+// would move a terminal's cursor or start an escape sequence.
+std::string Printable(const std::string& utf8);
+
 }  // namespace oskelin::dump

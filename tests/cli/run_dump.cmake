@@ -1,17 +1,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs the built oskelin-dump once and checks its exit status and output, for add_test:
+# Runs a built companion (oskelin-dump, oskelin-diff) once and checks its exit status and output,
+# for add_test:
 #   cmake -DPROGRAM=... [-DEMULATOR=...] -DARGS=a|b -DSTATUS=n [-DOUT=regex] [-DERR=regex]
-#         [-DUNCHANGED=file] -P run_dump.cmake
+#         [-DUNCHANGED=file|file] -P run_dump.cmake
 # The arguments are separated by "|", and "<NL>" in a pattern stands for a line break, so that
-# neither has to pass through a command line. UNCHANGED names a file whose bytes and modification
-# time must be the same afterwards.
+# neither has to pass through a command line. UNCHANGED names the files whose bytes and
+# modification times must be the same afterwards.
 string(REPLACE "|" ";" ARGS "${ARGS}")
+string(REPLACE "|" ";" UNCHANGED "${UNCHANGED}")
 string(REPLACE "<NL>" "\n" OUT "${OUT}")
 string(REPLACE "<NL>" "\n" ERR "${ERR}")
-if(UNCHANGED)
-  file(SHA256 "${UNCHANGED}" hash_before)
-  file(TIMESTAMP "${UNCHANGED}" time_before "%Y-%m-%dT%H:%M:%S" UTC)
-endif()
+foreach(file IN LISTS UNCHANGED)
+  file(SHA256 "${file}" hash_before_${file})
+  file(TIMESTAMP "${file}" time_before_${file} "%Y-%m-%dT%H:%M:%S" UTC)
+endforeach()
 
 execute_process(COMMAND ${EMULATOR} "${PROGRAM}" ${ARGS}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -28,10 +30,10 @@ endif()
 if(NOT DEFINED ERR AND NOT err STREQUAL "")
   message(FATAL_ERROR "unexpected output on standard error:\n${err}")
 endif()
-if(UNCHANGED)
-  file(SHA256 "${UNCHANGED}" hash_after)
-  file(TIMESTAMP "${UNCHANGED}" time_after "%Y-%m-%dT%H:%M:%S" UTC)
-  if(NOT hash_after STREQUAL hash_before OR NOT time_after STREQUAL time_before)
-    message(FATAL_ERROR "${UNCHANGED} changed: ${hash_before} ${time_before} -> ${hash_after} ${time_after}")
+foreach(file IN LISTS UNCHANGED)
+  file(SHA256 "${file}" hash_after)
+  file(TIMESTAMP "${file}" time_after "%Y-%m-%dT%H:%M:%S" UTC)
+  if(NOT hash_after STREQUAL hash_before_${file} OR NOT time_after STREQUAL time_before_${file})
+    message(FATAL_ERROR "${file} changed: ${hash_before_${file}} ${time_before_${file}} -> ${hash_after} ${time_after}")
   endif()
-endif()
+endforeach()

@@ -3,7 +3,9 @@
 # Checks the Windows installer as a user's machine would meet it, under Wine in a fresh prefix
 # on a virtual X display: it installs silently under Program Files with a Start menu entry, the
 # installed editor shows its main window, the installed oskelin-dump reads an installed demo
-# save, and the uninstaller leaves nothing behind in Program Files and the Start menu.
+# save, the installed oskelin-diff finds the two demo saves of one kind the same and refuses a
+# regular and a campaign save, and the uninstaller leaves nothing behind in Program Files and the
+# Start menu.
 # Usage: tests/package/windows_installer_test.sh oskelin-VERSION-setup.exe
 set -euo pipefail
 installer=$(realpath "$1")
@@ -43,7 +45,7 @@ snapshot >"$WINEPREFIX/before.txt"
 
 check "the installer runs silently" wine "$INSTALLER" /S
 installed="$program_files/Oskelin"
-for f in oskelin.exe oskelin-dump.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
+for f in oskelin.exe oskelin-dump.exe oskelin-diff.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
   libstdc++-6.dll demo/DEMO.GM1 demo/DEMO.GMC LICENSE.txt uninstall.exe; do
   check "Program Files\\Oskelin\\${f//\//\\} is installed" test -s "$installed/$f"
 done
@@ -72,6 +74,19 @@ dumps_demo_save() {
   grep -q . "$WINEPREFIX/dump.txt"
 }
 check "the installed oskelin-dump reads the installed demo save" dumps_demo_save
+
+# The same save twice: no difference, status 0; a regular and a campaign save: status 2 and why.
+compares_demo_saves() {
+  local demo='C:\Program Files\Oskelin\demo' status=0
+  wine 'C:\Program Files\Oskelin\oskelin-diff.exe' "$demo\DEMO.GM1" "$demo\DEMO.GM1" \
+    </dev/null >"$WINEPREFIX/diff.txt" 2>&1 || return 1
+  [[ ! -s "$WINEPREFIX/diff.txt" ]] || { cat "$WINEPREFIX/diff.txt"; return 1; }
+  wine 'C:\Program Files\Oskelin\oskelin-diff.exe' "$demo\DEMO.GM1" "$demo\DEMO.GMC" \
+    </dev/null >"$WINEPREFIX/diff.txt" 2>&1 || status=$?
+  cat "$WINEPREFIX/diff.txt"
+  [[ $status == 2 ]] && grep -q 'not compared' "$WINEPREFIX/diff.txt"
+}
+check "the installed oskelin-diff compares the installed demo saves" compares_demo_saves
 
 # The uninstaller copies itself away and runs from there: the Wine server, which ends a few seconds
 # after the prefix's last program, tells when it is done.

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/diff.h"
+
+#include <ostream>
+
+#include "cli/json_writer.h"
+#include "cli/save_view.h"
+#include "cli/text_form.h"
+#include "cli/version.h"
+
+namespace oskelin {
+
+void WriteDiffText(std::string& out, const SaveComparison& comparison) {
+    for (const SaveDifference& difference : comparison.Differences) {
+        out += dump::Printable(difference.Text());
+        out += '\n';
+    }
+}
+
+namespace {
+
+void WriteItem(dump::JsonWriter& json, const char* key, const std::optional<ComparedItem>& item,
+               const char* numberKey) {
+    json.Key(key);
+    if (!item) {
+        json.Null();
+        return;
+    }
+    json.BeginObject(true);
+    json.Field(numberKey, item->Number);
+    json.Field("name", item->Name);
+    json.EndObject();
+}
+
+}  // namespace
+
+void WriteDiffJson(std::string& out, const SaveComparison& comparison) {
+    dump::JsonWriter json(out);
+    json.BeginObject();
+    json.Field("format", kDiffJsonFormat);
+    json.Key("differences");
+    json.BeginArray();
+    for (const SaveDifference& difference : comparison.Differences) {
+        json.BeginObject(true);
+        json.Field("offset", difference.Bytes.front().First);
+        json.Field("length", difference.Bytes.front().Length);
+        json.Key("runs");
+        json.BeginArray();
+        for (const ByteRange& run : difference.Bytes) {
+            json.BeginObject(true);
+            json.Field("offset", run.First);
+            json.Field("length", run.Length);
+            json.EndObject();
+        }
+        json.EndArray();
+        WriteItem(json, "player", difference.Player, "number");
+        WriteItem(json, "hero", difference.Hero, "id");
+        WriteItem(json, "castle", difference.Castle, "id");
+        json.Key("field");
+        if (difference.What == SaveDifference::Kind::OtherBytes) {
+            json.Null();
+        } else {
+            json.Value(difference.Field);
+        }
+        json.Field("old", difference.Old);
+        json.Field("new", difference.New);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+    json.Finish();
+}
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: oskelin-diff [--json] OLD NEW\n"
+    "Prints what differs between two saved games of one kind (.GM1 or .GMC): each value by its\n"
+    "player, record and field with both values as the editor shows them, then the bytes outside\n"
+    "every field, then the size. Both files are opened read-only and never changed.\n"
+    "\n"
+    "  --json     print one JSON object instead of text\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the version and exit\n"
+    "\n"
+    "Exit status: 0 the saves are the same, 1 they differ, 2 trouble (a file that cannot be\n"
+    "read, a usage error, or a regular and a campaign save).\n";
+
+int Trouble(std::ostream& err, const std::string& message) {
+    err << "oskelin-diff: " << message << "\n";
+    return kDiffTrouble;
+}
+
+int UsageError(std::ostream& err, const std::string& message) {
+    err << "oskelin-diff: " << message << "\n" << kUsage;
+    return kDiffTrouble;
+}
+
+}  // namespace
+
+int RunDiff(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    bool asJson = false;
+    std::vector<std::string> files;
+    bool optionsEnded = false;
+    for (const std::string& arg : args) {
+        if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-') {
+            files.push_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--help" || arg == "-h") {
+            out << kUsage;
+            return out ? kDiffSame : kDiffTrouble;
+        } else if (arg == "--version") {
+            out << "oskelin-diff " << cli::kVersionText << "\n";
+            return out ? kDiffSame : kDiffTrouble;
+        } else if (arg == "--json") {
+            asJson = true;
+        } else {
+            return UsageError(err, "unknown option " + arg);
+        }
+    }
+    if (files.size() != 2) {
+        return UsageError(
+            err, files.size() < 2 ? "two files are needed, the old one and the new one" : "two files at a time");
+    }
+
+    std::string text;
+    bool same = false;
+    try {
+        SavedGame older;
+        older.OpenReadOnly(files[0]);
+        SavedGame newer;
+        newer.OpenReadOnly(files[1]);
+        if (older.Kind() != newer.Kind()) {
+            return Trouble(err, files[0] + " is a " + dump::KindText(older.Kind()) + " save and " + files[1] + " a " +
+                                    dump::KindText(newer.Kind()) +
+                                    " save: a regular and a campaign save are not compared");
+        }
+        Vocabulary tables;
+        tables.FillAtStartUp();
+        tables.HeroNames.Fill();
+        const SaveComparison comparison = CompareSaves(older, newer, tables);
+        same = comparison.Same();
+        if (asJson) {
+            WriteDiffJson(text, comparison);
+        } else {
+            WriteDiffText(text, comparison);
+        }
+    } catch (const FileError& error) {
+        return Trouble(err, error.what());
+    }
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    if (!out) {
+        return Trouble(err, "cannot write to standard output");
+    }
+    return same ? kDiffSame : kDiffDifferent;
+}
+
+}  // namespace oskelin
