@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How long the comparison of two full-size saves takes, from opening both files to the finished
+// text or JSON (the process start and the tables aside): two saves a turn apart, and two saves
+// in which every record differs, the most a comparison names.
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cli/diff.h"
+#include "format/kingdoms.h"
+#include "support/save_builder.h"
+#include "vocabulary/castle_types.h"
+
+namespace {
+
+using namespace oskelin;
+using oskelin::testing::SaveBuilder;
+using oskelin::testing::TempSave;
+
+// Six players with eight heroes each (ids 0 to 47) and all 36 castles named and owned; every
+// record holds the random bytes of the seed.
+std::vector<std::uint8_t> FullSave(std::uint32_t seed) {
+    SaveBuilder builder(FileKind::Regular, SaveBuilder::kDefaultSize, seed);
+    for (int p = 0; p < kMaxPlayers; ++p) {
+        std::vector<std::uint8_t> heroes;
+        for (int h = 0; h < kHeroCellsPerKingdom; ++h) {
+            heroes.push_back(static_cast<std::uint8_t>(p * kHeroCellsPerKingdom + h));
+        }
+        builder.Player("Player" + std::to_string(p + 1), heroes);
+    }
+    for (int c = 0; c < kCastleCount; ++c) {
+        builder.Castle("Castle " + std::to_string(c), static_cast<std::uint8_t>(c % kMaxPlayers),
+                       static_cast<std::uint8_t>(c % CastleTypeTable::kSize));
+    }
+    return builder.Bytes();
+}
+
+// The same save after a turn: some two hundred bytes changed here and there.
+std::vector<std::uint8_t> AfterATurn(std::vector<std::uint8_t> save) {
+    std::mt19937 random(11);
+    for (int i = 0; i < 200; ++i) {
+        save[random() % save.size()] ^= static_cast<std::uint8_t>(1 + random() % 255);
+    }
+    return save;
+}
+
+// Never destroyed while benchmarks may still run; the folders go with the process's end.
+const TempSave& Old() {
+    static const TempSave* save = new TempSave(FullSave(3), "OLD.GM1");
+    return *save;
+}
+const TempSave& Turned() {
+    static const TempSave* save = new TempSave(AfterATurn(FullSave(3)), "TURNED.GM1");
+    return *save;
+}
+const TempSave& Other() {
+    static const TempSave* save = new TempSave(FullSave(4), "OTHER.GM1");
+    return *save;
+}
+
+void CompareFullSaves(benchmark::State& state) {
+    const TempSave& newer = state.range(0) == 0 ? Turned() : Other();
+    const bool json = state.range(1) != 0;
+    Vocabulary tables;
+    tables.FillAtStartUp();
+    tables.HeroNames.Fill();
+    std::string out;
+    std::size_t differences = 0;
+    for (auto _ : state) {
+        SavedGame older;
+        older.OpenReadOnly(Old().Path());
+        SavedGame is;
+        is.OpenReadOnly(newer.Path());
+        const SaveComparison comparison = CompareSaves(older, is, tables);
+        out.clear();
+        if (json) {
+            WriteDiffJson(out, comparison);
+        } else {
+            WriteDiffText(out, comparison);
+        }
+        differences = comparison.Differences.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["differences"] = static_cast<double>(differences);
+    state.counters["output_bytes"] = static_cast<double>(out.size());
+}
+BENCHMARK(CompareFullSaves)
+    ->Name("comparison of two full-size saves")
+    ->ArgNames({"every_record", "json"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
