@@ -19,12 +19,14 @@
 #include <QTreeWidget>
 #include <exception>
 
+#include "app/compare_form.h"
 #include "app/edit_menu.h"
 #include "app/program_state.h"
 #include "editing/status_texts.h"
 #include "editors/castle/castle_editor.h"
 #include "editors/hero/hero_editor.h"
 #include "editors/resources/resource_editor.h"
+#include "records/save_compare.h"
 #include "ui/blue_label.h"
 #include "ui/branch_signs.h"
 #include "ui/file_dialog.h"
@@ -143,6 +145,11 @@ void MainForm::BuildMenus() {
     // Undo and Redo write like an Update: the stamp after their writes is the program's own.
     editMenu_ = new EditMenu(*this, state_.Game, state_.Tables,
                              [this](const OwnWrites& writes) { outlineStamp_ = writes.Follow(outlineStamp_); });
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    tools->setObjectName(QStringLiteral("MenuTools"));
+    menuToolsCompare_ = tools->addAction(tr("Co&mpare With..."), this, &MainForm::CompareWith);
+    menuToolsCompare_->setObjectName(QStringLiteral("MenuToolsCompare"));
+    menuToolsCompare_->setEnabled(false);
     QAction* help = menuBar()->addAction(QStringLiteral("Help"), this, &MainForm::ShowHelp);
     help->setObjectName(QStringLiteral("MenuHelp"));
 }
@@ -282,6 +289,7 @@ void MainForm::OpenChosenPath(const std::string& path) {
     outlineFile_ = state_.Game.Identity();
     statusBar_->SetText(4, CurrentFileText(state_.Game));
     menuFileClose_->setEnabled(true);
+    menuToolsCompare_->setEnabled(true);
     helpText1_->setText(kHint1);
     helpText2_->setText(kHint2);
     BuildOutline(state_, *outline_, tags_);
@@ -343,6 +351,7 @@ void MainForm::CloseFile() {
 void MainForm::ShowNoFileState() {
     statusBar_->SetText(4, QStringLiteral("Current File: None"));
     menuFileClose_->setEnabled(false);
+    menuToolsCompare_->setEnabled(false);
     helpText1_->clear();
     helpText2_->clear();
     ClearOutline(*outline_, tags_);
@@ -361,6 +370,42 @@ void MainForm::ShowHelp() {
     }
     helpWindow_->show();
     helpWindow_->raise();
+}
+
+void MainForm::CompareWith() {
+    if (!state_.Game.IsOpen()) {
+        return;
+    }
+    // The open save's kind first, as the only kind it can be compared with.
+    QStringList filters{QStringLiteral("Regular (*.GM1)"), QStringLiteral("CAMPAIGN (*.GMC)")};
+    if (state_.Game.Kind() == FileKind::Campaign) {
+        filters.swapItemsAt(0, 1);
+    }
+    const std::optional<QString> chosen =
+        ChooseFileToOpen(this, {QStringLiteral("CompareOpenDlog"), tr("Compare With Saved Game"), filters});
+    if (!chosen || chosen->trimmed().isEmpty()) {
+        return;
+    }
+    try {
+        // Read-only: comparing writes nothing, to either file.
+        SavedGame other;
+        other.OpenReadOnly(FileLayerPath(*chosen));
+        if (other.Kind() != state_.Game.Kind()) {
+            const QString regular = ShownPath(other.Kind() == FileKind::Regular ? other.Path() : state_.Game.Path());
+            const QString campaign = ShownPath(other.Kind() == FileKind::Campaign ? other.Path() : state_.Game.Path());
+            ShowMessage(this, tr("%1 is a regular save and %2 a campaign save. A regular and a campaign save are "
+                                 "not compared: their records lie at other places.")
+                                  .arg(QFileInfo(regular).fileName(), QFileInfo(campaign).fileName()));
+            return;
+        }
+        const SaveComparison comparison = CompareSaves(state_.Game, other, state_.Tables);
+        if (compareForm_ == nullptr) {
+            compareForm_ = new CompareForm(this);
+        }
+        compareForm_->ShowFor(comparison, state_.Game.Path(), other.Path());
+    } catch (const std::exception& error) {
+        ShowMessage(this, ShownError(error));
+    }
 }
 
 void MainForm::EndProgram() { close(); }

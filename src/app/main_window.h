@@ -18,6 +18,7 @@ struct ProgramState;
 class StatusPanels;
 class EditorWindow;
 class EditMenu;
+class CompareForm;
 class ResourceEditor;
 class CastleEditor;
 class HeroEditor;
@@ -36,6 +37,9 @@ public:
     void OpenPath(const QString& path);
     void CloseFile();
     void ShowHelp();
+    // Tools > Compare With: asks for another save and shows what differs between the open save and
+    // it, or says why it cannot. Writes nothing, to either file.
+    void CompareWith();
     void EndProgram();
     void EditSelectedLine();
 
@@ -72,6 +76,8 @@ private:
     FileIdentity outlineFile_;  // the file the outline was built from
     QAction* menuFileClose_ = nullptr;
     EditMenu* editMenu_ = nullptr;
+    QAction* menuToolsCompare_ = nullptr;
+    CompareForm* compareForm_ = nullptr;  // made when first shown
     QTreeWidget* outline_ = nullptr;
     bool expandingAll_ = false;  // "*" is opening lines below the selected one
     QLabel* helpText1_ = nullptr;

@@ -144,7 +144,8 @@ private slots:
         for (QAction* action : form_->menuBar()->actions()) {
             titles.append(action->text());
         }
-        QCOMPARE(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("Help")}));
+        QCOMPARE(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Tools"),
+                                      QStringLiteral("Help")}));
         auto* edit = Child<QMenu>(form_.get(), QStringLiteral("MenuEditMain"));
         QCOMPARE(edit->title(), QStringLiteral("&Edit"));
         const QList<QAction*> items = edit->actions();
