@@ -40,12 +40,8 @@ static_assert(InFileOrder(kFields));
 
 // The resources as numbers; each fits its field's width (kResourceFields).
 struct KingdomResources {
-    std::int32_t Lumber = 0;
-    std::int32_t Mercury = 0;
-    std::int32_t Ore = 0;
-    std::int32_t Sulfur = 0;
-    std::int32_t Crystal = 0;
-    std::int32_t Gems = 0;
+    // The six words, then the gold dword.
+    std::int32_t Lumber = 0, Mercury = 0, Ore = 0, Sulfur = 0, Crystal = 0, Gems = 0;
     std::int32_t Gold = 0;
 
     bool operator==(const KingdomResources&) const = default;
