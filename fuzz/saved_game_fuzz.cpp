@@ -347,12 +347,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Vocabulary tables = [] {
-        Vocabulary v;
-        v.FillAtStartUp();
-        v.HeroNames.Fill();  // the program fills it on every open; its contents never change
-        return v;
-    }();
+    static const Vocabulary tables;
     static MemoryFileAccess memory;
     const bool regular = size > 0 && (data[0] & 1) == 0;
     const std::string name = regular ? "FUZZ.GM1" : "FUZZ.GMC";

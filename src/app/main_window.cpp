@@ -112,9 +112,6 @@ MainForm::MainForm(ProgramState& state) : state_(state) {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(TwipsToPixels(kLeft), TwipsToPixels(kTop));
     setAcceptDrops(true);
-
-    // Start-up: the fixed tables, in the program's order. No file is open yet.
-    state_.Tables.FillAtStartUp();
 }
 
 MainForm::~MainForm() {
@@ -424,7 +421,7 @@ void MainForm::EditSelectedLine() {
         case OutlineTag::Kind::Hero:
             target.PlayerNumber = tag.OwnerPlayer;
             target.ItemName = state_.Tables.HeroNames.NameOf(tag.ItemId);
-            target.RecordOffset = state_.Heroes.OffsetOf(tag.ItemId).value_or(0);
+            target.RecordOffset = state_.Scan.Heroes.OffsetOf(tag.ItemId).value_or(0);
             if (heroEditor_ == nullptr) {
                 heroEditor_ = new HeroEditor(state_.Game, state_.Tables);
                 FollowEditor(heroEditor_);
@@ -432,7 +429,7 @@ void MainForm::EditSelectedLine() {
             editor = heroEditor_;
             break;
         case OutlineTag::Kind::Castle: {
-            const CastleDirectoryEntry& entry = state_.Castles.Entries.at(static_cast<std::size_t>(tag.ItemId));
+            const CastleDirectoryEntry& entry = state_.Scan.Castles.Entries.at(static_cast<std::size_t>(tag.ItemId));
             target.PlayerNumber = tag.OwnerPlayer;
             target.ItemName = entry.Name;
             target.RecordOffset = entry.Offset;
@@ -455,7 +452,7 @@ void MainForm::EditSelectedLine() {
             return;
     }
     if (target.PlayerNumber >= 1 && target.PlayerNumber <= kMaxPlayers) {
-        target.PlayerName = state_.Kingdoms.Player(target.PlayerNumber).KingdomName;
+        target.PlayerName = state_.Scan.Kingdoms.Player(target.PlayerNumber).KingdomName;
     }
     // The Edit menu and the history name an Update as the outline names its line.
     target.UpdateName = tag.Tag == OutlineTag::Kind::Resources

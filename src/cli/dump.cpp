@@ -101,9 +101,7 @@ int RunDump(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
     DumpedFile dumped;
     try {
-        Vocabulary tables;
-        tables.FillAtStartUp();
-        tables.HeroNames.Fill();
+        const Vocabulary tables;
         dumped = DumpFile(files.front(), tables, out, format);
     } catch (const FileError& error) {
         err << "oskelin-dump: " << error.what() << "\n";

@@ -96,8 +96,7 @@ TEST_P(UpdateHistoryTest, NamesEveryChangedFieldWithItsOldAndNewValue) {
         const RecordedUpdate update(game, "the update", c.Record);
         c.Write(game);
     }
-    Vocabulary tables;
-    tables.FillAtStartUp();
+    const Vocabulary tables;
     ASSERT_EQ(game.Journal().Entries().size(), 1U);
     EXPECT_THAT(DescribeUpdate(game.Journal().Entries()[0], FileKind::Regular, tables), ElementsAreArray(c.Lines));
 }
@@ -217,8 +216,7 @@ TEST_P(NegativeCountHistoryTest, ShowsTheCountAsTheEditorShowsIt) {
             WriteHeroTroops(game, kHero, troops);
         }
     }
-    Vocabulary tables;
-    tables.FillAtStartUp();
+    const Vocabulary tables;
     EXPECT_THAT(DescribeUpdate(game.Journal().Entries().at(0), FileKind::Regular, tables), ElementsAreArray(c.Lines));
 }
 

@@ -47,10 +47,10 @@ public:
     }
     EditTarget HeroTarget(int heroId, int player) const {
         const std::string name = state_->Tables.HeroNames.NameOf(heroId);
-        return {player, PlayerName(player), name, state_->Heroes.OffsetOf(heroId).value_or(0), name};
+        return {player, PlayerName(player), name, state_->Scan.Heroes.OffsetOf(heroId).value_or(0), name};
     }
     EditTarget CastleTarget(int castleId, int player) const {
-        const CastleDirectoryEntry& entry = state_->Castles.Entries.at(static_cast<std::size_t>(castleId));
+        const CastleDirectoryEntry& entry = state_->Scan.Castles.Entries.at(static_cast<std::size_t>(castleId));
         return {player, PlayerName(player), entry.Name, entry.Offset, entry.Name};
     }
 
@@ -106,7 +106,7 @@ private:
         return bytes;
     }
     std::string PlayerName(int player) const {
-        return player >= 1 && player <= kMaxPlayers ? state_->Kingdoms.Player(player).KingdomName : std::string();
+        return player >= 1 && player <= kMaxPlayers ? state_->Scan.Kingdoms.Player(player).KingdomName : std::string();
     }
     std::unique_ptr<Form> MakeForm() {
         if constexpr (std::is_constructible_v<Form, SavedGame&, const Vocabulary&>) {
