@@ -26,11 +26,13 @@
 #include "format/castle_record.h"
 #include "format/hero_record.h"
 #include "format/kingdoms.h"
+#include "support/file_access_doubles.h"
 #include "support/save_builder.h"
 
 namespace {
 
 using namespace oskelin;
+using oskelin::testing::MemoryFileAccess;
 
 [[noreturn]] void Broken(const char* what) {
     std::fprintf(stderr, "dump_fuzz: %s\n", what);

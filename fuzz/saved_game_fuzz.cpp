@@ -29,11 +29,13 @@
 #include "format/kingdom_resources.h"
 #include "format/kingdoms.h"
 #include "format/saved_game.h"
+#include "support/file_access_doubles.h"
 #include "vocabulary/vocabulary.h"
 
 namespace {
 
 using namespace oskelin;
+using oskelin::testing::MemoryFileAccess;
 
 [[noreturn]] void Broken(const char* what, FileOffset where) {
     std::fprintf(stderr, "saved_game_fuzz: %s (offset %lld)\n", what, static_cast<long long>(where));

@@ -11,6 +11,7 @@
 #include "app/program_state.h"
 #include "one_player_save.h"
 #include "support/app_driver.h"
+#include "support/file_access_doubles.h"
 #include "support/gui_driver.h"
 #include "support/window_checks.h"
 #include "ui/status_panels.h"

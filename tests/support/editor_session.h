@@ -28,7 +28,7 @@ public:
     // `keepBytes`: cut the file to this many bytes before opening it (0 keeps it whole).
     explicit EditorSession(const SaveBuilder& save, std::size_t keepBytes = 0)
         : bytes_(Trimmed(save.Bytes(), keepBytes)),
-          save_(bytes_, save.Kind() == FileKind::Regular ? "SAVE1.GM1" : "SAVE1.GMC"),
+          save_(bytes_, SaveFileName(save.Kind())),
           state_(std::make_unique<ProgramState>()),
           main_(std::make_unique<QWidget>()) {
         OpenForEditing(*state_, save_.Path());

@@ -11,10 +11,10 @@
 #include <memory>
 #include <set>
 
-#include "format/file_access.h"
 #include "format/kingdom_resources.h"
 #include "format/saved_game.h"
 #include "support/editor_session.h"
+#include "support/file_access_doubles.h"
 #include "support/gui_driver.h"
 #include "support/save_builder.h"
 #include "ui/spin_button.h"
