@@ -59,6 +59,8 @@ constexpr int kStatusHeight = 405;
 const QString kCaption = QStringLiteral("            Oskelin - Ver %1    Main Screen").arg(QLatin1String(kVersionText));
 const QString kHint1 = QStringLiteral("Use Plus and Minus signs to Expand and Contract List");
 const QString kHint2 = QStringLiteral("Double Click on Hero, Castle or Resource to Edit");
+// The name of the program's maker, which the main window shows in the middle of its status bar.
+const QString kMakerName = QStringLiteral("Tarnwell");
 
 QLabel* MakeTitleLabel(QWidget* parent, const QString& name, const QString& text) {
     return MakeBlueLabel(parent, name, text, SansSerif(12, true));
@@ -102,12 +104,12 @@ MainForm::MainForm(ProgramState& state) : state_(state) {
     BuildToolbar(client);
     BuildControls(client);
 
-    statusBar_ = new StatusPanels({{StatusPanels::Kind::Date, 1000},
-                                   {StatusPanels::Kind::Time, 1000},
-                                   {StatusPanels::Kind::CentredText, 4700},
-                                   {StatusPanels::Kind::Text, 2200}},
+    statusBar_ = new StatusPanels({{StatusPanel::Date, 1000},
+                                   {StatusPanel::Time, 1000},
+                                   {StatusPanel::Maker, 4700, StatusPanels::Align::Centred},
+                                   {StatusPanel::File, 2200}},
                                   kStatusHeight, this);
-    statusBar_->SetText(3, QStringLiteral("Tarnwell"));
+    statusBar_->SetText(StatusPanel::Maker, kMakerName);
     setStatusBar(statusBar_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(TwipsToPixels(kLeft), TwipsToPixels(kTop));
@@ -277,7 +279,7 @@ void MainForm::OpenChosenPath(const std::string& path) {
     // The save derives the stem from the name; should the open fail, the panel says "None".
     outlineStamp_ = OpenAndScan(state_, path);
     outlineFile_ = state_.Game.Identity();
-    statusBar_->SetText(4, CurrentFileText(state_.Game));
+    statusBar_->SetText(StatusPanel::File, CurrentFileText(state_.Game));
     menuFileClose_->setEnabled(true);
     helpText1_->setText(kHint1);
     helpText2_->setText(kHint2);
@@ -338,7 +340,7 @@ void MainForm::CloseFile() {
 }
 
 void MainForm::ShowNoFileState() {
-    statusBar_->SetText(4, QStringLiteral("Current File: None"));
+    statusBar_->SetText(StatusPanel::File, QStringLiteral("Current File: None"));
     menuFileClose_->setEnabled(false);
     helpText1_->clear();
     helpText2_->clear();
@@ -400,7 +402,7 @@ void MainForm::FollowEditor(EditorWindow* editor) {
     connect(editor, &EditorWindow::editFinished, this, [this, editor] {
         outlineStamp_ = editor->Written().Follow(outlineStamp_);
         // An editor may have reopened the save at its path, and found it read-only.
-        statusBar_->SetText(4, CurrentFileText(state_.Game));
+        statusBar_->SetText(StatusPanel::File, CurrentFileText(state_.Game));
         editMenu_->Refresh();
         show();
     });

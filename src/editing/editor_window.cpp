@@ -48,8 +48,8 @@ void EditorWindow::showEvent(QShowEvent* event) {
         // between makes Update ask rather than write over it.
         seen_.Remember(game_, ShownBytes());
         if (status_ != nullptr) {
-            status_->SetText(3, CurrentPlayerText(target_.PlayerName));
-            status_->SetText(4, CurrentFileText(game_));
+            status_->SetText(StatusPanel::Player, CurrentPlayerText(target_.PlayerName));
+            status_->SetText(StatusPanel::File, CurrentFileText(game_));
         }
         ReadFromFile();
     } catch (const std::exception& error) {
@@ -65,7 +65,7 @@ WriteOutcome EditorWindow::WriteUnlessRefused(const std::function<void()>& write
     update.HearPathFollowed([this] {
         if (status_ != nullptr) {
             // A save renamed over the open one may have opened read-only.
-            status_->SetText(4, CurrentFileText(game_));
+            status_->SetText(StatusPanel::File, CurrentFileText(game_));
         }
     });
     const WriteOutcome outcome = WriteWithPrompt(this, game_, update);

@@ -93,7 +93,7 @@ protected:
     // Gives the window every editor's client area: fixed, or as the starting size of a window
     // the user may resize.
     void UseEditorSize(bool resizable);
-    // The status bar whose panel 3 shows the player and panel 4 the file on every showing.
+    // The status bar whose player and file panels show the target's player and the save on every showing.
     void UseStatusPanels(StatusPanels* panels) { status_ = panels; }
 
     void showEvent(QShowEvent* event) override;

@@ -89,13 +89,13 @@ private:
     void ExpectMainWindowWithSave(const QStringList& lines) {
         QTRY_VERIFY(form_->isVisible());
         QVERIFY(state_->Game.IsOpen());
-        QCOMPARE(Status()->Text(4), QStringLiteral("Current File: SAVE1"));
+        QCOMPARE(Status()->Text(StatusPanel::File), QStringLiteral("Current File: SAVE1"));
         QCOMPARE(OutlineLines(*Outline()), lines);
     }
     void ExpectNoFileState() {
         QTRY_VERIFY(form_->isVisible());
         QVERIFY(!state_->Game.IsOpen());
-        QCOMPARE(Status()->Text(4), QStringLiteral("Current File: None"));
+        QCOMPARE(Status()->Text(StatusPanel::File), QStringLiteral("Current File: None"));
         QVERIFY(!Child<QAction>(form_.get(), QStringLiteral("MenuFileClose"))->isEnabled());
         QCOMPARE(Outline()->topLevelItemCount(), 0);
         QVERIFY(form_->Tags().empty());

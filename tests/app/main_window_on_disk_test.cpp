@@ -87,7 +87,7 @@ class MainWindowOnDiskTest : public MainWindowHarness {
 
 private:
     QString FilePanel(QWidget* window) {
-        return Child<StatusPanels>(window, QStringLiteral("StatusBar1"))->Text(4);
+        return Child<StatusPanels>(window, QStringLiteral("StatusBar1"))->Text(StatusPanel::File);
     }
     void Open() {
         save_ = std::make_unique<TempSave>(OnePlayerSave(), "SAVE1.GM1");

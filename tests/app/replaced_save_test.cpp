@@ -137,7 +137,7 @@ private:
     }
 
     QString FilePanel(QWidget* window) {
-        return Child<StatusPanels>(window, QStringLiteral("StatusBar1"))->Text(4);
+        return Child<StatusPanels>(window, QStringLiteral("StatusBar1"))->Text(StatusPanel::File);
     }
 
 private slots:
