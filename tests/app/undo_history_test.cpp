@@ -23,6 +23,7 @@
 #include "format/castle_record.h"
 #include "format/kingdom_resources.h"
 #include "support/app_driver.h"
+#include "support/file_access_doubles.h"
 #include "support/gui_driver.h"
 #include "support/main_window_harness.h"
 #include "support/save_builder.h"
