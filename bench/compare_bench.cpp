@@ -64,9 +64,7 @@ const TempSave& Other() {
 void CompareFullSaves(benchmark::State& state) {
     const TempSave& newer = state.range(0) == 0 ? Turned() : Other();
     const bool json = state.range(1) != 0;
-    Vocabulary tables;
-    tables.FillAtStartUp();
-    tables.HeroNames.Fill();
+    const Vocabulary tables;
     std::string out;
     std::size_t differences = 0;
     for (auto _ : state) {

@@ -65,9 +65,7 @@ private:
 void DumpFullSave(benchmark::State& state) {
     const DumpFormat format = state.range(0) == 0 ? DumpFormat::Text : DumpFormat::Json;
     const std::string path = FullSave().Path();
-    Vocabulary tables;
-    tables.FillAtStartUp();
-    tables.HeroNames.Fill();
+    const Vocabulary tables;
     CountingBuffer sink;
     std::ostream out(&sink);
     for (auto _ : state) {

@@ -28,11 +28,13 @@
 #include "cli/diff.h"
 #include "dump_fuzz_checks.h"
 #include "format/kingdoms.h"
+#include "support/file_access_doubles.h"
 #include "support/save_builder.h"
 
 namespace {
 
 using namespace oskelin;
+using oskelin::testing::MemoryFileAccess;
 using Bytes = std::vector<std::uint8_t>;
 
 [[noreturn]] void Broken(const char* what) {
@@ -114,12 +116,7 @@ void RequireExactCoverage(const SaveComparison& comparison, const Bytes& older, 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const Vocabulary tables = [] {
-        Vocabulary v;
-        v.FillAtStartUp();
-        v.HeroNames.Fill();
-        return v;
-    }();
+    static const Vocabulary tables;
     if (size < 7) {
         return 0;
     }

@@ -26,11 +26,13 @@
 #include "format/castle_record.h"
 #include "format/hero_record.h"
 #include "format/kingdoms.h"
+#include "support/file_access_doubles.h"
 #include "support/save_builder.h"
 
 namespace {
 
 using namespace oskelin;
+using oskelin::testing::MemoryFileAccess;
 
 [[noreturn]] void Broken(const char* what) {
     std::fprintf(stderr, "dump_fuzz: %s\n", what);
@@ -183,12 +185,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const Vocabulary tables = [] {
-        Vocabulary v;
-        v.FillAtStartUp();
-        v.HeroNames.Fill();
-        return v;
-    }();
+    static const Vocabulary tables;
     const bool regular = size > 0 && (data[0] & 1) == 0;
     const std::string path = regular ? "FUZZ.GM1" : "FUZZ.GMC";
     MemoryFileAccess files;

@@ -29,11 +29,13 @@
 #include "format/kingdom_resources.h"
 #include "format/kingdoms.h"
 #include "format/saved_game.h"
+#include "support/file_access_doubles.h"
 #include "vocabulary/vocabulary.h"
 
 namespace {
 
 using namespace oskelin;
+using oskelin::testing::MemoryFileAccess;
 
 [[noreturn]] void Broken(const char* what, FileOffset where) {
     std::fprintf(stderr, "saved_game_fuzz: %s (offset %lld)\n", what, static_cast<long long>(where));
@@ -347,12 +349,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Vocabulary tables = [] {
-        Vocabulary v;
-        v.FillAtStartUp();
-        v.HeroNames.Fill();  // the program fills it on every open; its contents never change
-        return v;
-    }();
+    static const Vocabulary tables;
     static MemoryFileAccess memory;
     const bool regular = size > 0 && (data[0] & 1) == 0;
     const std::string name = regular ? "FUZZ.GM1" : "FUZZ.GMC";

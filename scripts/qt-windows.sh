@@ -6,7 +6,9 @@
 # "offscreen" platform plugins and the Windows style, as shared libraries. The result is
 # installed into a cache folder outside any work tree, named by the Qt version, the mingw-w64
 # version and a hash of the configure options and patches; a second run finds it and does
-# nothing. Progress goes to standard error, the installed prefix to standard output.
+# nothing. A copy of that folder packed beside the project, in ../shared/cache, is unpacked
+# instead of building when its name and checksum match (see below). Progress goes to standard
+# error, the installed prefix to standard output.
 # OSKELIN_QT_WINDOWS_CACHE chooses the folder that holds the cached builds (by default
 # /var/cache/oskelin, or ~/.cache/oskelin for a user who may not write there);
 # OSKELIN_QT_WINDOWS_JOBS the build's parallel jobs (default 2).
@@ -74,9 +76,77 @@ fi
 
 work=$cache/.work-$key
 rm -rf "$work" "$prefix"
-mkdir -p "$work" "$prefix"
+mkdir -p "$work"
 trap 'rm -rf "$work"' EXIT
 total=$SECONDS
+
+# The project's mingw-w64 toolchain, linking the C++ runtime as DLLs as Qt's own DLLs do. Kept in
+# the prefix: Qt's installed toolchain file loads it from there.
+shared_toolchain() {
+  echo "set(OSKELIN_MINGW_SHARED_RUNTIME ON)"
+  cat "$root/cmake/mingw-w64.cmake"
+}
+
+# The folder this script installs, packed from inside the cache folder where it was built
+# (tar -cJf NAME.tar.xz NAME) with its checksum beside it (NAME.tar.xz.sha256), may stand in the
+# shared folder beside the project. Its name carries the versions and the key, so only a build
+# with the same options, targets and patches has it. A few of its files name the folder it was
+# built in, absolutely (CMake's toolchain file, pkg-config's files) or relative to /usr
+# (bin/target_qt.conf), so it is used only when that folder is this prefix. Sets why_not and
+# fails when the archive is not used.
+archives=$(cd "$root/.." && pwd)/shared/cache
+name=${prefix##*/}
+archive=$archives/$name.tar.xz
+unpack_archive() {
+  if [[ ! -f $archive ]]; then
+    why_not="there is no $name.tar.xz in $archives"
+    return 1
+  fi
+  local expected="" actual
+  if [[ ! -f $archive.sha256 ]]; then
+    why_not="$name.tar.xz has no $name.tar.xz.sha256 beside it"
+    return 1
+  fi
+  read -r expected _ <"$archive.sha256"
+  actual=$(sha256sum <"$archive")
+  if [[ -z $expected || ${actual%% *} != "$expected" ]]; then
+    why_not="$name.tar.xz does not match the checksum in $name.tar.xz.sha256"
+    return 1
+  fi
+  # Called as a condition, so set -e does not stop at a failing step here: each one is checked.
+  mkdir -p "$work/archive"
+  if ! tar -xJf "$archive" -C "$work/archive" --no-same-owner 2>"$work/unpack.log"; then
+    why_not="$name.tar.xz could not be unpacked: $(head -n 1 "$work/unpack.log")"
+    return 1
+  fi
+  local unpacked=$work/archive/$name built_in=""
+  if [[ ! -f $unpacked/.complete || ! -f $unpacked/lib/pkgconfig/Qt6Core.pc ]]; then
+    why_not="$name.tar.xz holds no complete $name folder"
+    return 1
+  fi
+  built_in=$(sed -n 's/^prefix=//p' "$unpacked/lib/pkgconfig/Qt6Core.pc")
+  if [[ $built_in != "$prefix" ]]; then
+    why_not="the files in $name.tar.xz name the folder $built_in, and this build's is $prefix"
+    return 1
+  fi
+  if ! cmp -s <(shared_toolchain) "$unpacked/lib/cmake/mingw-w64-shared.cmake"; then
+    why_not="$name.tar.xz was built with another cmake/mingw-w64.cmake"
+    return 1
+  fi
+  if ! mv "$unpacked" "$prefix"; then
+    why_not="the unpacked folder could not be moved to $prefix"
+    return 1
+  fi
+}
+if unpack_archive; then
+  say "unpacked from the cache archive $name.tar.xz"
+  say "Qt for Windows took $((SECONDS - total)) s in all; $(du -sh "$prefix" | cut -f1) in $prefix"
+  echo "$prefix"
+  exit 0
+fi
+rm -rf "$work/archive"
+say "building from source because $why_not"
+mkdir -p "$prefix"
 
 say "fetching qt6-base $qt_version"
 start=$SECONDS
@@ -102,14 +172,9 @@ for patch in "${patches[@]}"; do
 done
 say "fetched and unpacked in $((SECONDS - start)) s"
 
-# The project's mingw-w64 toolchain, linking the C++ runtime as DLLs as Qt's own DLLs do. Kept in
-# the prefix: Qt's installed toolchain file loads it from there.
 mkdir -p "$prefix/lib/cmake"
 toolchain=$prefix/lib/cmake/mingw-w64-shared.cmake
-{
-  echo "set(OSKELIN_MINGW_SHARED_RUNTIME ON)"
-  cat "$root/cmake/mingw-w64.cmake"
-} >"$toolchain"
+shared_toolchain >"$toolchain"
 
 say "configuring"
 start=$SECONDS

@@ -3,7 +3,8 @@
 # Installs, from Debian's packages, whatever the build, the tests, the screenshots and the
 # Debian package with its checks need; with the argument "windows", also the Windows
 # cross-build's toolchain, Wine, NSIS and Qt built for Windows (scripts/windows.sh; Qt's build,
-# scripts/qt-windows.sh, takes tens of minutes the first time); with "icons", the SVG renderer
+# scripts/qt-windows.sh, takes tens of minutes the first time, seconds when it unpacks the
+# archive of that build from ../shared/cache); with "icons", the SVG renderer
 # that draws the program's PNG pictures again (tools/icons/make_icons.sh). Does nothing when
 # everything is already present.
 set -euo pipefail

@@ -13,7 +13,7 @@ shots=$(realpath "$2")
 export INSTALLER=$installer SHOTS=$shots
 
 WINEPREFIX=$(mktemp -d)
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 cleanup() {
   wineserver -k 2>/dev/null || true
   rm -rf "$WINEPREFIX"
@@ -25,8 +25,12 @@ cat >"$WINEPREFIX/drive.sh" <<'DRIVE'
 # Runs inside xvfb-run.
 set -euo pipefail
 log=$WINEPREFIX/drive.log
+# A new prefix's first start, and then the installer's session, go on for a few seconds after the
+# program returns; the editor starts after both have ended, not into a session Wine winds down.
 wineboot --init </dev/null >>"$log" 2>&1
+wineserver -w
 wine "$INSTALLER" /S </dev/null >>"$log" 2>&1
+wineserver -w
 
 keys() {
   xdotool key --delay 200 "$@"

@@ -25,7 +25,7 @@ step "the toolchain, Wine, NSIS and Qt for Windows ($qt)"
 # runtimes it would otherwise offer to download, and writes no log lines. The null graphics
 # driver gives the windows of Qt's offscreen platform (Wine makes one even for that) no display.
 WINEPREFIX=$(mktemp -d)
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
 cleanup() {
   wineserver -k 2>/dev/null || true

@@ -2,8 +2,10 @@
 # What the GoogleTest executables of GUI-free code share; the Qt-free build includes it too.
 include(GoogleTest)
 
-# Plain C++ fixture helper: writes synthetic saves with the documented layout.
-add_library(oskelin_test_support STATIC ${CMAKE_CURRENT_LIST_DIR}/support/save_builder.cpp)
+# Plain C++ fixture helpers: synthetic saves with the documented layout, and the file access's
+# doubles (files held in memory, a disk that fails when told).
+add_library(oskelin_test_support STATIC ${CMAKE_CURRENT_LIST_DIR}/support/save_builder.cpp
+                                        ${CMAKE_CURRENT_LIST_DIR}/support/file_access_doubles.cpp)
 target_include_directories(oskelin_test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(oskelin_test_support PUBLIC oskelin_format)
 

@@ -4,12 +4,9 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <exception>
-#include <optional>
 
 #include "app/history_form.h"
-#include "editing/editor_window.h"
-#include "editing/status_texts.h"
+#include "editing/write_prompt.h"
 #include "format/saved_game.h"
 #include "ui/message_box.h"
 
@@ -60,50 +57,20 @@ void EditMenu::Refresh() {
     }
 }
 
-bool EditMenu::MayWrite(JournalStep step) {
-    // The checks an Update makes before its first write: whether the path still names the open
-    // file (a save renamed over it is followed, one removed is not written), whether it may be
-    // written, and then the bytes: the file must still hold, at every offset the step writes, what
-    // the program itself left there.
-    if (!FollowSavePath(&window_, game_)) {
-        return false;
-    }
-    if (game_.IsReadOnly()) {
-        ShowMessage(&window_, ReadOnlyText(game_));
-        return false;
-    }
-    if (game_.HoldsOwnBytesFor(step)) {
-        return true;
-    }
-    return AskQuestion(&window_, StepOverChangeText(game_, StepName(step)), {WriteAnywayText(), CancelText()}, 1) ==
-           WriteAnywayText();
-}
-
 void EditMenu::Take(JournalStep step) {
     if (game_.Journal().Next(step) == nullptr) {
         Refresh();
         return;
     }
-    const std::uint64_t bytesBefore = game_.BytesWritten();
-    std::optional<FileStamp> before;
-    try {
-        // Reading the file to compare can fail too: that is reported as a step that wrote nothing.
-        if (MayWrite(step)) {
-            before = game_.Stamp();
-            game_.TakeStep(step);
-        }
-    } catch (const std::exception& error) {
-        ShowMessage(&window_, FailedUpdateText(ShownError(error), game_.BytesWritten() != bytesBefore));
-    }
-    if (before) {
-        try {
-            OwnWrites writes;
-            writes.Add(*before, game_.Stamp());
-            ownWrites_(writes);
-        } catch (const FileError&) {
-            // A stamp that cannot be read leaves the window to read the save again on its next line.
-        }
-    }
+    // The checks and the counting of an Update's writes: the step asks before writing over bytes
+    // that no longer hold what the program itself left there.
+    GuardedWrite taken = GuardedWrite::Step(step, StepName(step));
+    taken.HearOwnWrites([this](const FileStamp& before, const FileStamp& after) {
+        OwnWrites writes;
+        writes.Add(before, after);
+        ownWrites_(writes);
+    });
+    WriteWithPrompt(&window_, game_, taken);
     Refresh();
 }
 

@@ -17,9 +17,9 @@ class HistoryForm;
 struct Vocabulary;
 
 // The main window's Edit menu: Undo and Redo of the Updates in the open save's journal, and the
-// History window. Undo and Redo write through the save like an Update: they ask before writing
-// over bytes the game or another program changed since the program wrote them, and a failing
-// disk gets an Update's messages. They never touch the outline.
+// History window. Undo and Redo write through the same checks as an Update (GuardedWrite): they
+// ask before writing over bytes the game or another program changed since the program wrote them,
+// and a failing disk gets an Update's messages. They never touch the outline.
 class EditMenu : public QObject {
     Q_OBJECT
 public:
@@ -38,8 +38,6 @@ public:
 
 private:
     void Take(JournalStep step);
-    // Every check before Undo or Redo writes. Throws FileError when the file cannot be read.
-    bool MayWrite(JournalStep step);
 
     QMainWindow& window_;
     SavedGame& game_;

@@ -61,6 +61,8 @@ constexpr int kStatusHeight = 405;
 const QString kCaption = QStringLiteral("            Oskelin - Ver %1    Main Screen").arg(QLatin1String(kVersionText));
 const QString kHint1 = QStringLiteral("Use Plus and Minus signs to Expand and Contract List");
 const QString kHint2 = QStringLiteral("Double Click on Hero, Castle or Resource to Edit");
+// The name of the program's maker, which the main window shows in the middle of its status bar.
+const QString kMakerName = QStringLiteral("Tarnwell");
 
 QLabel* MakeTitleLabel(QWidget* parent, const QString& name, const QString& text) {
     return MakeBlueLabel(parent, name, text, SansSerif(12, true));
@@ -104,19 +106,16 @@ MainForm::MainForm(ProgramState& state) : state_(state) {
     BuildToolbar(client);
     BuildControls(client);
 
-    statusBar_ = new StatusPanels({{StatusPanels::Kind::Date, 1000},
-                                   {StatusPanels::Kind::Time, 1000},
-                                   {StatusPanels::Kind::CentredText, 4700},
-                                   {StatusPanels::Kind::Text, 2200}},
+    statusBar_ = new StatusPanels({{StatusPanel::Date, 1000},
+                                   {StatusPanel::Time, 1000},
+                                   {StatusPanel::Maker, 4700, StatusPanels::Align::Centred},
+                                   {StatusPanel::File, 2200}},
                                   kStatusHeight, this);
-    statusBar_->SetText(3, QStringLiteral("Tarnwell"));
+    statusBar_->SetText(StatusPanel::Maker, kMakerName);
     setStatusBar(statusBar_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(TwipsToPixels(kLeft), TwipsToPixels(kTop));
     setAcceptDrops(true);
-
-    // Start-up: the fixed tables, in the program's order. No file is open yet.
-    state_.Tables.FillAtStartUp();
 }
 
 MainForm::~MainForm() {
@@ -287,7 +286,7 @@ void MainForm::OpenChosenPath(const std::string& path) {
     // The save derives the stem from the name; should the open fail, the panel says "None".
     outlineStamp_ = OpenAndScan(state_, path);
     outlineFile_ = state_.Game.Identity();
-    statusBar_->SetText(4, CurrentFileText(state_.Game));
+    statusBar_->SetText(StatusPanel::File, CurrentFileText(state_.Game));
     menuFileClose_->setEnabled(true);
     menuToolsCompare_->setEnabled(true);
     helpText1_->setText(kHint1);
@@ -349,7 +348,7 @@ void MainForm::CloseFile() {
 }
 
 void MainForm::ShowNoFileState() {
-    statusBar_->SetText(4, QStringLiteral("Current File: None"));
+    statusBar_->SetText(StatusPanel::File, QStringLiteral("Current File: None"));
     menuFileClose_->setEnabled(false);
     menuToolsCompare_->setEnabled(false);
     helpText1_->clear();
@@ -448,7 +447,7 @@ void MainForm::FollowEditor(EditorWindow* editor) {
     connect(editor, &EditorWindow::editFinished, this, [this, editor] {
         outlineStamp_ = editor->Written().Follow(outlineStamp_);
         // An editor may have reopened the save at its path, and found it read-only.
-        statusBar_->SetText(4, CurrentFileText(state_.Game));
+        statusBar_->SetText(StatusPanel::File, CurrentFileText(state_.Game));
         editMenu_->Refresh();
         show();
     });
@@ -469,7 +468,7 @@ void MainForm::EditSelectedLine() {
         case OutlineTag::Kind::Hero:
             target.PlayerNumber = tag.OwnerPlayer;
             target.ItemName = state_.Tables.HeroNames.NameOf(tag.ItemId);
-            target.RecordOffset = state_.Heroes.OffsetOf(tag.ItemId).value_or(0);
+            target.RecordOffset = state_.Scan.Heroes.OffsetOf(tag.ItemId).value_or(0);
             if (heroEditor_ == nullptr) {
                 heroEditor_ = new HeroEditor(state_.Game, state_.Tables);
                 FollowEditor(heroEditor_);
@@ -477,7 +476,7 @@ void MainForm::EditSelectedLine() {
             editor = heroEditor_;
             break;
         case OutlineTag::Kind::Castle: {
-            const CastleDirectoryEntry& entry = state_.Castles.Entries.at(static_cast<std::size_t>(tag.ItemId));
+            const CastleDirectoryEntry& entry = state_.Scan.Castles.Entries.at(static_cast<std::size_t>(tag.ItemId));
             target.PlayerNumber = tag.OwnerPlayer;
             target.ItemName = entry.Name;
             target.RecordOffset = entry.Offset;
@@ -500,7 +499,7 @@ void MainForm::EditSelectedLine() {
             return;
     }
     if (target.PlayerNumber >= 1 && target.PlayerNumber <= kMaxPlayers) {
-        target.PlayerName = state_.Kingdoms.Player(target.PlayerNumber).KingdomName;
+        target.PlayerName = state_.Scan.Kingdoms.Player(target.PlayerNumber).KingdomName;
     }
     // The Edit menu and the history name an Update as the outline names its line.
     target.UpdateName = tag.Tag == OutlineTag::Kind::Resources

@@ -13,7 +13,7 @@ constexpr int kLineIndexRole = Qt::UserRole;
 
 // A hero id with no record (above 53) has no class to read.
 std::string HeroClassName(const ProgramState& state, int hero) {
-    const std::optional<std::uint8_t> code = ReadHeroClassCode(state.Game, state.Heroes, hero);
+    const std::optional<std::uint8_t> code = ReadHeroClassCode(state.Game, state.Scan.Heroes, hero);
     return code ? state.Tables.CastleTypes.NameOf(*code) : "Unknown";
 }
 
@@ -21,22 +21,22 @@ std::string HeroClassName(const ProgramState& state, int hero) {
 
 std::vector<OutlineLine> OutlineLinesFor(const ProgramState& state) {
     std::vector<OutlineLine> lines;
-    for (int p = 1; p <= state.Kingdoms.PlayerCount; ++p) {
-        const KingdomRow& row = state.Kingdoms.Player(p);
+    for (int p = 1; p <= state.Scan.Kingdoms.PlayerCount; ++p) {
+        const KingdomRow& row = state.Scan.Kingdoms.Player(p);
         // Two spaces between "Player" and the number, as the game's own lists show it.
         lines.push_back({"Player  " + std::to_string(p) + " - " + row.KingdomName, 1, {}});
         lines.push_back({"Heroes", 2, {}});
         for (const int hero : row.HeroIds) {
             OutlineLine line{state.Tables.HeroNames.NameOf(hero) + " - " + HeroClassName(state, hero), 3, {}};
             // A damaged id with no hero record is listed but opens nothing.
-            if (state.Heroes.OffsetOf(hero)) {
+            if (state.Scan.Heroes.OffsetOf(hero)) {
                 line.Tag = {OutlineTag::Kind::Hero, hero, p};
             }
             lines.push_back(std::move(line));
         }
         lines.push_back({"Castles", 2, {}});
         for (const int castle : row.CastleIds) {
-            const CastleDirectoryEntry& entry = state.Castles.Entries.at(static_cast<std::size_t>(castle));
+            const CastleDirectoryEntry& entry = state.Scan.Castles.Entries.at(static_cast<std::size_t>(castle));
             lines.push_back(
                 {entry.Name + " - " + state.Tables.CastleTypes.NameOf(ReadCastleTypeCode(state.Game, entry.Offset)),
                  3,

@@ -136,9 +136,7 @@ int RunDiff(const std::vector<std::string>& args, std::ostream& out, std::ostrea
                                     dump::KindText(newer.Kind()) +
                                     " save: a regular and a campaign save are not compared");
         }
-        Vocabulary tables;
-        tables.FillAtStartUp();
-        tables.HeroNames.Fill();
+        const Vocabulary tables;
         const SaveComparison comparison = CompareSaves(older, newer, tables);
         same = comparison.Same();
         if (asJson) {

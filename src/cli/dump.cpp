@@ -9,7 +9,6 @@
 #include "cli/save_view.h"
 #include "cli/text_form.h"
 #include "cli/version.h"
-#include "format/file_access.h"
 #include "format/kingdoms.h"
 
 namespace oskelin {
@@ -40,12 +39,10 @@ DumpedFile DumpFile(const std::string& path, const Vocabulary& tables, std::ostr
         DumpSave(disk, tables, out, format);
         return dumped;
     }
-    // The copy keeps the path, so that it tells the same kind and shows the same name.
-    MemoryFileAccess memory;
-    memory.Put(path, disk.ReadBytes(0, static_cast<std::size_t>(size)), false);
+    // The copy keeps the kind the path told and shows the same name.
+    SavedGame snapshot;
+    snapshot.OpenCopy(disk.ReadBytes(0, static_cast<std::size_t>(size)), disk.Kind(), path);
     disk.Close();
-    SavedGame snapshot(memory);
-    snapshot.OpenReadOnly(path);
     DumpSave(snapshot, tables, out, format);
     return dumped;
 }
@@ -101,9 +98,7 @@ int RunDump(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
     DumpedFile dumped;
     try {
-        Vocabulary tables;
-        tables.FillAtStartUp();
-        tables.HeroNames.Fill();
+        const Vocabulary tables;
         dumped = DumpFile(files.front(), tables, out, format);
     } catch (const FileError& error) {
         err << "oskelin-dump: " << error.what() << "\n";

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QShowEvent>
 #include <exception>
-#include <optional>
 
 #include "editing/status_texts.h"
 #include "ui/message_box.h"
@@ -49,8 +48,8 @@ void EditorWindow::showEvent(QShowEvent* event) {
         // between makes Update ask rather than write over it.
         seen_.Remember(game_, ShownBytes());
         if (status_ != nullptr) {
-            status_->SetText(3, CurrentPlayerText(target_.PlayerName));
-            status_->SetText(4, CurrentFileText(game_));
+            status_->SetText(StatusPanel::Player, CurrentPlayerText(target_.PlayerName));
+            status_->SetText(StatusPanel::File, CurrentFileText(game_));
         }
         ReadFromFile();
     } catch (const std::exception& error) {
@@ -60,48 +59,18 @@ void EditorWindow::showEvent(QShowEvent* event) {
     }
 }
 
-EditorWindow::WriteOutcome EditorWindow::WriteUnlessRefused(const std::function<void()>& write) {
-    const std::uint64_t bytesBefore = game_.BytesWritten();
-    std::optional<FileStamp> before;
-    // What this editor writes is its own: remembered as seen, whether the writes end or fail
-    // part-way. A file that cannot even be read back keeps what was seen before, so that the
-    // next Update asks.
-    const auto rememberOwnWrite = [this, &before] {
-        try {
-            ownWrites_.Add(*before, game_.Stamp());
-            seen_.RememberAgain(game_);
-        } catch (const FileError&) {
+WriteOutcome EditorWindow::WriteUnlessRefused(const std::function<void()>& write) {
+    GuardedWrite update = GuardedWrite::Update(target_.UpdateName, seen_, write);
+    update.HearOwnWrites([this](const FileStamp& before, const FileStamp& after) { ownWrites_.Add(before, after); });
+    update.HearPathFollowed([this] {
+        if (status_ != nullptr) {
+            // A save renamed over the open one may have opened read-only.
+            status_->SetText(StatusPanel::File, CurrentFileText(game_));
         }
-    };
-    try {
-        // Checking the path, reopening and reading the file to compare can fail too: each is
-        // reported as a write that wrote nothing.
-        if (!FollowPath()) {
-            return WriteOutcome::Refused;
-        }
-        if (game_.IsReadOnly()) {
-            ShowMessage(this, ReadOnlyText(game_));
-            return WriteOutcome::Refused;
-        }
-        if (seen_.ChangedOnDisk(game_) &&
-            AskQuestion(this, ChangedOnDiskText(game_), {WriteAnywayText(), CancelText()}, 1) != WriteAnywayText()) {
-            return WriteOutcome::Refused;
-        }
-        before = game_.Stamp();
-        // Every write of the Update is kept in the save's journal, for Undo, Redo and the history.
-        const RecordedUpdate recorded(game_, target_.UpdateName, ShownBytes());
-        write();
-    } catch (const std::exception& error) {
-        if (before) {
-            rememberOwnWrite();
-        }
-        const bool partly = game_.BytesWritten() != bytesBefore;
-        partlyWritten_ = partlyWritten_ || partly;
-        ShowMessage(this, FailedUpdateText(ShownError(error), partly));
-        return WriteOutcome::Failed;
-    }
-    rememberOwnWrite();
-    return WriteOutcome::Written;
+    });
+    const WriteOutcome outcome = WriteWithPrompt(this, game_, update);
+    partlyWritten_ = partlyWritten_ || outcome == WriteOutcome::FailedPartway;
+    return outcome;
 }
 
 bool EditorWindow::ShownBytesInsideFile() const {
@@ -149,38 +118,13 @@ void EditorWindow::Update() {
         case WriteOutcome::Refused:
             return;  // read-only, or the user would not write over a changed file: stays open
         case WriteOutcome::Failed:
+        case WriteOutcome::FailedPartway:
             EndUnwrittenUpdate();
             return;
         case WriteOutcome::Written:
             Finish(true);
             return;
     }
-}
-
-bool FollowSavePath(QWidget* parent, SavedGame& game) {
-    switch (game.CheckPath()) {
-        case PathState::Same:
-            return true;
-        case PathState::Removed:
-            ShowMessage(parent, SaveGoneText(game, true));
-            return false;
-        case PathState::Replaced:
-            // The save at the path is the one the user means: what the program left or read there
-            // is compared with it next, as for a save the game rewrote in place.
-            game.Reopen();
-            return true;
-    }
-    return false;
-}
-
-bool EditorWindow::FollowPath() {
-    if (!FollowSavePath(this, game_)) {
-        return false;
-    }
-    if (status_ != nullptr) {
-        status_->SetText(4, CurrentFileText(game_));  // a save renamed over it may have opened read-only
-    }
-    return true;
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

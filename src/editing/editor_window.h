@@ -10,15 +10,11 @@
 #include "editing/check_result.h"
 #include "editing/edit_target.h"
 #include "editing/seen_on_disk.h"
+#include "editing/write_prompt.h"
 
 namespace oskelin {
 
 class StatusPanels;
-
-// Before the first write of an Update or an Undo: makes sure the open file is the one at the save's
-// path. A file renamed over the save is reopened and gives true; when none stands there any more,
-// says so over `parent` and gives false. Throws FileError when the system cannot tell.
-bool FollowSavePath(QWidget* parent, SavedGame& game);
 
 // The shape every editor window shares. Edit() hands it a target and shows it; it reads its
 // values from the file each time it is shown (ReadFromFile). Update is the same for every editor:
@@ -81,20 +77,13 @@ protected:
     // The bytes the editor shows from the file: the record it edits, which holds every byte its
     // Update may write. Remembered as each showing reads the file.
     virtual std::vector<ByteRange> ShownBytes() const = 0;
-    // What became of an Update's writes.
-    enum class WriteOutcome {
-        Refused,  // the save is read-only, or the user would not write over a change on disk
-        Failed,   // a write failed; the user was told the file, the reason and whether part of it landed
-        Written,
-    };
-    // For an Update whose checks passed, before its first write: says so and refuses when no file
-    // stands at the save's path any more; reopens the file at the path when another file was
-    // put there (renamed over the save); says so and refuses when the save is read-only; asks
-    // ("Write Anyway" / "Cancel") when the file's size or the shown bytes differ from what the
-    // editor read, and refuses on Cancel; otherwise runs `write`.
-    // When a write fails, the user is told which file, the system's reason and whether part of
-    // the Update reached the file; no exception escapes. After a refusal the editor stays open
-    // with what the user typed.
+    // For an Update whose checks passed: writes through the program's one check before every
+    // write (GuardedWrite, put to the user by WriteWithPrompt), as an Update of the shown bytes.
+    // So it writes nothing into a save removed from its path, follows one renamed over it, writes
+    // nothing to a read-only save, and asks ("Write Anyway" / "Cancel") when the file's size or the
+    // shown bytes differ from what the editor read or last wrote. When a write fails, the user is
+    // told which file, the system's reason and whether part of the Update reached the file; no
+    // exception escapes. After a refusal the editor stays open with what the user typed.
     WriteOutcome WriteUnlessRefused(const std::function<void()>& write);
     // Hides the editor and says it has finished; `written` is also true when a failed Update
     // of this visit left part of its values in the file.
@@ -104,7 +93,7 @@ protected:
     // Gives the window every editor's client area: fixed, or as the starting size of a window
     // the user may resize.
     void UseEditorSize(bool resizable);
-    // The status bar whose panel 3 shows the player and panel 4 the file on every showing.
+    // The status bar whose player and file panels show the target's player and the save on every showing.
     void UseStatusPanels(StatusPanels* panels) { status_ = panels; }
 
     void showEvent(QShowEvent* event) override;
@@ -115,9 +104,6 @@ private:
     void EndUnwrittenUpdate();
     // Whether every byte the editor shows, and so every byte it may write, lies inside the file.
     bool ShownBytesInsideFile() const;
-    // Makes sure the open file is the one at the save's path: reopens it when another file stands
-    // there now, and says so and gives false when none does. Throws FileError.
-    bool FollowPath();
 
     SavedGame& game_;
     AfterUnwrittenUpdate afterUnwritten_;

@@ -24,6 +24,8 @@ public:
     // Whether the file's size or any remembered byte differs from the file as it is now.
     // Throws FileError.
     bool ChangedOnDisk(const SavedGame& game) const;
+    // The ranges remembered.
+    const std::vector<ByteRange>& Ranges() const { return ranges_; }
 
 private:
     struct Seen {

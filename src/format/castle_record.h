@@ -10,6 +10,8 @@
 
 namespace oskelin {
 
+inline constexpr int kGarrisonSlots = 5;
+
 // The fields of a castle record that the program reads or writes, in file order, relative to
 // the record start S. The owner and the name are read by the directory scan only. Bytes not
 // listed here are never read or written.
@@ -27,31 +29,20 @@ inline constexpr FileOffset kRecordSize = 100;  // the records lie back to back
 
 // The castle record's fields in file order, with the names the windows show, the dump's keys and
 // the editor's limits. A garrison slot spans two rows, read together.
+// clang-format off
 inline constexpr RecordField kFields[] = {
-    {.Name = "Owner", .Key = "owner", .Offset = kOwner},
-    {.Name = "Castle type", .Key = "type", .Offset = kType, .What = Holds::Code, .Codes = CodeTable::CastleTypes},
-    {.Name = "Garrison slot",
-     .Key = "garrison",
-     .Offset = kGarrisonCodes,
-     .Count = 5,
-     .What = Holds::Code,
-     .Codes = CodeTable::Creatures},
-    {.Name = "Garrison slot",
-     .Key = "garrison",
-     .Offset = kGarrisonCounts,
-     .Width = 2,
-     .Count = 5,
-     .What = Holds::Signed,
-     .Limits = FieldLimits{-32768, 32767}},
-    {.Name = "Building", .Key = "buildings", .Offset = kBuildingFlags, .Width = 2, .What = Holds::Flags},
-    {.Name = "Dwelling", .Key = "dwellings", .Offset = kDwellingFlags, .Width = 2, .What = Holds::Flags},
-    {.Name = "Mage guild level", .Key = "mage_guild_level", .Offset = kMageGuildLevel},
-    {.Name = "Name", .Key = "name", .Offset = kName, .Width = kNameMaxBytes, .What = Holds::Text},
+    {"Owner",            "owner",            kOwner},
+    {"Castle type",      "type",             kType,           1, 1, Holds::Code, CodeTable::CastleTypes},
+    {"Garrison slot",    "garrison",         kGarrisonCodes,  1, kGarrisonSlots, Holds::Code, CodeTable::Creatures},
+    {"Garrison slot",    "garrison",         kGarrisonCounts, 2, kGarrisonSlots, Holds::Signed, CodeTable::None, FieldLimits{-32768, 32767}},
+    {"Building",         "buildings",        kBuildingFlags,  2, 1, Holds::Flags},
+    {"Dwelling",         "dwellings",        kDwellingFlags,  2, 1, Holds::Flags},
+    {"Mage guild level", "mage_guild_level", kMageGuildLevel},
+    {"Name",             "name",             kName,           kNameMaxBytes, 1, Holds::Text},
 };
+// clang-format on
 static_assert(InFileOrder(kFields));
 }  // namespace castle_layout
-
-inline constexpr int kGarrisonSlots = 5;
 
 struct GarrisonSlot {
     std::optional<std::uint8_t> CreatureCode;  // none: the stored code is neither read nor written

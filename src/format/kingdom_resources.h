@@ -24,57 +24,24 @@ inline constexpr FileOffset kBlockSize = 28;
 
 // The seven resources in block order, with the names the windows show, the dump's keys and the
 // editor's limits.
+// clang-format off
 inline constexpr RecordField kFields[] = {
-    {.Name = "Lumber",
-     .Key = "lumber",
-     .Offset = kLumber,
-     .Width = 2,
-     .What = Holds::Signed,
-     .Limits = FieldLimits{0, 32000}},
-    {.Name = "Mercury",
-     .Key = "mercury",
-     .Offset = kMercury,
-     .Width = 2,
-     .What = Holds::Signed,
-     .Limits = FieldLimits{0, 32000}},
-    {.Name = "Ore", .Key = "ore", .Offset = kOre, .Width = 2, .What = Holds::Signed, .Limits = FieldLimits{0, 32000}},
-    {.Name = "Sulfur",
-     .Key = "sulfur",
-     .Offset = kSulfur,
-     .Width = 2,
-     .What = Holds::Signed,
-     .Limits = FieldLimits{0, 32000}},
-    {.Name = "Crystal",
-     .Key = "crystal",
-     .Offset = kCrystal,
-     .Width = 2,
-     .What = Holds::Signed,
-     .Limits = FieldLimits{0, 32000}},
-    {.Name = "Gems",
-     .Key = "gems",
-     .Offset = kGems,
-     .Width = 2,
-     .What = Holds::Signed,
-     .Limits = FieldLimits{0, 32000},
-     .MessageName = "Gem"},
-    {.Name = "Gold",
-     .Key = "gold",
-     .Offset = kGold,
-     .Width = 4,
-     .What = Holds::Signed,
-     .Limits = FieldLimits{0, 1000000}},
+    {"Lumber",  "lumber",  kLumber,  2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000}},
+    {"Mercury", "mercury", kMercury, 2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000}},
+    {"Ore",     "ore",     kOre,     2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000}},
+    {"Sulfur",  "sulfur",  kSulfur,  2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000}},
+    {"Crystal", "crystal", kCrystal, 2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000}},
+    {"Gems",    "gems",    kGems,    2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000}, "Gem"},
+    {"Gold",    "gold",    kGold,    4, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 1000000}},
 };
+// clang-format on
 static_assert(InFileOrder(kFields));
 }  // namespace resource_layout
 
 // The resources as numbers; each fits its field's width (kResourceFields).
 struct KingdomResources {
-    std::int32_t Lumber = 0;
-    std::int32_t Mercury = 0;
-    std::int32_t Ore = 0;
-    std::int32_t Sulfur = 0;
-    std::int32_t Crystal = 0;
-    std::int32_t Gems = 0;
+    // The six words, then the gold dword.
+    std::int32_t Lumber = 0, Mercury = 0, Ore = 0, Sulfur = 0, Crystal = 0, Gems = 0;
     std::int32_t Gold = 0;
 
     bool operator==(const KingdomResources&) const = default;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 
 namespace oskelin {
 
@@ -18,6 +19,31 @@ std::string BaseName(const std::string& path) {
 #endif
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+// A save's bytes held in memory, reached through the same positioned calls as a file on disk.
+// Nothing writes to it: the saved game opens it read-only.
+class HeldBytes : public OpenFile {
+public:
+    explicit HeldBytes(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+
+    std::size_t ReadAt(FileOffset offset, std::uint8_t* out, std::size_t length) override {
+        const auto size = static_cast<FileOffset>(bytes_.size());
+        if (offset < 0 || offset >= size) {
+            return 0;
+        }
+        const std::size_t count = std::min(length, static_cast<std::size_t>(size - offset));
+        std::copy_n(bytes_.begin() + offset, count, out);
+        return count;
+    }
+    std::size_t WriteAt(FileOffset, const std::uint8_t*, std::size_t) override {
+        throw FileAccessError::FromErrno(EBADF);
+    }
+    FileStamp Stamp() override { return {static_cast<FileOffset>(bytes_.size()), 0}; }
+    FileIdentity Identity() override { return {}; }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+};
 
 }  // namespace
 
@@ -79,6 +105,7 @@ void SavedGame::OpenWith(const std::string& path, bool mayWrite) {
     file_ = std::move(file);
     mayWrite_ = mayWrite;
     readOnly_ = readOnly;
+    copy_ = false;
     path_ = path;
     stem_ = parts.Stem;
     kind_ = parts.Kind;
@@ -86,9 +113,25 @@ void SavedGame::OpenWith(const std::string& path, bool mayWrite) {
     bytesWritten_ = 0;
 }
 
+void SavedGame::OpenCopy(std::vector<std::uint8_t> bytes, FileKind kind, const std::string& shownPath) {
+    Close();
+    file_ = std::make_unique<HeldBytes>(std::move(bytes));
+    mayWrite_ = false;
+    readOnly_ = true;
+    copy_ = true;
+    path_ = shownPath;
+    stem_ = SplitFileName(BaseName(shownPath)).Stem;
+    kind_ = kind;
+    accesses_ = 0;
+    bytesWritten_ = 0;
+}
+
 PathState SavedGame::CheckPath() const {
     if (!file_) {
         throw FileError("No saved game is open");
+    }
+    if (copy_) {
+        return PathState::Same;
     }
     try {
         const std::optional<FileIdentity> atPath = access_->IdentityAt(path_);
@@ -104,6 +147,9 @@ PathState SavedGame::CheckPath() const {
 void SavedGame::Reopen() {
     if (!file_) {
         throw FileError("No saved game is open");
+    }
+    if (copy_) {
+        return;
     }
     bool readOnly = false;
     std::unique_ptr<OpenFile> file = OpenFileAt(path_, mayWrite_, readOnly);
@@ -127,6 +173,7 @@ void SavedGame::Close() {
     journal_.Clear();
     file_.reset();
     readOnly_ = false;
+    copy_ = false;
     path_.clear();
     stem_.clear();
 }

@@ -67,6 +67,11 @@ public:
     void Open(const std::string& path);
     // As Open, but never opens the file for writing: every write is refused.
     void OpenReadOnly(const std::string& path);
+    // Opens a copy of a save held in memory, read-only: every write is refused. Its kind is the one
+    // given, since a copy has no file name to tell it. `shownPath` is what its messages and Path()
+    // name it by (the path the bytes came from, or nothing), and its stem is taken from that. No
+    // file on disk stands behind it: its path always names it, and Reopen keeps it.
+    void OpenCopy(std::vector<std::uint8_t> bytes, FileKind kind, const std::string& shownPath = {});
     void Close();
 
     // Whether the path still names the file that is open. Programs that save by writing a new
@@ -155,7 +160,8 @@ private:
 
     FileAccess* access_ = &SystemFileAccess();
     std::unique_ptr<OpenFile> file_;
-    bool mayWrite_ = true;  // false after OpenReadOnly
+    bool mayWrite_ = true;  // false after OpenReadOnly and OpenCopy
+    bool copy_ = false;     // a copy held in memory, with no file on disk behind it
     bool readOnly_ = false;
     std::string path_;
     std::string stem_;

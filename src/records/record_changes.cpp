@@ -26,6 +26,8 @@ std::string Hex(std::uint16_t word) {
     return text;
 }
 
+const auto kNumber = [](int value) { return std::to_string(value); };
+
 class Changes {
 public:
     void Value(std::string_view field, const std::string& before, const std::string& after) {
@@ -41,6 +43,19 @@ public:
         if (before != after) {
             list_.push_back({std::string(field), std::string(before ? trueText : falseText),
                              std::string(after ? trueText : falseText), what + (after ? gained : lost)});
+        }
+    }
+    // A one-value field read in both states, shown by `show`.
+    template <typename Show>
+    void Field(const RecordField& field, const SavedGame& was, const SavedGame& is, FileOffset start, Show show) {
+        Value(field.Name, show(static_cast<int>(ReadFieldValue(was, start, field))),
+              show(static_cast<int>(ReadFieldValue(is, start, field))));
+    }
+    // Each slot of a record read in both states, shown by `show`: "Troop slot 2: ...".
+    template <typename Array, typename Show>
+    void Slots(std::string_view field, const Array& before, const Array& after, Show show) {
+        for (std::size_t n = 0; n < before.size(); ++n) {
+            Slot(field, n, show(before[n]), show(after[n]));
         }
     }
     template <typename Values, std::size_t N>
@@ -78,35 +93,18 @@ std::vector<FieldChange> HeroChanges(const SavedGame& was, const SavedGame& is, 
                                      const Vocabulary& tables) {
     namespace L = hero_layout;
     Changes changes;
-    const RecordField& heroClass = FieldAt(L::kFields, L::kClass);
-    changes.Value(heroClass.Name, tables.CastleTypes.NameOf(static_cast<int>(ReadFieldValue(was, start, heroClass))),
-                  tables.CastleTypes.NameOf(static_cast<int>(ReadFieldValue(is, start, heroClass))));
+    changes.Field(FieldAt(L::kFields, L::kClass), was, is, start,
+                  [&tables](int code) { return tables.CastleTypes.NameOf(code); });
     changes.Members(kHeroAttributeFields, ReadHeroAttributes(was, start), ReadHeroAttributes(is, start));
 
-    const HeroSkills skillsBefore = ReadHeroSkills(was, start);
-    const HeroSkills skillsAfter = ReadHeroSkills(is, start);
-    for (std::size_t n = 0; n < skillsBefore.size(); ++n) {
-        changes.Slot(FieldAt(L::kFields, L::kSkillLevels).Name, n, ShowSkill(skillsBefore[n], tables.Skills),
-                     ShowSkill(skillsAfter[n], tables.Skills));
-    }
-    const RecordField& count = FieldAt(L::kFields, L::kSkillCount);
-    changes.Value(count.Name, std::to_string(ReadFieldValue(was, start, count)),
-                  std::to_string(ReadFieldValue(is, start, count)));
+    changes.Slots(FieldAt(L::kFields, L::kSkillLevels).Name, ReadHeroSkills(was, start), ReadHeroSkills(is, start),
+                  [&tables](const HeroSkillSlot& slot) { return ShowSkill(slot, tables.Skills); });
+    changes.Field(FieldAt(L::kFields, L::kSkillCount), was, is, start, kNumber);
 
-    const HeroTroops troopsBefore = ReadHeroTroops(was, start);
-    const HeroTroops troopsAfter = ReadHeroTroops(is, start);
-    for (std::size_t n = 0; n < troopsBefore.size(); ++n) {
-        changes.Slot(FieldAt(L::kFields, L::kTroopCodes).Name, n,
-                     ShowHeroTroop(troopsBefore[n], tables.Creatures).Text(),
-                     ShowHeroTroop(troopsAfter[n], tables.Creatures).Text());
-    }
-
-    const HeroArtifacts artifactsBefore = ReadHeroArtifacts(was, start);
-    const HeroArtifacts artifactsAfter = ReadHeroArtifacts(is, start);
-    for (std::size_t n = 0; n < artifactsBefore.size(); ++n) {
-        changes.Slot(FieldAt(L::kFields, L::kArtifacts).Name, n, ShowArtifact(artifactsBefore[n], tables.Artifacts),
-                     ShowArtifact(artifactsAfter[n], tables.Artifacts));
-    }
+    changes.Slots(FieldAt(L::kFields, L::kTroopCodes).Name, ReadHeroTroops(was, start), ReadHeroTroops(is, start),
+                  [&tables](const HeroTroopSlot& slot) { return ShowHeroTroop(slot, tables.Creatures).Text(); });
+    changes.Slots(FieldAt(L::kFields, L::kArtifacts).Name, ReadHeroArtifacts(was, start), ReadHeroArtifacts(is, start),
+                  [&tables](std::uint8_t code) { return ShowArtifact(code, tables.Artifacts); });
 
     const HeroSpells spellsBefore = ReadHeroSpells(was, start);
     const HeroSpells spellsAfter = ReadHeroSpells(is, start);
@@ -119,21 +117,15 @@ std::vector<FieldChange> CastleChanges(const SavedGame& was, const SavedGame& is
                                        const Vocabulary& tables) {
     namespace L = castle_layout;
     Changes changes;
-    const RecordField& owner = FieldAt(L::kFields, L::kOwner);
-    changes.Value(owner.Name, ShowOwner(static_cast<int>(ReadFieldValue(was, start, owner))),
-                  ShowOwner(static_cast<int>(ReadFieldValue(is, start, owner))));
+    changes.Field(FieldAt(L::kFields, L::kOwner), was, is, start, ShowOwner);
     const int typeBefore = ReadCastleTypeCode(was, start);
     const int typeAfter = ReadCastleTypeCode(is, start);
     changes.Value(FieldAt(L::kFields, L::kType).Name, tables.CastleTypes.NameOf(typeBefore),
                   tables.CastleTypes.NameOf(typeAfter));
 
-    const Garrison garrisonBefore = ReadCastleGarrison(was, start);
-    const Garrison garrisonAfter = ReadCastleGarrison(is, start);
-    for (std::size_t n = 0; n < garrisonBefore.size(); ++n) {
-        changes.Slot(FieldAt(L::kFields, L::kGarrisonCodes).Name, n,
-                     ShowGarrisonSlot(garrisonBefore[n], tables.Creatures).Text(),
-                     ShowGarrisonSlot(garrisonAfter[n], tables.Creatures).Text());
-    }
+    changes.Slots(FieldAt(L::kFields, L::kGarrisonCodes).Name, ReadCastleGarrison(was, start),
+                  ReadCastleGarrison(is, start),
+                  [&tables](const GarrisonSlot& slot) { return ShowGarrisonSlot(slot, tables.Creatures).Text(); });
 
     const CastleBuildings before = ReadCastleBuildings(was, start);
     const CastleBuildings after = ReadCastleBuildings(is, start);
@@ -153,9 +145,7 @@ std::vector<FieldChange> CastleChanges(const SavedGame& was, const SavedGame& is
     if (((before.DwellingFlags ^ after.DwellingFlags) & unknown) != 0) {
         changes.Value(std::string(dwelling) + " word", Hex(before.DwellingFlags), Hex(after.DwellingFlags));
     }
-    const RecordField& guild = FieldAt(L::kFields, L::kMageGuildLevel);
-    changes.Value(guild.Name, std::to_string(ReadFieldValue(was, start, guild)),
-                  std::to_string(ReadFieldValue(is, start, guild)));
+    changes.Field(FieldAt(L::kFields, L::kMageGuildLevel), was, is, start, kNumber);
     const RecordField& name = FieldAt(L::kFields, L::kName);
     const auto nameIn = [&name, start](const SavedGame& game) {
         const std::vector<std::uint8_t> bytes =

@@ -453,17 +453,15 @@ void Comparer::Castle(int id, const std::optional<ComparedItem>& player) {
 // save of its kind, so that the records are read from one consistent copy.
 class RecordsImage {
 public:
-    RecordsImage(const SavedGame& save, FileOffset end) {
-        const std::string name = save.Kind() == FileKind::Regular ? "IMAGE.GM1" : "IMAGE.GMC";
-        files_.Put(name, save.ReadBytes(0, static_cast<std::size_t>(std::min(save.Size(), end))), false);
-        game_.UseFileAccess(files_);
-        game_.OpenReadOnly(name);
+    RecordsImage(const SavedGame& save, FileOffset end)
+        : bytes_(save.ReadBytes(0, static_cast<std::size_t>(std::min(save.Size(), end)))) {
+        game_.OpenCopy(bytes_, save.Kind(), save.Path());
     }
     const SavedGame& Game() const { return game_; }
-    const std::vector<std::uint8_t>& Bytes() const { return files_.Bytes(game_.Path()); }
+    const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
 
 private:
-    MemoryFileAccess files_;
+    std::vector<std::uint8_t> bytes_;
     SavedGame game_;
 };
 

@@ -82,7 +82,7 @@ public:
 };
 
 // Compares two open saves. Only reads them; each is read whole once, and the records that differ
-// are read through the same readers the editors use. The hero names must be filled. Throws
+// are read through the same readers the editors use. Throws
 // SaveKindsDiffer when the kinds differ, FileError when a read fails.
 SaveComparison CompareSaves(const SavedGame& older, const SavedGame& newer, const Vocabulary& tables);
 

@@ -19,7 +19,7 @@ namespace {
 const std::string kArrow = " \u2192 ";  // →
 
 // The record as it was before the Update or as the Update left it: the entry's context with its
-// changes laid over it, in a file of its own held in memory, so that the record readers the
+// changes laid over it, in a copy of the save held in memory, so that the record readers the
 // editors use read it. Bytes neither kept nor written read as 0.
 class RecordImage {
 public:
@@ -50,15 +50,11 @@ public:
                 lay(change->Offset, change->Before);
             }
         }
-        const std::string name = kind == FileKind::Regular ? "IMAGE.GM1" : "IMAGE.GMC";
-        files_.Put(name, std::move(bytes), false);
-        game_.UseFileAccess(files_);
-        game_.OpenReadOnly(name);
+        game_.OpenCopy(std::move(bytes), kind);
     }
     const SavedGame& Game() const { return game_; }
 
 private:
-    MemoryFileAccess files_;
     SavedGame game_;
 };
 

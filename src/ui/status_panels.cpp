@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QTimer>
 #include <algorithm>
+#include <stdexcept>
 
 #include "ui/twips.h"
 
@@ -55,6 +56,17 @@ QString TimeFormat(const QLocale& locale) { return FormatWithoutTimeZone(locale.
 
 }  // namespace
 
+const StatusPanelPlace& PlaceOf(StatusPanel panel) {
+    for (const StatusPanelPlace& place : kStatusPanelPlaces) {
+        if (place.Panel == panel) {
+            return place;
+        }
+    }
+    throw std::out_of_range("a status panel without a place");
+}
+
+QString StatusPanelName(StatusPanel panel) { return QString::fromLatin1(PlaceOf(panel).ObjectName); }
+
 QString TimeText(const QLocale& locale, const QTime& time) { return locale.toString(time, TimeFormat(locale)); }
 
 int WidestTimeText(const QLocale& locale, const QFontMetrics& metrics) {
@@ -87,17 +99,23 @@ int WidestTimeText(const QLocale& locale, const QFontMetrics& metrics) {
     return width(hour, minute, second);
 }
 
-StatusPanels::StatusPanels(const std::vector<Panel>& panels, int heightTwips, QWidget* parent)
+StatusPanels::StatusPanels(std::vector<Panel> panels, int heightTwips, QWidget* parent)
     : QStatusBar(parent), timer_(new QTimer(this)) {
     setObjectName(QStringLiteral("StatusBar1"));
     setSizeGripEnabled(false);
     setFixedHeight(TwipsToPixels(heightTwips));
     // The same small type on every window, so that the date fits its 1000-twip panel.
     setFont(SansSerif(7.8, true));
+    std::stable_sort(panels.begin(), panels.end(),
+                     [](const Panel& a, const Panel& b) { return PlaceOf(a.shows).Place < PlaceOf(b.shows).Place; });
     for (std::size_t i = 0; i < panels.size(); ++i) {
         const Panel& panel = panels[i];
+        const Kind kind = panel.shows == StatusPanel::Date   ? Kind::Date
+                          : panel.shows == StatusPanel::Time ? Kind::Time
+                          : panel.align == Align::Centred    ? Kind::CentredText
+                                                             : Kind::Text;
         auto* label = new QLabel(this);
-        label->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        label->setObjectName(StatusPanelName(panel.shows));
         // The last panel takes what room is left, up to its width, so that the gaps the status
         // bar puts between panels never push it past the window's edge.
         const bool last = i + 1 == panels.size();
@@ -109,9 +127,10 @@ StatusPanels::StatusPanels(const std::vector<Panel>& panels, int heightTwips, QW
         }
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
-        label->setAlignment(Qt::AlignVCenter | (panel.kind == Kind::Text ? Qt::AlignLeft : Qt::AlignHCenter));
+        label->setAlignment(Qt::AlignVCenter | (kind == Kind::Text ? Qt::AlignLeft : Qt::AlignHCenter));
         addWidget(label, last ? 1 : 0);
-        kinds_.push_back(panel.kind);
+        shows_.push_back(panel.shows);
+        kinds_.push_back(kind);
         labels_.push_back(label);
     }
     FitTimePanels();
@@ -146,18 +165,30 @@ void StatusPanels::FitTimePanels() {
     }
 }
 
-void StatusPanels::SetText(int panel, const QString& text) {
-    const auto index = static_cast<std::size_t>(panel - 1);
-    labels_.at(index)->setText(text);
-    texts_.at(index) = text;
+std::size_t StatusPanels::IndexOf(StatusPanel panel) const {
+    const auto found = std::find(shows_.begin(), shows_.end(), panel);
+    if (found == shows_.end()) {
+        throw std::out_of_range("the status bar has no such panel");
+    }
+    return static_cast<std::size_t>(found - shows_.begin());
+}
+
+bool StatusPanels::Holds(StatusPanel panel) const {
+    return std::find(shows_.begin(), shows_.end(), panel) != shows_.end();
+}
+
+void StatusPanels::SetText(StatusPanel panel, const QString& text) {
+    const std::size_t index = IndexOf(panel);
+    labels_[index]->setText(text);
+    texts_[index] = text;
     if (kinds_[index] == Kind::Text || kinds_[index] == Kind::CentredText) {
         FitTextPanels();
     }
 }
 
-QString StatusPanels::Text(int panel) const {
-    const auto index = static_cast<std::size_t>(panel - 1);
-    const Kind kind = kinds_.at(index);
+QString StatusPanels::Text(StatusPanel panel) const {
+    const std::size_t index = IndexOf(panel);
+    const Kind kind = kinds_[index];
     return kind == Kind::Text || kind == Kind::CentredText ? texts_[index] : labels_[index]->text();
 }
 

@@ -5,7 +5,7 @@
 
 namespace oskelin {
 
-void ArtifactTable::Fill() {
+ArtifactTable::ArtifactTable() : NameTable(0) {
     static constexpr std::array<std::string_view, ArtifactTable::kSize> kArtifacts = {
         "Ultimate Book of Knowledge +12 Knowledge",      // 0
         "Ultimate Sword of Dominion +12 Attack",         // 1

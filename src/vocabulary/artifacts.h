@@ -11,8 +11,7 @@ namespace oskelin {
 class ArtifactTable : public NameTable {
 public:
     static constexpr int kSize = 82;
-    ArtifactTable() : NameTable(0) {}
-    void Fill();
+    ArtifactTable();
 };
 
 }  // namespace oskelin

@@ -5,7 +5,7 @@
 
 namespace oskelin {
 
-void CastleTypeTable::Fill() {
+CastleTypeTable::CastleTypeTable() : NameTable(0) {
     static constexpr std::array<std::string_view, CastleTypeTable::kSize> kCastleTypes = {
         "Knight",       // 0
         "Barbarian",    // 1

@@ -10,8 +10,7 @@ namespace oskelin {
 class CastleTypeTable : public NameTable {
 public:
     static constexpr int kSize = 6;
-    CastleTypeTable() : NameTable(0) {}
-    void Fill();
+    CastleTypeTable();
 };
 
 }  // namespace oskelin

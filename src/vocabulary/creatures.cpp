@@ -5,7 +5,7 @@
 
 namespace oskelin {
 
-void CreatureTable::Fill() {
+CreatureTable::CreatureTable() : NameTable(0) {
     static constexpr std::array<std::string_view, CreatureTable::kSize> kCreatures = {
         "Peasant",           // 0
         "Archer",            // 1

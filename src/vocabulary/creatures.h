@@ -9,8 +9,7 @@ namespace oskelin {
 class CreatureTable : public NameTable {
 public:
     static constexpr int kSize = 66;
-    CreatureTable() : NameTable(0) {}
-    void Fill();
+    CreatureTable();
 };
 
 }  // namespace oskelin

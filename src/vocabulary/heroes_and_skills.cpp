@@ -11,7 +11,7 @@ std::string SkillLevelName(int level) {
                                     : "Level " + std::to_string(level);
 }
 
-void HeroNameTable::Fill() {
+HeroNameTable::HeroNameTable() : NameTable(0) {
     static constexpr std::array<std::string_view, HeroNameTable::kSize> kHeroNames = {
         "Lord Kilburn",  // 0
         "Sir Gallant",   // 1
@@ -71,7 +71,7 @@ void HeroNameTable::Fill() {
     Store(kHeroNames.data(), kHeroNames.size());
 }
 
-void SkillTable::Fill() {
+SkillTable::SkillTable() : NameTable(1) {
     static constexpr std::array<std::string_view, SkillTable::kSize> kSkills = {
         "Pathfinding",  // 1
         "Archery",      // 2

@@ -11,8 +11,7 @@ namespace oskelin {
 class HeroNameTable : public NameTable {
 public:
     static constexpr int kSize = 54;
-    HeroNameTable() : NameTable(0) {}
-    void Fill();
+    HeroNameTable();
 };
 
 // The name of a secondary skill's level: 1 Basic, 2 Advanced, 3 Expert; "Level N" for any other.
@@ -22,8 +21,7 @@ std::string SkillLevelName(int level);
 class SkillTable : public NameTable {
 public:
     static constexpr int kSize = 14;
-    SkillTable() : NameTable(1) {}
-    void Fill();
+    SkillTable();
 };
 
 }  // namespace oskelin

@@ -12,6 +12,7 @@ std::string UnknownCodeName(int code);
 
 // A fixed code-to-name table of the game's vocabulary. Codes run from FirstCode() without gaps;
 // a list filled from Names() in order therefore has the code FirstCode() + position.
+// Every table holds all its names from its construction: nothing is filled later.
 class NameTable {
 public:
     int FirstCode() const { return firstCode_; }

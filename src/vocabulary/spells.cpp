@@ -5,7 +5,7 @@
 
 namespace oskelin {
 
-void NonCombatSpellTable::Fill() {
+NonCombatSpellTable::NonCombatSpellTable() : NameTable(0) {
     static constexpr std::array<std::string_view, NonCombatSpellTable::kSize> kSpells = {
         "View Mines",          // 0
         "View Resources",      // 1
@@ -28,7 +28,7 @@ void NonCombatSpellTable::Fill() {
     Store(kSpells.data(), kSpells.size());
 }
 
-void CombatSpellTable::Fill() {
+CombatSpellTable::CombatSpellTable() : NameTable(0) {
     // The game's own spellings, "Ressurect" and "Bezerker" included.
     static constexpr std::array<std::string_view, CombatSpellTable::kSize> kSpells = {
         "Fireball",                // 0

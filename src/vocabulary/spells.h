@@ -10,8 +10,7 @@ namespace oskelin {
 class NonCombatSpellTable : public NameTable {
 public:
     static constexpr int kSize = 17;
-    NonCombatSpellTable() : NameTable(0) {}
-    void Fill();
+    NonCombatSpellTable();
 };
 
 // The 48 battle spells by combat spell code, 0 to 47; a hero record holds one flag byte per
@@ -22,8 +21,7 @@ public:
     // The summoning spells, codes 43 to 46, whose names are the longest of the table.
     static constexpr int kFirstSummoning = 43;
     static constexpr int kLastSummoning = 46;
-    CombatSpellTable() : NameTable(0) {}
-    void Fill();
+    CombatSpellTable();
 };
 
 }  // namespace oskelin

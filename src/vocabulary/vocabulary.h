@@ -9,7 +9,8 @@
 
 namespace oskelin {
 
-// The game's fixed tables, one set for the whole program.
+// The game's fixed tables, one set for the whole program, full from its construction. The tables are
+// small: building them costs the program's start next to nothing.
 struct Vocabulary {
     ArtifactTable Artifacts;
     CreatureTable Creatures;
@@ -18,17 +19,6 @@ struct Vocabulary {
     CastleTypeTable CastleTypes;
     NonCombatSpellTable NonCombatSpells;
     CombatSpellTable CombatSpells;
-
-    // The tables filled once at start-up, in the program's order; the hero names are filled
-    // on every open of a saved game.
-    void FillAtStartUp() {
-        Artifacts.Fill();
-        Creatures.Fill();
-        Skills.Fill();
-        CastleTypes.Fill();
-        NonCombatSpells.Fill();
-        CombatSpells.Fill();
-    }
 };
 
 }  // namespace oskelin

@@ -74,7 +74,7 @@ class DropOpenTest : public MainWindowHarness {
 private:
     Shown WhatIsShown() {
         return {OutlineLines(*Outline()),
-                Status()->Text(4),
+                Status()->Text(StatusPanel::File),
                 Child<QAction>(form_.get(), QStringLiteral("MenuFileClose"))->isEnabled(),
                 Child<QLabel>(form_.get(), QStringLiteral("HelpText1"))->text(),
                 Child<QLabel>(form_.get(), QStringLiteral("HelpText2"))->text(),

@@ -18,6 +18,7 @@
 #include "app/program_state.h"
 #include "format/kingdom_resources.h"
 #include "support/app_driver.h"
+#include "support/file_access_doubles.h"
 #include "support/gui_driver.h"
 #include "support/main_window_harness.h"
 #include "support/save_builder.h"
@@ -88,13 +89,13 @@ private:
     void ExpectMainWindowWithSave(const QStringList& lines) {
         QTRY_VERIFY(form_->isVisible());
         QVERIFY(state_->Game.IsOpen());
-        QCOMPARE(Status()->Text(4), QStringLiteral("Current File: SAVE1"));
+        QCOMPARE(Status()->Text(StatusPanel::File), QStringLiteral("Current File: SAVE1"));
         QCOMPARE(OutlineLines(*Outline()), lines);
     }
     void ExpectNoFileState() {
         QTRY_VERIFY(form_->isVisible());
         QVERIFY(!state_->Game.IsOpen());
-        QCOMPARE(Status()->Text(4), QStringLiteral("Current File: None"));
+        QCOMPARE(Status()->Text(StatusPanel::File), QStringLiteral("Current File: None"));
         QVERIFY(!Child<QAction>(form_.get(), QStringLiteral("MenuFileClose"))->isEnabled());
         QCOMPARE(Outline()->topLevelItemCount(), 0);
         QVERIFY(form_->Tags().empty());

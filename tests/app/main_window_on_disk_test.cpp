@@ -25,6 +25,7 @@
 #include "format/kingdom_resources.h"
 #include "one_player_save.h"
 #include "support/app_driver.h"
+#include "support/file_access_doubles.h"
 #include "support/gui_driver.h"
 #include "support/main_window_harness.h"
 #include "support/save_builder.h"
@@ -85,7 +86,9 @@ class MainWindowOnDiskTest : public MainWindowHarness {
     Q_OBJECT
 
 private:
-    QString FilePanel(QWidget* window) { return Child<StatusPanels>(window, QStringLiteral("StatusBar1"))->Text(4); }
+    QString FilePanel(QWidget* window) {
+        return Child<StatusPanels>(window, QStringLiteral("StatusBar1"))->Text(StatusPanel::File);
+    }
     void Open() {
         save_ = std::make_unique<TempSave>(OnePlayerSave(), "SAVE1.GM1");
         OpenThroughMenu(*form_, QString::fromStdString(save_->Path()));

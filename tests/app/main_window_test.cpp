@@ -50,7 +50,7 @@ private:
     }
     void ExpectNoFileState() {
         QVERIFY(!state_->Game.IsOpen());
-        QCOMPARE(Status()->Text(4), QStringLiteral("Current File: None"));
+        QCOMPARE(Status()->Text(StatusPanel::File), QStringLiteral("Current File: None"));
         QVERIFY(!Action("MenuFileClose")->isEnabled());
         QCOMPARE(Outline()->topLevelItemCount(), 0);
         QVERIFY(form_->Tags().empty());
@@ -66,8 +66,8 @@ private slots:
         QCOMPARE(form_->windowTitle(),
                  QStringLiteral("            Oskelin - Ver %1    Main Screen").arg(QLatin1String(kVersionText)));
         QVERIFY(!Action("MenuFileClose")->isEnabled());
-        QCOMPARE(Status()->Text(3), QStringLiteral("Tarnwell"));
-        QCOMPARE(Status()->Text(4), QString());
+        QCOMPARE(Status()->Text(StatusPanel::Maker), QStringLiteral("Tarnwell"));
+        QCOMPARE(Status()->Text(StatusPanel::File), QString());
         QCOMPARE(Outline()->topLevelItemCount(), 0);
         QCOMPARE(state_->Tables.Creatures.Size(), 66);  // filled at start-up
         QCOMPARE(state_->Tables.Artifacts.Size(), 82);
@@ -82,7 +82,7 @@ private slots:
         }
         QCOMPARE(tips, (QStringList{"Open File", "Close File", "Help", "Exit Program"}));
         Action("MainToolbarButton(3)")->trigger();
-        QCOMPARE(Status()->Text(4), QStringLiteral("Current File: None"));
+        QCOMPARE(Status()->Text(StatusPanel::File), QStringLiteral("Current File: None"));
         QVERIFY(form_->isVisible());
     }
 
@@ -121,7 +121,7 @@ private slots:
 
         QVERIFY(state_->Game.IsOpen());
         QCOMPARE(static_cast<int>(state_->Game.Kind()), kind);
-        QCOMPARE(Status()->Text(4), QStringLiteral("Current File: ") + stem);
+        QCOMPARE(Status()->Text(StatusPanel::File), QStringLiteral("Current File: ") + stem);
         QVERIFY(Action("MenuFileClose")->isEnabled());
         QCOMPARE(HelpText("HelpText1"), QStringLiteral("Use Plus and Minus signs to Expand and Contract List"));
         QCOMPARE(HelpText("HelpText2"), QStringLiteral("Double Click on Hero, Castle or Resource to Edit"));
@@ -154,7 +154,7 @@ private slots:
         const TempSave second(builder.Bytes(), "SECOND.GM1");
         OpenThroughMenu(*form_, QString::fromStdString(second.Path()));
 
-        QCOMPARE(Status()->Text(4), QStringLiteral("Current File: SECOND"));
+        QCOMPARE(Status()->Text(StatusPanel::File), QStringLiteral("Current File: SECOND"));
         QCOMPARE(state_->Game.Path(), second.Path());
         QCOMPARE(OutlineLines(*Outline()), (QStringList{"1:Player  1 - Cyd", "2:Heroes", "2:Castles", "2:Resources"}));
         QCOMPARE(form_->Tags().size(), std::size_t{4});
@@ -196,7 +196,7 @@ private slots:
         OpenThroughMenu(*form_, QString::fromStdString(save.Path()));
         OpenThroughMenu(*form_, QString());  // the user cancels the dialog
         QVERIFY(state_->Game.IsOpen());
-        QCOMPARE(Status()->Text(4), QStringLiteral("Current File: KEEP"));
+        QCOMPARE(Status()->Text(StatusPanel::File), QStringLiteral("Current File: KEEP"));
         QCOMPARE(Outline()->topLevelItemCount(), 2);
     }
 
@@ -291,7 +291,7 @@ private slots:
         const EditTarget& target = HandedOver(editor);
         QCOMPARE(target.PlayerNumber, 1);
         // The editor is handed the player's name for its status bar.
-        QCOMPARE(Child<StatusPanels>(TopLevel(editor), QStringLiteral("StatusBar1"))->Text(3),
+        QCOMPARE(Child<StatusPanels>(TopLevel(editor), QStringLiteral("StatusBar1"))->Text(StatusPanel::Player),
                  QStringLiteral("Current Player: Ann"));
         if (editor == QLatin1String("HeroTabForm")) {
             QCOMPARE(target.ItemName, std::string("Ambrose"));

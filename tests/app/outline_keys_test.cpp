@@ -83,7 +83,7 @@ private slots:
             QCOMPARE(qobject_cast<EditorWindow*>(TopLevel(editor))->Target().ItemName,
                      editor == QStringLiteral("HeroTabForm")
                          ? state_->Tables.HeroNames.NameOf(tag.ItemId)
-                         : state_->Castles.Entries.at(static_cast<std::size_t>(tag.ItemId)).Name);
+                         : state_->Scan.Castles.Entries.at(static_cast<std::size_t>(tag.ItemId)).Name);
         }
     }
 };

@@ -10,6 +10,7 @@ namespace oskelin {
 namespace {
 
 using testing::SaveBuilder;
+using testing::SaveFileName;
 using testing::TempSave;
 
 std::vector<std::string> Texts(const std::vector<OutlineLine>& lines) {
@@ -32,7 +33,7 @@ TEST_P(OutlineLinesTest, ListsEachPlayerWithHeroesCastlesAndResources) {
         builder.Castle("Town" + std::to_string(c), own ? 0 : 255, static_cast<std::uint8_t>(c % 6));
     }
     builder.Byte(HeroRecordOffset(0, kind) + 13, 0).Byte(HeroRecordOffset(5, kind) + 13, 5);
-    const TempSave save(builder.Bytes(), kind == FileKind::Regular ? "SAVE1.GM1" : "SAVE1.GMC");
+    const TempSave save(builder.Bytes(), SaveFileName(kind));
     ProgramState state;
     testing::OpenForEditing(state, save.Path());
 

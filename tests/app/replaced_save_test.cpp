@@ -21,6 +21,7 @@
 #include "format/kingdom_resources.h"
 #include "one_player_save.h"
 #include "support/app_driver.h"
+#include "support/file_access_doubles.h"
 #include "support/gui_driver.h"
 #include "support/main_window_harness.h"
 #include "ui/status_panels.h"
@@ -135,7 +136,9 @@ private:
         return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    QString FilePanel(QWidget* window) { return Child<StatusPanels>(window, QStringLiteral("StatusBar1"))->Text(4); }
+    QString FilePanel(QWidget* window) {
+        return Child<StatusPanels>(window, QStringLiteral("StatusBar1"))->Text(StatusPanel::File);
+    }
 
 private slots:
     void init() { ShowMainWindow(); }

@@ -20,8 +20,10 @@
 #include "app/main_window.h"
 #include "app/one_player_save.h"
 #include "app/program_state.h"
+#include "format/castle_record.h"
 #include "format/kingdom_resources.h"
 #include "support/app_driver.h"
+#include "support/file_access_doubles.h"
 #include "support/gui_driver.h"
 #include "support/main_window_harness.h"
 #include "support/save_builder.h"
@@ -371,6 +373,33 @@ private slots:
 
     // The journal belongs to the open file: Close, Open and reading the save again after a change
     // on disk empty it, and a read-only save has none.
+    // The castle editor shows a garrison slot's negative count beside its creature and writes back
+    // what is typed; the history shows the count the same way, both before and after.
+    void theHistoryShowsANegativeGarrisonCountAsTheCastleEditorDoes() {
+        std::vector<std::uint8_t> bytes = AnnKnightSave();
+        const auto count = static_cast<std::size_t>(CastleRecordOffset(0, kKind) + castle_layout::kGarrisonCounts);
+        bytes[count] = 0xFB;  // -5
+        bytes[count + 1] = 0xFF;
+        const TempSave save(bytes, "SAVE1.GM1");
+        Open(save);
+        OpenEditorFor(*Outline(), 1, QStringLiteral("Castles"), QStringLiteral("Castle0"));
+        QTRY_VERIFY(Visible(QStringLiteral("CastleEditForm")));
+        QWidget* editor = TopLevel(QStringLiteral("CastleEditForm"));
+        TypeAsUser(editor, QStringLiteral("SlotAmt(0)"), QStringLiteral("-7"));
+        QTest::mouseClick(Child<QAbstractButton>(editor, QStringLiteral("UpdateButtonT")), Qt::LeftButton);
+        QTRY_VERIFY(form_->isVisible());
+
+        std::vector<std::uint8_t> expected = bytes;
+        expected[count] = 0xF9;  // -7
+        QVERIFY(save.Read() == expected);
+        const QStringList lines = HistoryLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(
+            lines[0].endsWith(QStringLiteral(": Garrison slot 1: Archer -5") + kArrow + QStringLiteral("Archer -7")),
+            qPrintable(lines[0]));
+        TopLevel(QStringLiteral("HistoryForm"))->close();
+    }
+
     void openCloseAndAReadOnlySaveLeaveNothingToUndo() {
         const TempSave save(AnnKnightSave(), "SAVE1.GM1");
         Open(save);

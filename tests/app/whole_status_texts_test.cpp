@@ -11,6 +11,7 @@
 #include "app/program_state.h"
 #include "one_player_save.h"
 #include "support/app_driver.h"
+#include "support/file_access_doubles.h"
 #include "support/gui_driver.h"
 #include "support/window_checks.h"
 #include "ui/status_panels.h"
@@ -52,7 +53,7 @@ private slots:
         QVERIFY(state.Game.IsReadOnly());
 
         const QString expected = QStringLiteral("Current File: SAVE1 (read-only)");
-        QCOMPARE(Child<StatusPanels>(&main, QStringLiteral("StatusBar1"))->Text(4), expected);
+        QCOMPARE(Child<StatusPanels>(&main, QStringLiteral("StatusBar1"))->Text(StatusPanel::File), expected);
         {
             const QStringList cut = CutOffTexts(&main);
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
@@ -61,7 +62,7 @@ private slots:
         OpenEditorFor(*Child<QTreeWidget>(&main, QStringLiteral("Outline1")), 1, heading, line);
         QWidget* editor = TopLevel(form);
         QTRY_VERIFY(editor != nullptr && editor->isVisible());
-        QCOMPARE(Child<StatusPanels>(editor, QStringLiteral("StatusBar1"))->Text(4), expected);
+        QCOMPARE(Child<StatusPanels>(editor, QStringLiteral("StatusBar1"))->Text(StatusPanel::File), expected);
         SaveScreenshot(editor, QStringLiteral("read_only_whole_%1").arg(form));
         const QStringList cut = CutOffTexts(editor);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));

@@ -107,12 +107,7 @@ Bytes KnownSave() {
 }
 
 const Vocabulary& Tables() {
-    static const Vocabulary tables = [] {
-        Vocabulary v;
-        v.FillAtStartUp();
-        v.HeroNames.Fill();
-        return v;
-    }();
+    static const Vocabulary tables;
     return tables;
 }
 

@@ -40,7 +40,6 @@ protected:
         heroes_ = scan.Heroes;
         castles_ = std::move(scan.Castles);
         kingdoms_ = std::move(scan.Kingdoms);
-        tables_.FillAtStartUp();
     }
 
     SavedGame game_;

@@ -18,6 +18,7 @@
 #include "editors/resources/resource_editor.h"
 #include "format/kingdom_resources.h"
 #include "support/editor_session.h"
+#include "support/file_access_doubles.h"
 #include "support/gui_driver.h"
 #include "support/save_builder.h"
 

@@ -11,8 +11,14 @@
 #include <functional>
 #include <string>
 
+#include "support/file_access_doubles.h"
+
 namespace oskelin {
 namespace {
+
+using testing::FailingFileAccess;
+using testing::FileCall;
+using testing::MemoryFileAccess;
 
 constexpr const char* kPath = "SAVE1.GM1";
 constexpr std::size_t kFileSize = 400;

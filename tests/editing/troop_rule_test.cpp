@@ -44,7 +44,6 @@ TEST(TroopRuleTest, TypeAndAmountAgreeAndAnAmountWithoutANumberComesFirst) {
 
 TEST(TroopRuleTest, UnknownStoredCodeMattersOnlyBesideACountWithoutAChosenCreature) {
     CreatureTable creatures;
-    creatures.Fill();
     int asked = 0;
     const auto stored = [&asked](std::uint8_t code) {
         return [&asked, code] {

@@ -32,7 +32,7 @@ TEST_P(CastlePlaceTest, ReadsEachFieldAtItsAbsoluteOffset) {
     Put(image, s + 9, {10, 11, 12, 13, 14});
     Put(image, s + 14, {1, 0, 2, 0, 3, 0, 0, 1, 0xFF, 0x7F});
     Put(image, s + 25, {0x05, 0x80, 0x08, 0x40, 7});
-    OpenedSave save(image, NameFor(c.Kind));
+    OpenedSave save(image, SaveFileName(c.Kind));
 
     EXPECT_EQ(ReadCastleTypeCode(save.game, s), 3);
     EXPECT_EQ(ReadCastleGarrison(save.game, s), (Garrison{{{10, 1}, {11, 2}, {12, 3}, {13, 256}, {14, 32767}}}));

@@ -14,6 +14,7 @@
 #include "file_fixture.h"
 #include "format/kingdom_resources.h"
 #include "format/saved_game.h"
+#include "support/file_access_doubles.h"
 
 #ifdef __linux__
 #include <fcntl.h>

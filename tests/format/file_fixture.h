@@ -49,10 +49,8 @@ struct OpenedSave {
     SavedGame game;
 };
 
-inline const char* NameFor(FileKind kind) { return kind == FileKind::Regular ? "SAVE1.GM1" : "SAVE1.GMC"; }
-
 inline std::unique_ptr<OpenedSave> OpenRandomSave(FileKind kind, std::uint32_t seed = 7) {
-    return std::make_unique<OpenedSave>(SaveBuilder(kind, SaveBuilder::kDefaultSize, seed).Bytes(), NameFor(kind));
+    return std::make_unique<OpenedSave>(SaveBuilder(kind, SaveBuilder::kDefaultSize, seed).Bytes(), SaveFileName(kind));
 }
 
 // The offsets first, first + 1, ..., first + count - 1.

@@ -45,7 +45,7 @@ TEST_P(HeroPlaceTest, ReadsEachFieldAtItsAbsoluteOffset) {
     Put(image, h + 202, {1});                      // non-combat spell 16
     Put(image, h + 203, {81});                     // artifact slot 1
     Put(image, h + 216, {7});                      // artifact slot 14
-    OpenedSave save(image, NameFor(c.Kind));
+    OpenedSave save(image, SaveFileName(c.Kind));
 
     EXPECT_EQ(ReadHeroAttributes(save.game, h), (HeroAttributes{11, 22, 33, 44, 1000000, 0x1234}));
     const HeroTroops troops = ReadHeroTroops(save.game, h);

@@ -50,7 +50,7 @@ TEST_P(ScanLayoutTest, ReadsTheFirstAndLastRecordOfEachKindAtItsOffset) {
     Put(image, c.Castle0 + 4, {1});
     Put(image, c.Castle35 + 2, {5});
     Put(image, c.Castle35 + 4, {5});
-    OpenedSave save(image, NameFor(c.Kind));
+    OpenedSave save(image, SaveFileName(c.Kind));
     const SaveScan t = ScanOpenedSave(save.game);
 
     EXPECT_EQ(KingdomOffset(1, c.Kind), c.Kingdom1);
@@ -300,13 +300,11 @@ TEST(ShortFile, ScansEndCleanlyOnATruncatedFile) {
 // them runs past the end.
 TEST(ShortFile, TheSmallestSaveOfAKindHoldsEveryRecordAndOneByteLessDoesNot) {
     for (const FileKind kind : {FileKind::Regular, FileKind::Campaign}) {
-        const std::string name = NameFor(kind);
         for (const FileOffset size : {SmallestSaveSize(kind), SmallestSaveSize(kind) - 1}) {
-            SCOPED_TRACE(name + " of " + std::to_string(size) + " bytes");
-            MemoryFileAccess files;
-            files.Put(name, Bytes(static_cast<std::size_t>(size)));
-            SavedGame game(files);
-            game.OpenReadOnly(name);
+            SCOPED_TRACE(std::string(kind == FileKind::Regular ? "regular" : "campaign") + " save of " +
+                         std::to_string(size) + " bytes");
+            SavedGame game;
+            game.OpenCopy(Bytes(static_cast<std::size_t>(size)), kind);
             bool everyRecordInside = true;
             for (int h = 0; h < kHeroCount; ++h) {
                 everyRecordInside = everyRecordInside && HeroRecordFits(game, HeroRecordOffset(h, kind));

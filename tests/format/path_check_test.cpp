@@ -19,8 +19,8 @@
 #endif
 
 #include "file_fixture.h"
-#include "format/file_access.h"
 #include "format/saved_game.h"
+#include "support/file_access_doubles.h"
 
 namespace oskelin::testing {
 namespace {

@@ -14,6 +14,7 @@
 
 #include "file_fixture.h"
 #include "support/case_names.h"
+#include "support/file_access_doubles.h"
 
 namespace oskelin::testing {
 namespace {
@@ -79,6 +80,56 @@ TEST(FileName, ADotInTheFolderDoesNotCount) {
     game.Open(path);
     EXPECT_EQ(game.FileStem(), "NODOT");
     EXPECT_EQ(game.Kind(), FileKind::Campaign);
+}
+
+// --- A copy held in memory ------------------------------------------------------------------
+
+// A copy has no file name of its own to tell its kind: it takes the kind it is given, whatever the
+// name it shows would say, and its stem from that name.
+TEST(HeldCopy, TakesTheKindItIsGivenAndNotTheOneItsNameWouldTell) {
+    struct Case {
+        FileKind Given;
+        std::string ShownPath;
+        std::string Stem;
+    };
+    for (const Case& c :
+         {Case{FileKind::Campaign, "saves/SAVE1.GM1", "SAVE1"}, Case{FileKind::Regular, "saves/SAVE2.GMC", "SAVE2"},
+          Case{FileKind::Regular, "NODOT", "NODOT"}, Case{FileKind::Campaign, "", ""}}) {
+        SavedGame game;
+        game.OpenCopy(Bytes(8, 0), c.Given, c.ShownPath);
+        EXPECT_EQ(game.Kind(), c.Given) << c.ShownPath;
+        EXPECT_EQ(game.Path(), c.ShownPath);
+        EXPECT_EQ(game.FileStem(), c.Stem) << c.ShownPath;
+    }
+}
+
+// It reads as the file it was copied from, never changes, and no file on disk stands behind it:
+// its path always names it, even a path where no file is. A file opened after it is checked at
+// its path again.
+TEST(HeldCopy, ReadsItsBytesRefusesEveryWriteAndNeedsNoFileOnDisk) {
+    SavedGame game;
+    game.OpenCopy(Bytes{0x01, 0x02, 0x03, 0x04}, FileKind::Regular, "/nowhere/SAVE1.GM1");
+    EXPECT_TRUE(game.IsOpen());
+    EXPECT_TRUE(game.IsReadOnly());
+    EXPECT_EQ(game.Size(), 4);
+    EXPECT_EQ(game.ReadDword(0), 0x04030201);
+    EXPECT_EQ(game.ReadWord(3), 0x0004);  // the byte past the end reads as 0
+    EXPECT_THROW(game.WriteByte(0, 0x55), FileError);
+    EXPECT_THROW(game.RequireInside(0, 1, "the record"), FileError);
+    EXPECT_EQ(game.ReadByte(0), 0x01);
+    EXPECT_EQ(game.BytesWritten(), 0U);
+    EXPECT_EQ(game.CheckPath(), PathState::Same);
+    game.Reopen();
+    EXPECT_EQ(game.ReadByte(1), 0x02);
+
+    const TempSave file(Bytes(16, 0x22), "SAVE2.GM1");
+    game.Open(file.Path());
+    EXPECT_FALSE(game.IsReadOnly());
+    EXPECT_EQ(game.ReadByte(0), 0x22);
+    if (!RemoveOpenFile(file.FilePath())) {
+        GTEST_SKIP() << kOpenFileKept;
+    }
+    EXPECT_EQ(game.CheckPath(), PathState::Removed);
 }
 
 // --- Open and Close --------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "format/kingdom_resources.h"
 #include "format/kingdoms.h"
 #include "support/case_names.h"
+#include "support/file_access_doubles.h"
 
 namespace oskelin::testing {
 namespace {

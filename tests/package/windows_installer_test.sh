@@ -5,7 +5,8 @@
 # installed editor shows its main window, the installed oskelin-dump reads an installed demo
 # save, the installed oskelin-diff finds the two demo saves of one kind the same and refuses a
 # regular and a campaign save, and the uninstaller leaves nothing behind in Program Files and the
-# Start menu.
+# Start menu. When the editor's window does not come, the check shows the editor's output (Wine's
+# errors and Qt's messages) and the windows on the display.
 # Usage: tests/package/windows_installer_test.sh oskelin-VERSION-setup.exe
 set -euo pipefail
 installer=$(realpath "$1")
@@ -17,8 +18,9 @@ failures=0
 # A prefix of its own, used on the X display from its first process on: Wine's windows then show
 # there (the null driver of the test run would keep them off any display).
 WINEPREFIX=$(mktemp -d)
-# No .NET or HTML runtime offered for download; no Linux menu entries made from the Start menu.
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
+# No .NET or HTML runtime offered for download; no Linux menu entries made from the Start menu
+# (Wine separates DLLs with the same setting by commas and the settings by semicolons).
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 cleanup() {
   WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null || true
   rm -rf "$WINEPREFIX"
@@ -39,8 +41,20 @@ drive_c=$WINEPREFIX/drive_c
 program_files="$drive_c/Program Files"
 start_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu"
 snapshot() { find "$program_files" "$start_menu" | sort; }
+# Waits until every program of the prefix and Wine's own services in it have ended: the Wine server
+# then exits. A program started while Wine winds a session down waits for a new desktop process
+# and for services that cannot start in the old session, 10 s and more. At most 5 minutes.
+settle() {
+  timeout 300 wineserver -w && return 0
+  echo "Wine still runs after 5 minutes:"
+  ps -eo pid,etime,args | grep -F '.exe' | grep -v grep
+  return 1
+}
 
+# A new prefix's first start goes on after wineboot returns: Wine runs wineboot a second time,
+# starts its services and device drivers again, and then ends the session a few seconds later.
 wineboot --init </dev/null >>"$log" 2>&1
+settle >>"$log" 2>&1
 snapshot >"$WINEPREFIX/before.txt"
 
 check "the installer runs silently" wine "$INSTALLER" /S
@@ -51,19 +65,39 @@ for f in oskelin.exe oskelin-dump.exe oskelin-diff.exe Qt6Core.dll Qt6Gui.dll Qt
 done
 check "the Start menu holds Oskelin" test -s "$start_menu/Programs/Oskelin.lnk"
 
+# The editor starts in a session of its own, after the installer's has ended. Its first start in
+# the prefix takes under 2 s on an idle machine and several times that on a loaded one: the window
+# list is read every half second, one program each time, for up to 3 minutes. Wine's errors and
+# Qt's messages go to editor.log: a program without a console gets Qt's messages as debug strings,
+# which Wine shows on its "seh" channel with the exceptions a program raises.
 shows_main_window() {
-  wine 'C:\Program Files\Oskelin\oskelin.exe' </dev/null >"$WINEPREFIX/editor.log" 2>&1 &
-  local pid=$! found=""
-  for _ in $(seq 1 150); do
-    found=$(xwininfo -root -tree | grep -F "$CAPTION" | head -n 1 || true)
-    [[ -n $found ]] && break
+  settle || return 1
+  WINEDEBUG=-all,err+all,warn+seh wine 'C:\Program Files\Oskelin\oskelin.exe' </dev/null >"$WINEPREFIX/editor.log" 2>&1 &
+  local pid=$! start=$SECONDS windows="" state="still running"
+  while ((SECONDS - start < 180)); do
+    windows=$(xwininfo -root -tree 2>&1)
+    if [[ $windows == *"$CAPTION"* ]]; then
+      echo "window after $((SECONDS - start)) s: $(grep -F -m 1 "$CAPTION" <<<"$windows")"
+      kill "$pid" 2>/dev/null
+      wait "$pid" 2>/dev/null
+      return 0
+    fi
     kill -0 "$pid" 2>/dev/null || break
-    sleep 0.2
+    sleep 0.5
   done
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  echo "window: ${found:-none captioned '$CAPTION'}"
-  [[ -n $found ]]
+  if kill -0 "$pid" 2>/dev/null; then
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  else
+    wait "$pid"
+    state="ended with status $?"
+  fi
+  echo "window: none captioned '$CAPTION' after $((SECONDS - start)) s; the editor $state"
+  echo "-- editor.log"
+  cat "$WINEPREFIX/editor.log"
+  echo "-- the windows on the display"
+  echo "$windows"
+  return 1
 }
 check "the installed editor shows its main window" shows_main_window
 
@@ -79,12 +113,12 @@ check "the installed oskelin-dump reads the installed demo save" dumps_demo_save
 compares_demo_saves() {
   local demo='C:\Program Files\Oskelin\demo' status=0
   wine 'C:\Program Files\Oskelin\oskelin-diff.exe' "$demo\DEMO.GM1" "$demo\DEMO.GM1" \
-    </dev/null >"$WINEPREFIX/diff.txt" 2>&1 || return 1
+    </dev/null >"$WINEPREFIX/diff.txt" 2>"$WINEPREFIX/diff-errors.txt" || { cat "$WINEPREFIX/diff-errors.txt"; return 1; }
   [[ ! -s "$WINEPREFIX/diff.txt" ]] || { cat "$WINEPREFIX/diff.txt"; return 1; }
   wine 'C:\Program Files\Oskelin\oskelin-diff.exe' "$demo\DEMO.GM1" "$demo\DEMO.GMC" \
-    </dev/null >"$WINEPREFIX/diff.txt" 2>&1 || status=$?
-  cat "$WINEPREFIX/diff.txt"
-  [[ $status == 2 ]] && grep -q 'not compared' "$WINEPREFIX/diff.txt"
+    </dev/null >"$WINEPREFIX/diff.txt" 2>"$WINEPREFIX/diff-errors.txt" || status=$?
+  cat "$WINEPREFIX/diff-errors.txt"
+  [[ $status == 2 ]] && grep -q 'not compared' "$WINEPREFIX/diff-errors.txt"
 }
 check "the installed oskelin-diff compares the installed demo saves" compares_demo_saves
 
@@ -92,7 +126,7 @@ check "the installed oskelin-diff compares the installed demo saves" compares_de
 # after the prefix's last program, tells when it is done.
 uninstalls() {
   wine 'C:\Program Files\Oskelin\uninstall.exe' /S </dev/null || return 1
-  wineserver -w
+  settle
 }
 check "the uninstaller runs silently" uninstalls
 snapshot >"$WINEPREFIX/after.txt"

@@ -19,6 +19,7 @@
 #include "format/kingdoms.h"
 #include "records/shown_values.h"
 #include "support/case_names.h"
+#include "support/file_access_doubles.h"
 #include "support/save_builder.h"
 
 namespace oskelin::testing {
@@ -40,12 +41,7 @@ constexpr int kLuck = 10;
 constexpr int kBless = 14;  // a combat spell
 
 const Vocabulary& Tables() {
-    static const Vocabulary tables = [] {
-        Vocabulary v;
-        v.FillAtStartUp();
-        v.HeroNames.Fill();
-        return v;
-    }();
+    static const Vocabulary tables;
     return tables;
 }
 

@@ -15,6 +15,7 @@
 #include "format/kingdom_resources.h"
 #include "format/kingdoms.h"
 #include "support/case_names.h"
+#include "support/file_access_doubles.h"
 #include "support/save_builder.h"
 
 namespace oskelin::testing {
@@ -96,8 +97,7 @@ TEST_P(UpdateHistoryTest, NamesEveryChangedFieldWithItsOldAndNewValue) {
         const RecordedUpdate update(game, "the update", c.Record);
         c.Write(game);
     }
-    Vocabulary tables;
-    tables.FillAtStartUp();
+    const Vocabulary tables;
     ASSERT_EQ(game.Journal().Entries().size(), 1U);
     EXPECT_THAT(DescribeUpdate(game.Journal().Entries()[0], FileKind::Regular, tables), ElementsAreArray(c.Lines));
 }
@@ -217,8 +217,7 @@ TEST_P(NegativeCountHistoryTest, ShowsTheCountAsTheEditorShowsIt) {
             WriteHeroTroops(game, kHero, troops);
         }
     }
-    Vocabulary tables;
-    tables.FillAtStartUp();
+    const Vocabulary tables;
     EXPECT_THAT(DescribeUpdate(game.Journal().Entries().at(0), FileKind::Regular, tables), ElementsAreArray(c.Lines));
 }
 

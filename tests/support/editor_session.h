@@ -28,7 +28,7 @@ public:
     // `keepBytes`: cut the file to this many bytes before opening it (0 keeps it whole).
     explicit EditorSession(const SaveBuilder& save, std::size_t keepBytes = 0)
         : bytes_(Trimmed(save.Bytes(), keepBytes)),
-          save_(bytes_, save.Kind() == FileKind::Regular ? "SAVE1.GM1" : "SAVE1.GMC"),
+          save_(bytes_, SaveFileName(save.Kind())),
           state_(std::make_unique<ProgramState>()),
           main_(std::make_unique<QWidget>()) {
         OpenForEditing(*state_, save_.Path());
@@ -47,10 +47,10 @@ public:
     }
     EditTarget HeroTarget(int heroId, int player) const {
         const std::string name = state_->Tables.HeroNames.NameOf(heroId);
-        return {player, PlayerName(player), name, state_->Heroes.OffsetOf(heroId).value_or(0), name};
+        return {player, PlayerName(player), name, state_->Scan.Heroes.OffsetOf(heroId).value_or(0), name};
     }
     EditTarget CastleTarget(int castleId, int player) const {
-        const CastleDirectoryEntry& entry = state_->Castles.Entries.at(static_cast<std::size_t>(castleId));
+        const CastleDirectoryEntry& entry = state_->Scan.Castles.Entries.at(static_cast<std::size_t>(castleId));
         return {player, PlayerName(player), entry.Name, entry.Offset, entry.Name};
     }
 
@@ -106,7 +106,7 @@ private:
         return bytes;
     }
     std::string PlayerName(int player) const {
-        return player >= 1 && player <= kMaxPlayers ? state_->Kingdoms.Player(player).KingdomName : std::string();
+        return player >= 1 && player <= kMaxPlayers ? state_->Scan.Kingdoms.Player(player).KingdomName : std::string();
     }
     std::unique_ptr<Form> MakeForm() {
         if constexpr (std::is_constructible_v<Form, SavedGame&, const Vocabulary&>) {

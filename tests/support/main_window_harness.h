@@ -8,7 +8,7 @@
 
 #include "app/main_window.h"
 #include "app/program_state.h"
-#include "format/file_access.h"
+#include "support/file_access_doubles.h"
 #include "support/gui_driver.h"
 #include "support/save_builder.h"
 #include "ui/status_panels.h"

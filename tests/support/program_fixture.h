@@ -7,11 +7,8 @@
 
 namespace oskelin::testing {
 
-// Opens a save the way the program does: the fixed tables as at start-up, then what File > Open
-// does. Editor tests hand the state's parts to the editor under test.
-inline void OpenForEditing(ProgramState& state, const std::string& path) {
-    state.Tables.FillAtStartUp();
-    OpenAndScan(state, path);
-}
+// Opens a save the way the program does: what File > Open does. Editor tests hand the state's
+// parts to the editor under test.
+inline void OpenForEditing(ProgramState& state, const std::string& path) { OpenAndScan(state, path); }
 
 }  // namespace oskelin::testing

@@ -40,6 +40,10 @@ private:
     std::vector<std::string> castles_;
 };
 
+// The name of a test's save on disk: "SAVE1.GM1" for a regular save, "SAVE1.GMC" for a campaign
+// one. A save that comes in through a path, as the user's does, has its kind told by its name.
+inline const char* SaveFileName(FileKind kind) { return kind == FileKind::Regular ? "SAVE1.GM1" : "SAVE1.GMC"; }
+
 // What another program does to a save the editor holds open: a rename over it, or its removal.
 // Each says whether the system let it happen; Windows refuses to rename over a file that a
 // program holds open, and may keep a removed one at its path until the program closes it.

@@ -177,14 +177,15 @@ inline QStringList CutOffTexts(QWidget* window) {
         }
     }
     for (const StatusPanels* bar : window->findChildren<StatusPanels*>()) {
-        for (int panel = 1;; ++panel) {
-            const auto* label = bar->findChild<QLabel*>(QStringLiteral("Panel%1").arg(panel));
-            if (label == nullptr) {
-                break;
+        for (const StatusPanelPlace& place : kStatusPanelPlaces) {
+            if (!bar->Holds(place.Panel)) {
+                continue;
             }
+            const auto* label = bar->findChild<QLabel*>(StatusPanelName(place.Panel));
             // A panel that shows its text cut short (in the middle) cuts it off as surely.
-            if (label->text() != bar->Text(panel)) {
-                cut << QStringLiteral("%1: %2 (shows %3)").arg(label->objectName(), bar->Text(panel), label->text());
+            if (label->text() != bar->Text(place.Panel)) {
+                cut << QStringLiteral("%1: %2 (shows %3)")
+                           .arg(label->objectName(), bar->Text(place.Panel), label->text());
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTime>
 #include <memory>
+#include <stdexcept>
 
 #include "ui/twips.h"
 
@@ -19,16 +20,16 @@ struct StatusWindow {
     StatusPanels* bar;
 
     StatusWindow()
-        : bar(new StatusPanels({{StatusPanels::Kind::Date, 1000},
-                                {StatusPanels::Kind::Time, 1000},
-                                {StatusPanels::Kind::CentredText, 4700},
-                                {StatusPanels::Kind::Text, 2200}},
+        : bar(new StatusPanels({{StatusPanel::Date, 1000},
+                                {StatusPanel::Time, 1000},
+                                {StatusPanel::Maker, 4700, StatusPanels::Align::Centred},
+                                {StatusPanel::File, 2200}},
                                405, &window)) {
         window.resize(TwipsToPixels(9300), bar->height());
         bar->setGeometry(0, 0, window.width(), bar->height());
         window.show();
     }
-    QLabel* Panel(int number) const { return Child(QStringLiteral("Panel%1").arg(number)); }
+    QLabel* Panel(StatusPanel panel) const { return Child(StatusPanelName(panel)); }
     QLabel* Child(const QString& name) const { return bar->findChild<QLabel*>(name); }
 };
 
@@ -80,11 +81,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
 
         // The panel shows the time now, in that locale's way.
-        const QString shown = w.Panel(2)->text();
+        const QString shown = w.Panel(StatusPanel::Time)->text();
         const QTime now = QTime::currentTime();
         QVERIFY2(shown == TimeText(locale, now) || shown == TimeText(locale, now.addSecs(-1)), qPrintable(shown));
 
-        QLabel* panel = w.Panel(2);
+        QLabel* panel = w.Panel(StatusPanel::Time);
         const int room = panel->contentsRect().width();
         for (int second = 0; second < 24 * 3600; ++second) {
             const QString text = TimeText(locale, QTime(0, 0).addSecs(second));
@@ -93,9 +94,39 @@ private slots:
             }
         }
         QVERIFY(panel->width() >= TwipsToPixels(1000));
-        QCOMPARE(w.Panel(1)->geometry(), plain.Panel(1)->geometry());
-        QCOMPARE(w.Panel(3)->geometry().right(), plain.Panel(3)->geometry().right());
-        QCOMPARE(w.Panel(4)->geometry(), plain.Panel(4)->geometry());
+        QCOMPARE(w.Panel(StatusPanel::Date)->geometry(), plain.Panel(StatusPanel::Date)->geometry());
+        QCOMPARE(w.Panel(StatusPanel::Maker)->geometry().right(), plain.Panel(StatusPanel::Maker)->geometry().right());
+        QCOMPARE(w.Panel(StatusPanel::File)->geometry(), plain.Panel(StatusPanel::File)->geometry());
+    }
+
+    // However a window lists its panels, each stands at its place, left to right, under the name
+    // the one table gives it; a panel the bar does not have is refused.
+    void eachPanelStandsAtItsPlaceUnderItsName() {
+        QWidget window;
+        auto* bar = new StatusPanels({{StatusPanel::Item, 2000},
+                                      {StatusPanel::File, 2200},
+                                      {StatusPanel::Date, 1000},
+                                      {StatusPanel::Player, 2200, StatusPanels::Align::Centred},
+                                      {StatusPanel::Time, 1000}},
+                                     405, &window);
+        window.resize(TwipsToPixels(9300), bar->height());
+        bar->setGeometry(0, 0, window.width(), bar->height());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        int left = -1;
+        for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5"}) {
+            auto* label = bar->findChild<QLabel*>(QString::fromLatin1(name));
+            QVERIFY2(label != nullptr, name);
+            QVERIFY2(label->geometry().left() > left, name);
+            left = label->geometry().left();
+        }
+        bar->SetText(StatusPanel::Player, QStringLiteral("Current Player: Ann"));
+        bar->SetText(StatusPanel::Item, QStringLiteral("Current Hero: Ector"));
+        QCOMPARE(bar->findChild<QLabel*>(QStringLiteral("Panel3"))->text(), QStringLiteral("Current Player: Ann"));
+        QCOMPARE(bar->Text(StatusPanel::Item), QStringLiteral("Current Hero: Ector"));
+        QVERIFY(bar->findChild<QLabel*>(QStringLiteral("Panel3"))->alignment().testFlag(Qt::AlignHCenter));
+        QVERIFY(bar->findChild<QLabel*>(QStringLiteral("Panel4"))->alignment().testFlag(Qt::AlignLeft));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, bar->SetText(StatusPanel::Maker, QStringLiteral("Tarnwell")));
     }
 
     void aTextPanelTooNarrowForItsTextBorrowsRoomFromItsNeighboursOnlyThen() {
@@ -103,13 +134,13 @@ private slots:
         StatusWindow plain;
         StatusWindow w;
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-        const auto fits = [&w](int panel) {
+        const auto fits = [&w](StatusPanel panel) {
             QLabel* label = w.Panel(panel);
             return label->text() == w.bar->Text(panel) &&
                    label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
         };
         const auto samePlaces = [&w, &plain] {
-            for (int p = 1; p <= 4; ++p) {
+            for (const StatusPanel p : {StatusPanel::Date, StatusPanel::Time, StatusPanel::Maker, StatusPanel::File}) {
                 if (w.Panel(p)->geometry() != plain.Panel(p)->geometry()) {
                     return false;
                 }
@@ -117,34 +148,34 @@ private slots:
             return true;
         };
 
-        w.bar->SetText(3, QStringLiteral("Tarnwell"));
-        w.bar->SetText(4, QStringLiteral("Current File: SAVE1"));
-        QVERIFY(fits(4));
+        w.bar->SetText(StatusPanel::Maker, QStringLiteral("Tarnwell"));
+        w.bar->SetText(StatusPanel::File, QStringLiteral("Current File: SAVE1"));
+        QVERIFY(fits(StatusPanel::File));
         QTRY_VERIFY(samePlaces());
 
         // Too wide for its 2200 twips: the panel before gives up room, the bar keeps its width.
-        w.bar->SetText(4, QStringLiteral("Current File: SAVE1 (read-only)"));
-        QTRY_VERIFY(w.Panel(4)->width() > plain.Panel(4)->width());
-        QVERIFY(fits(4));
-        QVERIFY(fits(3));
-        QCOMPARE(w.Panel(2)->geometry(), plain.Panel(2)->geometry());
-        QCOMPARE(w.Panel(3)->geometry().left(), plain.Panel(3)->geometry().left());
-        QVERIFY(w.Panel(4)->geometry().right() <= w.window.width());
+        w.bar->SetText(StatusPanel::File, QStringLiteral("Current File: SAVE1 (read-only)"));
+        QTRY_VERIFY(w.Panel(StatusPanel::File)->width() > plain.Panel(StatusPanel::File)->width());
+        QVERIFY(fits(StatusPanel::File));
+        QVERIFY(fits(StatusPanel::Maker));
+        QCOMPARE(w.Panel(StatusPanel::Time)->geometry(), plain.Panel(StatusPanel::Time)->geometry());
+        QCOMPARE(w.Panel(StatusPanel::Maker)->geometry().left(), plain.Panel(StatusPanel::Maker)->geometry().left());
+        QVERIFY(w.Panel(StatusPanel::File)->geometry().right() <= w.window.width());
 
         // Fitting again, every panel is back in its place.
-        w.bar->SetText(4, QStringLiteral("Current File: SAVE2"));
+        w.bar->SetText(StatusPanel::File, QStringLiteral("Current File: SAVE2"));
         QTRY_VERIFY(samePlaces());
 
         // Too wide for all the room there is: cut in the middle, both ends shown, whole in the tip.
         const QString name =
             QStringLiteral("Current File: ") + QString(120, QLatin1Char('W')) + QStringLiteral(" (read-only)");
-        w.bar->SetText(4, name);
-        QCOMPARE(w.bar->Text(4), name);
-        QVERIFY(w.Panel(4)->text().startsWith(QStringLiteral("Current File: W")));
-        QVERIFY(w.Panel(4)->text().endsWith(QStringLiteral("W (read-only)")));
-        QVERIFY(w.Panel(4)->text().contains(QChar(0x2026)));
-        QCOMPARE(w.Panel(4)->toolTip(), name);
-        QVERIFY(fits(3));
+        w.bar->SetText(StatusPanel::File, name);
+        QCOMPARE(w.bar->Text(StatusPanel::File), name);
+        QVERIFY(w.Panel(StatusPanel::File)->text().startsWith(QStringLiteral("Current File: W")));
+        QVERIFY(w.Panel(StatusPanel::File)->text().endsWith(QStringLiteral("W (read-only)")));
+        QVERIFY(w.Panel(StatusPanel::File)->text().contains(QChar(0x2026)));
+        QCOMPARE(w.Panel(StatusPanel::File)->toolTip(), name);
+        QVERIFY(fits(StatusPanel::Maker));
     }
 };
 

@@ -17,7 +17,7 @@ using ::testing::Each;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-// A filled table of each kind, built on demand so that each test sees a fresh one.
+// A table of each kind, built on demand so that each test sees a fresh one.
 struct TableKind {
     const char* Name;
     std::function<std::unique_ptr<NameTable>()> Make;
@@ -25,11 +25,7 @@ struct TableKind {
 
 template <typename Table>
 TableKind Kind(const char* name) {
-    return {name, [] {
-                auto table = std::make_unique<Table>();
-                table->Fill();
-                return std::unique_ptr<NameTable>(std::move(table));
-            }};
+    return {name, [] { return std::unique_ptr<NameTable>(std::make_unique<Table>()); }};
 }
 
 const TableKind kCreatures = Kind<CreatureTable>("Creatures");
@@ -53,7 +49,7 @@ struct ShapeCase {
 class TableShapeTest : public ::testing::TestWithParam<ShapeCase> {};
 
 // A list filled from Names() in order has the code FirstCode + position; the names are all
-// there, distinct and not empty, and a second fill replaces rather than appends.
+// there, distinct and not empty.
 TEST_P(TableShapeTest, HoldsEveryCodeOnceInCodeOrder) {
     const ShapeCase& c = GetParam();
     const auto table = c.Table.Make();
@@ -87,27 +83,17 @@ INSTANTIATE_TEST_SUITE_P(Tables, TableShapeTest,
                                            ShapeCase{kCombatSpells, 48, 0, "Fireball", "Earthquake"}),
                          [](const auto& info) { return std::string(info.param.Table.Name); });
 
-// The hero names are filled on every open of a save: filling again gives the same table.
-TEST(TableFill, FillingAgainReplacesEachEntryWithTheSameText) {
-    HeroNameTable names;
-    EXPECT_EQ(names.Size(), 0);
-    names.Fill();
-    const std::vector<std::string> first = names.Names();
-    names.Fill();
-    EXPECT_EQ(names.Names(), first);
-    EXPECT_EQ(names.Size(), 54);
-}
-
-TEST(TableFill, StartUpFillsEveryFixedTableButNotHeroNames) {
-    Vocabulary tables;
-    tables.FillAtStartUp();
+// The program's one set of tables needs no step after it is made: every table, the hero names
+// included, is full as soon as the set exists.
+TEST(TableFill, EveryTableIsFullAsSoonAsTheSetIsMade) {
+    const Vocabulary tables;
     EXPECT_EQ(tables.Artifacts.Size(), ArtifactTable::kSize);
     EXPECT_EQ(tables.Creatures.Size(), CreatureTable::kSize);
     EXPECT_EQ(tables.Skills.Size(), SkillTable::kSize);
     EXPECT_EQ(tables.CastleTypes.Size(), CastleTypeTable::kSize);
     EXPECT_EQ(tables.NonCombatSpells.Size(), NonCombatSpellTable::kSize);
     EXPECT_EQ(tables.CombatSpells.Size(), CombatSpellTable::kSize);
-    EXPECT_EQ(tables.HeroNames.Size(), 0);
+    EXPECT_EQ(tables.HeroNames.Size(), HeroNameTable::kSize);
 }
 
 // --- Exact texts -----------------------------------------------------------------------------
@@ -180,13 +166,6 @@ INSTANTIATE_TEST_SUITE_P(
         const int code = info.param.Code;
         return std::string(info.param.Table.Name) + (code < 0 ? "Minus" : "") + std::to_string(code < 0 ? -code : code);
     });
-
-// A table that has not been filled yet holds nothing and still answers every lookup.
-TEST(UnknownCode, AnUnfilledTableGivesThePlaceholder) {
-    const SkillTable skills;
-    EXPECT_EQ(skills.NameOf(1), "Unknown (code 1)");
-    EXPECT_EQ(UnknownCodeName(200), "Unknown (code 200)");
-}
 
 }  // namespace
 }  // namespace oskelin

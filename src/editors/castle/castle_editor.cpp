@@ -236,13 +236,12 @@ void CastleEditor::BuildButtonsAndStatus() {
     PlaceTwips(cancel, 5508, 5232, 1572, 468);
     connect(cancel, &QPushButton::clicked, this, [this] { Finish(false); });
 
-    using Kind = StatusPanels::Kind;
-    // Panel 3 shows the player, 4 the file (as in every window), 5 the castle.
-    status_ = new StatusPanels({{Kind::Date, 1000},
-                                {Kind::Time, 1000},
-                                {Kind::CentredText, 2200},
-                                {Kind::CentredText, 2200},
-                                {Kind::Text, 2500}},
+    // The item the editor edits is the castle.
+    status_ = new StatusPanels({{StatusPanel::Date, 1000},
+                                {StatusPanel::Time, 1000},
+                                {StatusPanel::Player, 2200, StatusPanels::Align::Centred},
+                                {StatusPanel::File, 2200, StatusPanels::Align::Centred},
+                                {StatusPanel::Item, 2500}},
                                kStatusHeightTwips, this);
     PlaceTwips(status_, 0, kHeightTwips - kStatusHeightTwips, kWidthTwips, kStatusHeightTwips);
     UseStatusPanels(status_);
@@ -253,8 +252,9 @@ void CastleEditor::ReadFromFile() {
     record_ = target.RecordOffset;
 
     // 1. The status bar's castle panel; the owner and the file are shown already.
-    status_->SetText(5, QStringLiteral("Current Castle: ") +
-                            QString::fromLatin1(target.ItemName.data(), qsizetype(target.ItemName.size())));
+    status_->SetText(StatusPanel::Item,
+                     QStringLiteral("Current Castle: ") +
+                         QString::fromLatin1(target.ItemName.data(), qsizetype(target.ItemName.size())));
 
     // 2. The garrison: the amount first, then the creature, whose entry is selected when it
     // names one; "None" selects nothing.

@@ -68,12 +68,12 @@ HeroEditor::HeroEditor(SavedGame& game, const Vocabulary& tables)
     connect(update_, &QPushButton::clicked, this, &HeroEditor::Update);
     connect(cancel_, &QPushButton::clicked, this, [this] { Finish(false); });
 
-    // Panel 3 shows the player, 4 the file (as in every window), 5 the hero.
-    status_ = new StatusPanels({{StatusPanels::Kind::Date, 1000},
-                                {StatusPanels::Kind::Time, 1000},
-                                {StatusPanels::Kind::Text, 2200},
-                                {StatusPanels::Kind::Text, 2200},
-                                {StatusPanels::Kind::Text, 2500}},
+    // The item the editor edits is the hero.
+    status_ = new StatusPanels({{StatusPanel::Date, 1000},
+                                {StatusPanel::Time, 1000},
+                                {StatusPanel::Player, 2200},
+                                {StatusPanel::File, 2200},
+                                {StatusPanel::Item, 2500}},
                                kStatusHeight, this);
     UseEditorSize(true);
     UseStatusPanels(status_);
@@ -158,7 +158,7 @@ void HeroEditor::resizeEvent(QResizeEvent* event) {
 void HeroEditor::ReadFromFile() {
     const EditTarget& target = Target();
     const FileOffset h = target.RecordOffset;
-    status_->SetText(5, QStringLiteral("Current Hero: ") + QString::fromLatin1(target.ItemName));
+    status_->SetText(StatusPanel::Item, QStringLiteral("Current Hero: ") + QString::fromLatin1(target.ItemName));
 
     read_ = ReadValues{ReadHeroArtifacts(game_, h), ReadHeroAttributes(game_, h), ReadHeroTroops(game_, h),
                        ReadHeroSpells(game_, h), ReadHeroSkills(game_, h)};

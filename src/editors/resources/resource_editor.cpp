@@ -107,12 +107,12 @@ ResourceEditor::ResourceEditor(SavedGame& game) : EditorWindow(game), game_(game
                     findChild<QWidget*>(QLatin1String(kTabOrder[i])));
     }
 
-    // Panel 3 shows the player, 4 the file (as in every window), 5 stays blank.
-    statusBar_ = new StatusPanels({{StatusPanels::Kind::Date, 1000},
-                                   {StatusPanels::Kind::Time, 1000},
-                                   {StatusPanels::Kind::CentredText, 2500},
-                                   {StatusPanels::Kind::Text, 2200},
-                                   {StatusPanels::Kind::Text, 2000}},
+    // The resources are no item of their own: that panel stays blank.
+    statusBar_ = new StatusPanels({{StatusPanel::Date, 1000},
+                                   {StatusPanel::Time, 1000},
+                                   {StatusPanel::Player, 2500, StatusPanels::Align::Centred},
+                                   {StatusPanel::File, 2200},
+                                   {StatusPanel::Item, 2000}},
                                   408, this);
     statusBar_->setGeometry(0, height() - statusBar_->height(), width(), statusBar_->height());
     UseStatusPanels(statusBar_);
@@ -123,7 +123,7 @@ void ResourceEditor::ReadFromFile() {
     if (player < 1 || player > kMaxPlayers) {
         throw std::out_of_range("No player " + std::to_string(player) + " in this saved game");
     }
-    statusBar_->SetText(5, QStringLiteral(" "));
+    statusBar_->SetText(StatusPanel::Item, QStringLiteral(" "));
     const ResourceTexts texts = TextsFromResources(ReadKingdomResources(game_, player));
     for (std::size_t i = 0; i < kResourceCount; ++i) {
         boxes_[i]->setText(texts[i]);

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "editors/castle/castle_session.h"
+#include "ui/status_panels.h"
 #include "ui/twips.h"
 #include "ui/version.h"
 
@@ -137,7 +138,7 @@ void CastleEditorTest::opensWindowAsDescribed() {
     // The status bar sits along the bottom edge inside the client area, with five panels.
     auto* status = Child<QStatusBar>(&form, "StatusBar1");
     QCOMPARE(status->geometry().bottom(), form.height() - 1);
-    Child<QLabel>(status, "Panel5");
+    Child<QLabel>(status, StatusPanelName(StatusPanel::Item));
 
     SaveScreenshot(&form, QStringLiteral("castle-plain"));
 }
@@ -168,9 +169,11 @@ void CastleEditorTest::showsGarrisonAndStatusFromFile() {
     QCOMPARE(session.Type(Knight)->isChecked(), true);
 
     auto* status = Child<QStatusBar>(&session.Form(), "StatusBar1");
-    QCOMPARE(Child<QLabel>(status, "Panel3")->text(), QStringLiteral("Current Player: Morwen"));
-    QCOMPARE(Child<QLabel>(status, "Panel4")->text(), QStringLiteral("Current File: SAVE1"));
-    QCOMPARE(Child<QLabel>(status, "Panel5")->text(), QStringLiteral("Current Castle: Castle1"));
+    QCOMPARE(Child<QLabel>(status, StatusPanelName(StatusPanel::Player))->text(),
+             QStringLiteral("Current Player: Morwen"));
+    QCOMPARE(Child<QLabel>(status, StatusPanelName(StatusPanel::File))->text(), QStringLiteral("Current File: SAVE1"));
+    QCOMPARE(Child<QLabel>(status, StatusPanelName(StatusPanel::Item))->text(),
+             QStringLiteral("Current Castle: Castle1"));
     QCOMPARE(session.Form().focusWidget(), session.Slot(0));
 }
 
@@ -722,7 +725,8 @@ void CastleEditorTest::nextVisitShowsOnlyTheNewCastle() {
     }
     QCOMPARE(session.Slot(4)->currentText(), QStringLiteral("Water Elemental"));
     auto* status = Child<QStatusBar>(&session.Form(), "StatusBar1");
-    QCOMPARE(Child<QLabel>(status, "Panel5")->text(), QStringLiteral("Current Castle: Castle1"));
+    QCOMPARE(Child<QLabel>(status, StatusPanelName(StatusPanel::Item))->text(),
+             QStringLiteral("Current Castle: Castle1"));
 
     // A typed name left over from the cancelled visit counts for nothing now.
     MessageCatcher catcher;

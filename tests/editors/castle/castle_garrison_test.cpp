@@ -13,8 +13,6 @@ namespace {
 
 class CastleGarrisonTest : public ::testing::Test {
 protected:
-    CastleGarrisonTest() { creatures_.Fill(); }
-
     CheckResult<Garrison> Check(const GarrisonRows& rows, std::uint8_t stored = 11) {
         asked_.clear();
         return CheckGarrison(rows, creatures_, [this, stored](int row) {

@@ -81,7 +81,7 @@ public:
 
     CastleEditor& Form() { return Editor(); }
     FileOffset Record(int castleId) const {
-        return State().Castles.Entries.at(static_cast<std::size_t>(castleId)).Offset;
+        return State().Scan.Castles.Entries.at(static_cast<std::size_t>(castleId)).Offset;
     }
 
     ChoiceBox* Slot(int n) { return Get<ChoiceBox>(QStringLiteral("Slot(%1)").arg(n)); }

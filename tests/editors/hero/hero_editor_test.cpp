@@ -106,9 +106,9 @@ void HeroEditorTest::statusAndLegendOnEveryShowing() {
     HeroSession session(HeroSave(FileKind::Campaign, HeroFields{}));
     session.Open();
     auto* status = session.Get<StatusPanels>(QStringLiteral("StatusBar1"));
-    QCOMPARE(status->Text(3), QStringLiteral("Current Player: Ysolde"));
-    QCOMPARE(status->Text(4), QStringLiteral("Current File: SAVE1"));
-    QCOMPARE(status->Text(5), QStringLiteral("Current Hero: Sir Gallant"));
+    QCOMPARE(status->Text(StatusPanel::Player), QStringLiteral("Current Player: Ysolde"));
+    QCOMPARE(status->Text(StatusPanel::File), QStringLiteral("Current File: SAVE1"));
+    QCOMPARE(status->Text(StatusPanel::Item), QStringLiteral("Current Hero: Sir Gallant"));
     const auto* legend = session.Get<QPlainTextEdit>(QStringLiteral("HelpText1"));
     QCOMPARE(legend->toPlainText().split(QLatin1Char('\n')),
              QStringList({QStringLiteral("1 = Basic"), QStringLiteral("2 = Advanced"), QStringLiteral("3 = Expert")}));
@@ -118,8 +118,8 @@ void HeroEditorTest::statusAndLegendOnEveryShowing() {
     session.HandOver() = session.HeroTarget(SessionHeroId(FileKind::Campaign), 1);
     session.HandOver().ItemName = "Maximus";
     session.Open();
-    QCOMPARE(status->Text(3), QStringLiteral("Current Player: Aldric"));
-    QCOMPARE(status->Text(5), QStringLiteral("Current Hero: Maximus"));
+    QCOMPARE(status->Text(StatusPanel::Player), QStringLiteral("Current Player: Aldric"));
+    QCOMPARE(status->Text(StatusPanel::Item), QStringLiteral("Current Hero: Maximus"));
 }
 
 void HeroEditorTest::listsHoldTheTablesInCodeOrder() {

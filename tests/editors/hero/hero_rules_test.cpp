@@ -119,7 +119,6 @@ void PrintTo(const PlanCase& c, std::ostream* out) { *out << c.name; }
 
 class PlanHeroSaveTest : public ::testing::TestWithParam<PlanCase> {
 protected:
-    PlanHeroSaveTest() { tables_.FillAtStartUp(); }
     Vocabulary tables_;
 };
 

@@ -11,10 +11,10 @@
 #include <memory>
 #include <set>
 
-#include "format/file_access.h"
 #include "format/kingdom_resources.h"
 #include "format/saved_game.h"
 #include "support/editor_session.h"
+#include "support/file_access_doubles.h"
 #include "support/gui_driver.h"
 #include "support/save_builder.h"
 #include "ui/spin_button.h"
@@ -104,9 +104,9 @@ private slots:
         QCOMPARE(BoxTexts(), (QStringList{"1", "2", "3", "4", "5", "6", "7000"}));
         SaveScreenshot(editor, QStringLiteral("resources"));
         auto* status = Child<StatusPanels>(editor, QStringLiteral("StatusBar1"));
-        QCOMPARE(status->Text(3), QStringLiteral("Current Player: Bob"));
-        QCOMPARE(status->Text(4), QStringLiteral("Current File: SAVE1"));
-        QCOMPARE(status->Text(5), QStringLiteral(" "));
+        QCOMPARE(status->Text(StatusPanel::Player), QStringLiteral("Current Player: Bob"));
+        QCOMPARE(status->Text(StatusPanel::File), QStringLiteral("Current File: SAVE1"));
+        QCOMPARE(status->Text(StatusPanel::Item), QStringLiteral(" "));
         QCOMPARE(editor->focusWidget(), Box(0));
         QVERIFY(Box(0)->alignment() & Qt::AlignRight);
     }
