@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How long the comparison of two full-size saves takes, from opening both files to the finished
-// text or JSON (the process start and the tables aside): two saves a turn apart, and two saves
-// in which every record differs, the most a comparison names.
+// How long the comparison of two full-size saves takes, from opening both files to the list of
+// differences, and to the finished text or JSON (the process start and the tables aside): two
+// saves a turn apart, and two saves in which every record differs, the most a comparison names.
 
 #include <benchmark/benchmark.h>
 
@@ -63,7 +63,7 @@ const TempSave& Other() {
 
 void CompareFullSaves(benchmark::State& state) {
     const TempSave& newer = state.range(0) == 0 ? Turned() : Other();
-    const bool json = state.range(1) != 0;
+    const int form = static_cast<int>(state.range(1));  // 0 the list alone, 1 text, 2 JSON
     const Vocabulary tables;
     std::string out;
     std::size_t differences = 0;
@@ -74,10 +74,10 @@ void CompareFullSaves(benchmark::State& state) {
         is.OpenReadOnly(newer.Path());
         const SaveComparison comparison = CompareSaves(older, is, tables);
         out.clear();
-        if (json) {
-            WriteDiffJson(out, comparison);
-        } else {
+        if (form == 1) {
             WriteDiffText(out, comparison);
+        } else if (form == 2) {
+            WriteDiffJson(out, comparison);
         }
         differences = comparison.Differences.size();
         benchmark::DoNotOptimize(out.data());
@@ -87,11 +87,8 @@ void CompareFullSaves(benchmark::State& state) {
 }
 BENCHMARK(CompareFullSaves)
     ->Name("comparison of two full-size saves")
-    ->ArgNames({"every_record", "json"})
-    ->Args({0, 0})
-    ->Args({0, 1})
-    ->Args({1, 0})
-    ->Args({1, 1})
+    ->ArgNames({"every_record", "form"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

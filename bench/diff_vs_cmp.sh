@@ -3,9 +3,11 @@
 # How long oskelin-diff takes as a whole process, against cmp(1) on the same two files: the demo
 # save and a copy of it after a turn (resources, a hero's values, a castle's buildings and a few
 # bytes outside every field changed). Runs both in alternating rounds of RUNS processes each
-# (ROUNDS rounds, 15 and 40 unless told), and prints per round and as medians the time per
-# process, and the ratio of oskelin-diff to cmp. cmp stops at the first byte that differs;
-# `cmp -l`, which lists every byte that differs, is timed beside it. Not a test: nothing is asserted.
+# (ROUNDS rounds, 15 and 40 unless told), and prints per round and as medians the wall time and
+# the processor time (user and system) per process, and the ratios of oskelin-diff to cmp. On a
+# busy machine the processor time is the steadier figure. cmp stops at the first byte that
+# differs; `cmp -l`, which lists every byte that differs, is timed beside it. Not a test: nothing
+# is asserted.
 # Usage: bench/diff_vs_cmp.sh [ROUNDS] [RUNS]   (OSKELIN_BUILD_DIR chooses the build)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,35 +34,41 @@ poke 2011 '\x0c'
 poke 2005 '\xa0\x86\x01\x00'
 poke 14770 '\x05\x08'
 poke 900 '\x01\x02'
-"$diff_program" "$old" "$new" && { echo "the files do not differ" >&2; exit 1; } || [[ $? == 1 ]]
+"$diff_program" "$old" "$new" >/dev/null && { echo "the files do not differ" >&2; exit 1; } || [[ $? == 1 ]]
 echo "oskelin-diff names $("$diff_program" "$old" "$new" | wc -l) differences; load: $(uptime)"
 
-# Milliseconds per process of `runs` runs of a command, its output dropped.
+# Wall and processor milliseconds per process of `runs` runs of a command, its output dropped.
 per_run() {
-  local start=$EPOCHREALTIME
-  for ((i = 0; i < runs; i++)); do
-    "$@" >/dev/null || true
-  done
-  local end=$EPOCHREALTIME
-  awk -v s="$start" -v e="$end" -v n="$runs" 'BEGIN { printf "%.3f", (e - s) * 1000 / n }'
+  local times
+  times=$({ TIMEFORMAT='%R %U %S'; time for ((i = 0; i < runs; i++)); do "$@" >/dev/null || true; done; } 2>&1)
+  awk -v n="$runs" '{ printf "%.3f %.3f", $1 * 1000 / n, ($2 + $3) * 1000 / n }' <<<"$times"
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-: >"$work/diff.txt"
-: >"$work/cmp.txt"
-: >"$work/cmpl.txt"
-printf '%-6s %12s %12s %12s %8s\n' round oskelin-diff cmp "cmp -l" ratio
-for ((r = 1; r <= rounds; r++)); do
-  d=$(per_run "$diff_program" "$old" "$new")
-  c=$(per_run cmp "$old" "$new")
-  l=$(per_run cmp -l "$old" "$new")
-  echo "$d" >>"$work/diff.txt"
-  echo "$c" >>"$work/cmp.txt"
-  echo "$l" >>"$work/cmpl.txt"
-  printf '%-6s %9s ms %9s ms %9s ms %8s\n' "$r" "$d" "$c" "$l" "$(ratio "$d" "$c")"
+for f in diff cmp cmpl; do
+  : >"$work/$f.wall"
+  : >"$work/$f.cpu"
 done
-d=$(median <"$work/diff.txt")
-c=$(median <"$work/cmp.txt")
-l=$(median <"$work/cmpl.txt")
-printf '%-6s %9s ms %9s ms %9s ms %8s\n' median "$d" "$c" "$l" "$(ratio "$d" "$c")"
+row() { printf '%-7s %9s %9s %9s %6s   %9s %9s %9s %6s\n' "$@"; }
+row "" "wall ms:" "" "" "" "cpu ms:" "" "" ""
+row round diff cmp "cmp -l" ratio diff cmp "cmp -l" ratio
+for ((r = 1; r <= rounds; r++)); do
+  read -r dw dc <<<"$(per_run "$diff_program" "$old" "$new")"
+  read -r cw cc <<<"$(per_run cmp "$old" "$new")"
+  read -r lw lc <<<"$(per_run cmp -l "$old" "$new")"
+  for f in diff:$dw:$dc cmp:$cw:$cc cmpl:$lw:$lc; do
+    IFS=: read -r name wall cpu <<<"$f"
+    echo "$wall" >>"$work/$name.wall"
+    echo "$cpu" >>"$work/$name.cpu"
+  done
+  row "$r" "$dw" "$cw" "$lw" "$(ratio "$dw" "$cw")" "$dc" "$cc" "$lc" "$(ratio "$dc" "$cc")"
+done
+dw=$(median <"$work/diff.wall")
+cw=$(median <"$work/cmp.wall")
+lw=$(median <"$work/cmpl.wall")
+dc=$(median <"$work/diff.cpu")
+cc=$(median <"$work/cmp.cpu")
+lc=$(median <"$work/cmpl.cpu")
+row median "$dw" "$cw" "$lw" "$(ratio "$dw" "$cw")" "$dc" "$cc" "$lc" "$(ratio "$dc" "$cc")"
+echo "load: $(uptime)"

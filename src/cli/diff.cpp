@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/diff.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "cli/json_writer.h"
@@ -11,8 +12,20 @@
 namespace oskelin {
 
 void WriteDiffText(std::string& out, const SaveComparison& comparison) {
+    out.reserve(out.size() + 80 * comparison.Differences.size());
     for (const SaveDifference& difference : comparison.Differences) {
-        out += dump::Printable(difference.Text());
+        const std::size_t start = out.size();
+        difference.AppendText(out);
+        // Most lines hold no control character and stay as they are.
+        const bool plain = std::none_of(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), [](char c) {
+            const auto b = static_cast<unsigned char>(c);
+            return b < 0x20 || b == 0x7F || b == 0xC2;
+        });
+        if (!plain) {
+            const std::string line = out.substr(start);
+            out.resize(start);
+            out += dump::Printable(line);
+        }
         out += '\n';
     }
 }

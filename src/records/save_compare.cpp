@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <numeric>
 #include <string_view>
+#include <type_traits>
 
 #include "format/castle_record.h"
 #include "format/hero_record.h"
@@ -82,6 +83,9 @@ std::string StoredValues(const SavedGame& game, std::initializer_list<Place> pla
     }
     return text;
 }
+
+// "Troop slot 2": value `index` (0 first) of a field kept once per slot.
+std::string Numbered(std::string_view field, int index) { return std::string(field) + " " + std::to_string(index + 1); }
 
 // "Skill slots 1, 2 and 4"
 std::string SlotsName(std::string_view field, const std::vector<int>& slots) {
@@ -159,11 +163,11 @@ private:
         return {place.At(), std::min(place.Length(), static_cast<FileOffset>(state_.size()) - place.At())};
     }
 
-    // One difference for the places, when any byte of them differs: named `field`, shown by
-    // `shown` as the editors show it, and with the stored values beside where that shows the
-    // same in both saves.
-    template <typename Shown>
-    void Add(std::string field, std::initializer_list<Place> places, Shown shown) {
+    // One difference for the places, when any byte of them differs: named by `field` (a text, or
+    // what makes it, called only for a difference), shown by `shown` as the editors show it, and
+    // with the stored values beside where that shows the same in both saves.
+    template <typename Name, typename Shown>
+    void Add(const Name& field, std::initializer_list<Place> places, Shown shown) {
         std::vector<ByteRange> bytes;
         for (const Place& place : places) {
             if (Differs(place, true)) {
@@ -179,13 +183,18 @@ private:
             before += " (" + StoredValues(older_, places) + ")";
             after += " (" + StoredValues(newer_, places) + ")";
         }
-        Push(std::move(bytes), std::move(field), std::move(before), std::move(after));
+        std::string name;
+        if constexpr (std::is_invocable_v<const Name&>) {
+            name = field();
+        } else {
+            name = std::string(field);
+        }
+        Push(std::move(bytes), std::move(name), std::move(before), std::move(after));
     }
     // A field shown as the number it holds.
-    void AddNumber(FileOffset record, const RecordField& field, std::string name = {}) {
+    void AddNumber(FileOffset record, const RecordField& field) {
         const Place place = PlaceOf(record, field);
-        Add(name.empty() ? std::string(field.Name) : std::move(name), {place},
-            [&place](const SavedGame& game) { return StoredValue(game, place); });
+        Add(field.Name, {place}, [&place](const SavedGame& game) { return StoredValue(game, place); });
     }
     void Push(std::vector<ByteRange> bytes, std::string field, std::string before, std::string after) {
         SaveDifference difference;
@@ -224,14 +233,13 @@ void Comparer::Kingdom(int player, const ComparedItem& who) {
     Begin(who, {}, {}, "Kingdom");
     const RecordField& name = L::kNameFields[0];
     const Place place = PlaceOf(L::kPlayerNames + L::kPlayerNameStep * (player - 1), name);
-    Add(std::string(name.Name), {place},
-        [player](const SavedGame& game) { return Latin1ToUtf8(ReadPlayerName(game, player)); });
+    Add(name.Name, {place}, [player](const SavedGame& game) { return Latin1ToUtf8(ReadPlayerName(game, player)); });
     const FileOffset entry = KingdomOffset(player, older_.Kind());
     AddNumber(entry, FieldAt(L::kEntryFields, L::kEntryHeroCount));
     const RecordField& heroes = FieldAt(L::kEntryFields, L::kEntryHeroIds);
     for (int n = 0; n < heroes.Count; ++n) {
         const Place cell = PlaceOf(entry, heroes, n);
-        Add(std::string(heroes.Name) + " " + std::to_string(n + 1), {cell},
+        Add([&heroes, n] { return Numbered(heroes.Name, n); }, {cell},
             [this, &cell](const SavedGame& game) { return tables_.HeroNames.NameOf(game.ReadByte(cell.At())); });
     }
 }
@@ -251,7 +259,7 @@ void Comparer::Hero(int id, const std::optional<ComparedItem>& player) {
     const FileOffset h = HeroRecordOffset(id, older_.Kind());
 
     const Place heroClass = PlaceOf(h, FieldAt(L::kFields, L::kClass));
-    Add(std::string(heroClass.Field->Name), {heroClass}, [this, &heroClass](const SavedGame& game) {
+    Add(heroClass.Field->Name, {heroClass}, [this, &heroClass](const SavedGame& game) {
         return tables_.CastleTypes.NameOf(game.ReadByte(heroClass.At()));
     });
     for (const HeroAttributeField& attribute : kHeroAttributeFields) {
@@ -263,8 +271,9 @@ void Comparer::Hero(int id, const std::optional<ComparedItem>& player) {
     const RecordField& codes = FieldAt(L::kFields, L::kTroopCodes);
     const RecordField& counts = FieldAt(L::kFields, L::kTroopCounts);
     for (int n = 0; n < kHeroTroopSlots; ++n) {
-        Add(std::string(codes.Name) + " " + std::to_string(n + 1),
-            {PlaceOf(h, codes, n, "code"), PlaceOf(h, counts, n, "count")}, [this, h, n](const SavedGame& game) {
+        Add([&codes, n] { return Numbered(codes.Name, n); },
+            {PlaceOf(h, codes, n, "code"), PlaceOf(h, counts, n, "count")},
+            [this, h, n](const SavedGame& game) {
                 return ShowHeroTroop(ReadHeroTroops(game, h)[static_cast<std::size_t>(n)], tables_.Creatures).Text();
             });
     }
@@ -272,7 +281,7 @@ void Comparer::Hero(int id, const std::optional<ComparedItem>& player) {
     const RecordField& artifacts = FieldAt(L::kFields, L::kArtifacts);
     for (int n = 0; n < kHeroArtifactSlots; ++n) {
         const Place slot = PlaceOf(h, artifacts, n);
-        Add(std::string(artifacts.Name) + " " + std::to_string(n + 1), {slot},
+        Add([&artifacts, n] { return Numbered(artifacts.Name, n); }, {slot},
             [this, &slot](const SavedGame& game) { return ShowArtifact(game.ReadByte(slot.At()), tables_.Artifacts); });
     }
 
@@ -280,7 +289,7 @@ void Comparer::Hero(int id, const std::optional<ComparedItem>& player) {
     const auto spells = [this, h](const RecordField& flags, const NameTable& names) {
         for (int code = 0; code < flags.Count; ++code) {
             const Place flag = PlaceOf(h, flags, code);
-            Add(std::string(flags.Name) + " " + names.NameOf(code), {flag},
+            Add([&flags, &names, code] { return std::string(flags.Name) + " " + names.NameOf(code); }, {flag},
                 [&flag](const SavedGame& game) { return std::string(ShowSpellFlag(game.ReadByte(flag.At()))); });
         }
     };
@@ -420,17 +429,17 @@ void Comparer::Castle(int id, const std::optional<ComparedItem>& player) {
     Begin(player, {}, ComparedItem{id, shownName}, shownName);
 
     const Place owner = PlaceOf(c, FieldAt(L::kFields, L::kOwner));
-    Add(std::string(owner.Field->Name), {owner},
-        [&owner](const SavedGame& game) { return ShowOwner(game.ReadByte(owner.At())); });
+    Add(owner.Field->Name, {owner}, [&owner](const SavedGame& game) { return ShowOwner(game.ReadByte(owner.At())); });
     const Place type = PlaceOf(c, FieldAt(L::kFields, L::kType));
-    Add(std::string(type.Field->Name), {type},
+    Add(type.Field->Name, {type},
         [this, &type](const SavedGame& game) { return tables_.CastleTypes.NameOf(game.ReadByte(type.At())); });
 
     const RecordField& codes = FieldAt(L::kFields, L::kGarrisonCodes);
     const RecordField& counts = FieldAt(L::kFields, L::kGarrisonCounts);
     for (int n = 0; n < kGarrisonSlots; ++n) {
-        Add(std::string(codes.Name) + " " + std::to_string(n + 1),
-            {PlaceOf(c, codes, n, "code"), PlaceOf(c, counts, n, "count")}, [this, c, n](const SavedGame& game) {
+        Add([&codes, n] { return Numbered(codes.Name, n); },
+            {PlaceOf(c, codes, n, "code"), PlaceOf(c, counts, n, "count")},
+            [this, c, n](const SavedGame& game) {
                 return ShowGarrisonSlot(ReadCastleGarrison(game, c)[static_cast<std::size_t>(n)], tables_.Creatures)
                     .Text();
             });
@@ -438,15 +447,15 @@ void Comparer::Castle(int id, const std::optional<ComparedItem>& player) {
     // Each flag word is one difference, shown whole as the castle editor's boxes show it: two
     // bits that changed may share a byte.
     const RecordField& buildings = FieldAt(L::kFields, L::kBuildingFlags);
-    Add(KeyLabel(buildings), {PlaceOf(c, buildings)}, [c](const SavedGame& game) {
-        return ShowBuildings(ReadCastleBuildings(game, c).BuildingFlags, ReadCastleTypeCode(game, c));
-    });
+    Add([&buildings] { return KeyLabel(buildings); }, {PlaceOf(c, buildings)},
+        [c](const SavedGame& game) {
+            return ShowBuildings(ReadCastleBuildings(game, c).BuildingFlags, ReadCastleTypeCode(game, c));
+        });
     const RecordField& dwellings = FieldAt(L::kFields, L::kDwellingFlags);
-    Add(KeyLabel(dwellings), {PlaceOf(c, dwellings)},
+    Add([&dwellings] { return KeyLabel(dwellings); }, {PlaceOf(c, dwellings)},
         [c](const SavedGame& game) { return ShowDwellings(ReadCastleBuildings(game, c).DwellingFlags); });
     AddNumber(c, FieldAt(L::kFields, L::kMageGuildLevel));
-    Add(std::string(name.Name), {namePlace},
-        [&namePlace](const SavedGame& game) { return Latin1ToUtf8(TextAt(game, namePlace)); });
+    Add(name.Name, {namePlace}, [&namePlace](const SavedGame& game) { return Latin1ToUtf8(TextAt(game, namePlace)); });
 }
 
 // The first bytes of a save, up to the end of its last record, held in memory and opened as a
@@ -493,26 +502,54 @@ private:
 }  // namespace
 
 std::string SaveDifference::PlayerText() const {
+    std::string text;
+    AppendPlayerText(text);
+    return text;
+}
+
+void SaveDifference::AppendPlayerText(std::string& out) const {
     if (!Player) {
-        return {};
+        return;
     }
-    return "Player " + std::to_string(Player->Number) + (Player->Name.empty() ? "" : " - " + Player->Name);
+    out += "Player ";
+    out += std::to_string(Player->Number);
+    if (!Player->Name.empty()) {
+        out += " - ";
+        out += Player->Name;
+    }
 }
 
 std::string SaveDifference::Text() const {
+    std::string text;
+    AppendText(text);
+    return text;
+}
+
+void SaveDifference::AppendText(std::string& out) const {
     switch (What) {
         case Kind::OtherBytes:
-            return "Offset " + std::to_string(Bytes.front().First) + ": " + Old + kArrow + New;
-        case Kind::Size:
-            return Field + ": " + Old + kArrow + New;
-        case Kind::Value:
+            out += "Offset ";
+            out += std::to_string(Bytes.front().First);
             break;
+        case Kind::Size:
+            out += Field;
+            break;
+        case Kind::Value: {
+            const std::size_t start = out.size();
+            AppendPlayerText(out);
+            for (const std::string* part : {&Record, &Field}) {
+                if (out.size() > start) {
+                    out += ", ";
+                }
+                out += *part;
+            }
+            break;
+        }
     }
-    std::string text = PlayerText();
-    for (const std::string* part : {&Record, &Field}) {
-        text += (text.empty() ? "" : ", ") + *part;
-    }
-    return text + ": " + Old + kArrow + New;
+    out += ": ";
+    out += Old;
+    out += kArrow;
+    out += New;
 }
 
 int SaveComparison::ValueCount() const {

@@ -53,9 +53,11 @@ struct SaveDifference {
 
     // "Player 1 - Ironfist", or empty without a player.
     std::string PlayerText() const;
+    void AppendPlayerText(std::string& out) const;
     // "Player 1 - Ironfist, Lord Kilburn, Troop slot 2: Archer 10 → Archer 12",
     // "Offset 900: 01 02 → 03 04", "File size: 20000 bytes → 20010 bytes".
     std::string Text() const;
+    void AppendText(std::string& out) const;
 };
 
 struct SaveComparison {
