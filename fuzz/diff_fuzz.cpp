@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -108,12 +109,27 @@ void RequireExactCoverage(const SaveComparison& comparison, const Bytes& older, 
         const bool pastCommon = static_cast<std::size_t>(difference.Bytes.front().First) >= common;
         Require(pastCommon == (difference.What == SaveDifference::Kind::Size), "the size covers other bytes");
     }
-    for (std::size_t i = 0; i < covers.size(); ++i) {
-        Require(covers[i] == 1 || (i < common && older[i] == newer[i]), "a byte that differs lies in no difference");
+    // Blocks that are the same in both are passed over whole; past the common part every byte
+    // differs.
+    constexpr std::size_t kBlock = 64;
+    for (std::size_t block = 0; block < covers.size(); block += kBlock) {
+        const std::size_t end = std::min(covers.size(), block + kBlock);
+        if (end <= common && std::memcmp(older.data() + block, newer.data() + block, end - block) == 0) {
+            continue;
+        }
+        for (std::size_t i = block; i < end; ++i) {
+            Require(covers[i] == 1 || (i < common && older[i] == newer[i]),
+                    "a byte that differs lies in no difference");
+        }
     }
 }
 
 }  // namespace
+
+// AddressSanitizer's defaults for this target (ASAN_OPTIONS still overrides them), as for the
+// dump's: a quarantine of 16 MB still holds what some two hundred inputs free, and spares each
+// input the page faults of memory no input touched before.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const Vocabulary tables;

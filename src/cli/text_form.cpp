@@ -3,11 +3,11 @@
 
 #include <charconv>
 #include <concepts>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "format/kingdoms.h"
+#include "records/shown_values.h"
 
 namespace oskelin::dump {
 
@@ -77,12 +77,6 @@ std::string OwnerText(int owner) {
         return "player " + std::to_string(owner + 1) + " (" + std::to_string(owner) + ")";
     }
     return UnknownCodeName(owner);
-}
-
-std::string Hex16(std::uint16_t word) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(word));
-    return text;
 }
 
 std::string UpgradeText(int upgrades) {
@@ -158,7 +152,7 @@ void WriteCastleText(TextOut& out, const CastleView& castle, bool withOwner) {
     for (const SlotEntry& slot : values.Garrison) {
         out << "        Slot " << slot.Slot << ": " << slot.Amount << " " << CodeText(slot.What) << "\n";
     }
-    out << "      Buildings (" << Hex16(values.BuildingFlags) << "):";
+    out << "      Buildings (" << ShowFlagWord(values.BuildingFlags) << "):";
     if (values.Buildings.empty()) {
         out << " none";
     }
@@ -168,7 +162,7 @@ void WriteCastleText(TextOut& out, const CastleView& castle, bool withOwner) {
     out << "\n";
     out << "      Mage guild level: "
         << (values.MageGuildLevel ? std::to_string(*values.MageGuildLevel) : std::string("no mage guild")) << "\n";
-    out << "      Dwellings (" << Hex16(values.DwellingFlags) << "):";
+    out << "      Dwellings (" << ShowFlagWord(values.DwellingFlags) << "):";
     if (values.Dwellings.empty()) {
         out << " none";
     }

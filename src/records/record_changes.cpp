@@ -2,7 +2,6 @@
 #include "records/record_changes.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "format/castle_flags.h"
 #include "format/castle_record.h"
@@ -19,12 +18,6 @@ std::string FieldChange::Text() const {
 }
 
 namespace {
-
-std::string Hex(std::uint16_t word) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(word));
-    return text;
-}
 
 const auto kNumber = [](int value) { return std::to_string(value); };
 
@@ -143,16 +136,17 @@ std::vector<FieldChange> CastleChanges(const SavedGame& was, const SavedGame& is
     // change all the same, the word is shown whole.
     const auto unknown = static_cast<std::uint16_t>(~castle_bits::kDwellingWordBits);
     if (((before.DwellingFlags ^ after.DwellingFlags) & unknown) != 0) {
-        changes.Value(std::string(dwelling) + " word", Hex(before.DwellingFlags), Hex(after.DwellingFlags));
+        changes.Value(std::string(dwelling) + " word", ShowFlagWord(before.DwellingFlags),
+                      ShowFlagWord(after.DwellingFlags));
     }
     changes.Field(FieldAt(L::kFields, L::kMageGuildLevel), was, is, start, kNumber);
     const RecordField& name = FieldAt(L::kFields, L::kName);
-    const auto nameIn = [&name, start](const SavedGame& game) {
-        const std::vector<std::uint8_t> bytes =
-            game.ReadBytes(start + name.Offset, static_cast<std::size_t>(name.Width));
+    const auto nameIn = [](const SavedGame& game, FileOffset at, std::size_t length) {
+        const std::vector<std::uint8_t> bytes = game.ReadBytes(at, length);
         return Latin1ToUtf8(std::string(bytes.begin(), std::find(bytes.begin(), bytes.end(), 0)));
     };
-    changes.Value(name.Name, nameIn(was), nameIn(is));
+    const auto nameBytes = static_cast<std::size_t>(name.Width);
+    changes.Value(name.Name, nameIn(was, start + name.Offset, nameBytes), nameIn(is, start + name.Offset, nameBytes));
     return changes.Take();
 }
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <numeric>
 #include <string_view>
@@ -28,12 +28,6 @@ void AppendHexByte(std::string& text, std::uint8_t byte) {
     }
     text += kDigits[byte >> 4];
     text += kDigits[byte & 0x0F];
-}
-
-std::string HexWord(std::uint16_t word) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(word));
-    return text;
 }
 
 // One value of a field in the file: the record, the field and which of its values, and what the
@@ -70,7 +64,7 @@ std::string StoredValue(const SavedGame& game, const Place& place) {
     }
     const std::int64_t value = ReadFieldValue(game, place.Record, *place.Field, place.Index);
     if (place.Field->What == Holds::Flags && place.Field->Width == 2) {
-        return HexWord(static_cast<std::uint16_t>(value & 0xFFFF));
+        return ShowFlagWord(static_cast<std::uint16_t>(value & 0xFFFF));
     }
     return std::to_string(value);
 }
@@ -129,13 +123,60 @@ Owners OwnersOf(const SaveScan& older, const SaveScan& newer) {
     return owners;
 }
 
-// Walks the records of both saves and names the fields whose bytes differ. `state_` marks each
-// byte of the part both images hold: 0 the same, 1 different, 2 different and taken by a field.
+// The part of two copies that both hold, byte for byte: which bytes differ, and which of them a
+// field has taken. Runs of bytes are compared whole (memcmp), so that a record without a
+// difference costs one comparison.
+class CommonPart {
+public:
+    CommonPart(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b)
+        : a_(a), b_(b), size_(std::min(a.size(), b.size())), taken_(size_, 0) {}
+
+    FileOffset Size() const { return static_cast<FileOffset>(size_); }
+    // Whether a byte of [first, first + length) that both hold differs.
+    bool Differs(FileOffset first, FileOffset length) const {
+        const auto [from, count] = Clip(first, length);
+        return count > 0 && std::memcmp(a_.data() + from, b_.data() + from, count) != 0;
+    }
+    void Take(FileOffset first, FileOffset length) {
+        const auto [from, count] = Clip(first, length);
+        std::fill_n(taken_.begin() + static_cast<std::ptrdiff_t>(from), count, std::uint8_t{1});
+    }
+    // Calls `visit` with each differing byte that no field took, in file order.
+    template <typename Visit>
+    void ForEachUntaken(Visit visit) const {
+        constexpr std::size_t kBlock = 64;
+        for (std::size_t block = 0; block < size_; block += kBlock) {
+            const std::size_t end = std::min(size_, block + kBlock);
+            if (std::memcmp(a_.data() + block, b_.data() + block, end - block) == 0) {
+                continue;
+            }
+            for (std::size_t i = block; i < end; ++i) {
+                if (a_[i] != b_[i] && taken_[i] == 0) {
+                    visit(static_cast<FileOffset>(i), a_[i], b_[i]);
+                }
+            }
+        }
+    }
+
+private:
+    std::pair<std::size_t, std::size_t> Clip(FileOffset first, FileOffset length) const {
+        const FileOffset from = std::clamp<FileOffset>(first, 0, Size());
+        const FileOffset end = std::clamp<FileOffset>(first + length, from, Size());
+        return {static_cast<std::size_t>(from), static_cast<std::size_t>(end - from)};
+    }
+
+    const std::vector<std::uint8_t>& a_;
+    const std::vector<std::uint8_t>& b_;
+    std::size_t size_;
+    std::vector<std::uint8_t> taken_;
+};
+
+// Walks the records of both saves and names the fields whose bytes differ in their common part.
 class Comparer {
 public:
-    Comparer(const SavedGame& older, const SavedGame& newer, const Vocabulary& tables, std::vector<std::uint8_t>& state,
+    Comparer(const SavedGame& older, const SavedGame& newer, const Vocabulary& tables, CommonPart& common,
              std::vector<SaveDifference>& out)
-        : older_(older), newer_(newer), tables_(tables), state_(state), out_(out) {}
+        : older_(older), newer_(newer), tables_(tables), common_(common), out_(out) {}
 
     void Kingdom(int player, const ComparedItem& who);
     void Resources(int player, const ComparedItem& who);
@@ -143,24 +184,21 @@ public:
     void Castle(int id, const std::optional<ComparedItem>& player);
 
 private:
-    // Whether a byte of the place differs; with `take`, its differing bytes become the place's.
+    // Whether a byte of the place differs; with `take`, its bytes become the place's.
     bool Differs(const Place& place, bool take) {
-        const auto end = std::min<FileOffset>(place.At() + place.Length(), static_cast<FileOffset>(state_.size()));
-        bool differs = false;
-        for (FileOffset at = std::max<FileOffset>(place.At(), 0); at < end; ++at) {
-            std::uint8_t& byte = state_[static_cast<std::size_t>(at)];
-            if (byte == 1 && take) {
-                byte = 2;
-            }
-            differs = differs || byte != 0;
+        if (!common_.Differs(place.At(), place.Length())) {
+            return false;
         }
-        return differs;
+        if (take) {
+            common_.Take(place.At(), place.Length());
+        }
+        return true;
     }
 
     // The bytes of a place that both files hold: a value cut off by the end of the shorter file
     // leaves the rest to the size.
     ByteRange Covered(const Place& place) const {
-        return {place.At(), std::min(place.Length(), static_cast<FileOffset>(state_.size()) - place.At())};
+        return {place.At(), std::min(place.Length(), common_.Size() - place.At())};
     }
 
     // One difference for the places, when any byte of them differs: named by `field` (a text, or
@@ -220,7 +258,7 @@ private:
     const SavedGame& older_;
     const SavedGame& newer_;
     const Vocabulary& tables_;
-    std::vector<std::uint8_t>& state_;
+    CommonPart& common_;
     std::vector<SaveDifference>& out_;
     std::optional<ComparedItem> player_;
     std::optional<ComparedItem> hero_;
@@ -230,23 +268,30 @@ private:
 
 void Comparer::Kingdom(int player, const ComparedItem& who) {
     namespace L = kingdom_layout;
-    Begin(who, {}, {}, "Kingdom");
     const RecordField& name = L::kNameFields[0];
     const Place place = PlaceOf(L::kPlayerNames + L::kPlayerNameStep * (player - 1), name);
-    Add(name.Name, {place}, [player](const SavedGame& game) { return Latin1ToUtf8(ReadPlayerName(game, player)); });
     const FileOffset entry = KingdomOffset(player, older_.Kind());
+    const RecordField& lastField = L::kEntryFields[std::size(L::kEntryFields) - 1];
+    if (!Differs(place, false) && !common_.Differs(entry, lastField.Offset + lastField.Length())) {
+        return;
+    }
+    Begin(who, {}, {}, "Kingdom");
+    Add(name.Name, {place}, [player](const SavedGame& game) { return Latin1ToUtf8(ReadPlayerName(game, player)); });
     AddNumber(entry, FieldAt(L::kEntryFields, L::kEntryHeroCount));
     const RecordField& heroes = FieldAt(L::kEntryFields, L::kEntryHeroIds);
     for (int n = 0; n < heroes.Count; ++n) {
         const Place cell = PlaceOf(entry, heroes, n);
-        Add([&heroes, n] { return Numbered(heroes.Name, n); }, {cell},
+        Add([name = heroes.Name, n] { return Numbered(name, n); }, {cell},
             [this, &cell](const SavedGame& game) { return tables_.HeroNames.NameOf(game.ReadByte(cell.At())); });
     }
 }
 
 void Comparer::Resources(int player, const ComparedItem& who) {
-    Begin(who, {}, {}, "Resources");
     const FileOffset block = ResourceBlockOffset(player, older_.Kind());
+    if (!common_.Differs(block, resource_layout::kBlockSize)) {
+        return;
+    }
+    Begin(who, {}, {}, "Resources");
     for (const ResourceField& resource : kResourceFields) {
         AddNumber(block, *resource.Field);
     }
@@ -254,9 +299,12 @@ void Comparer::Resources(int player, const ComparedItem& who) {
 
 void Comparer::Hero(int id, const std::optional<ComparedItem>& player) {
     namespace L = hero_layout;
+    const FileOffset h = HeroRecordOffset(id, older_.Kind());
+    if (!common_.Differs(h + L::kFirstByte, L::kEndByte - L::kFirstByte)) {
+        return;
+    }
     const ComparedItem hero{id, tables_.HeroNames.NameOf(id)};
     Begin(player, hero, {}, hero.Name);
-    const FileOffset h = HeroRecordOffset(id, older_.Kind());
 
     const Place heroClass = PlaceOf(h, FieldAt(L::kFields, L::kClass));
     Add(heroClass.Field->Name, {heroClass}, [this, &heroClass](const SavedGame& game) {
@@ -271,7 +319,7 @@ void Comparer::Hero(int id, const std::optional<ComparedItem>& player) {
     const RecordField& codes = FieldAt(L::kFields, L::kTroopCodes);
     const RecordField& counts = FieldAt(L::kFields, L::kTroopCounts);
     for (int n = 0; n < kHeroTroopSlots; ++n) {
-        Add([&codes, n] { return Numbered(codes.Name, n); },
+        Add([name = codes.Name, n] { return Numbered(name, n); },
             {PlaceOf(h, codes, n, "code"), PlaceOf(h, counts, n, "count")},
             [this, h, n](const SavedGame& game) {
                 return ShowHeroTroop(ReadHeroTroops(game, h)[static_cast<std::size_t>(n)], tables_.Creatures).Text();
@@ -281,7 +329,7 @@ void Comparer::Hero(int id, const std::optional<ComparedItem>& player) {
     const RecordField& artifacts = FieldAt(L::kFields, L::kArtifacts);
     for (int n = 0; n < kHeroArtifactSlots; ++n) {
         const Place slot = PlaceOf(h, artifacts, n);
-        Add([&artifacts, n] { return Numbered(artifacts.Name, n); }, {slot},
+        Add([name = artifacts.Name, n] { return Numbered(name, n); }, {slot},
             [this, &slot](const SavedGame& game) { return ShowArtifact(game.ReadByte(slot.At()), tables_.Artifacts); });
     }
 
@@ -417,6 +465,9 @@ void Comparer::Skills(FileOffset h) {
 void Comparer::Castle(int id, const std::optional<ComparedItem>& player) {
     namespace L = castle_layout;
     const FileOffset c = CastleRecordOffset(id, older_.Kind());
+    if (!common_.Differs(c, L::kRecordSize)) {
+        return;
+    }
     const RecordField& name = FieldAt(L::kFields, L::kName);
     const Place namePlace = PlaceOf(c, name);
     std::string shownName = Latin1ToUtf8(TextAt(older_, namePlace));
@@ -437,7 +488,7 @@ void Comparer::Castle(int id, const std::optional<ComparedItem>& player) {
     const RecordField& codes = FieldAt(L::kFields, L::kGarrisonCodes);
     const RecordField& counts = FieldAt(L::kFields, L::kGarrisonCounts);
     for (int n = 0; n < kGarrisonSlots; ++n) {
-        Add([&codes, n] { return Numbered(codes.Name, n); },
+        Add([name = codes.Name, n] { return Numbered(name, n); },
             {PlaceOf(c, codes, n, "code"), PlaceOf(c, counts, n, "count")},
             [this, c, n](const SavedGame& game) {
                 return ShowGarrisonSlot(ReadCastleGarrison(game, c)[static_cast<std::size_t>(n)], tables_.Creatures)
@@ -447,12 +498,12 @@ void Comparer::Castle(int id, const std::optional<ComparedItem>& player) {
     // Each flag word is one difference, shown whole as the castle editor's boxes show it: two
     // bits that changed may share a byte.
     const RecordField& buildings = FieldAt(L::kFields, L::kBuildingFlags);
-    Add([&buildings] { return KeyLabel(buildings); }, {PlaceOf(c, buildings)},
+    Add([row = &buildings] { return KeyLabel(*row); }, {PlaceOf(c, buildings)},
         [c](const SavedGame& game) {
             return ShowBuildings(ReadCastleBuildings(game, c).BuildingFlags, ReadCastleTypeCode(game, c));
         });
     const RecordField& dwellings = FieldAt(L::kFields, L::kDwellingFlags);
-    Add([&dwellings] { return KeyLabel(dwellings); }, {PlaceOf(c, dwellings)},
+    Add([row = &dwellings] { return KeyLabel(*row); }, {PlaceOf(c, dwellings)},
         [c](const SavedGame& game) { return ShowDwellings(ReadCastleBuildings(game, c).DwellingFlags); });
     AddNumber(c, FieldAt(L::kFields, L::kMageGuildLevel));
     Add(name.Name, {namePlace}, [&namePlace](const SavedGame& game) { return Latin1ToUtf8(TextAt(game, namePlace)); });
@@ -585,12 +636,8 @@ SaveComparison CompareSaves(const SavedGame& older, const SavedGame& newer, cons
     const RecordsImage is(newer, recordsEnd);
     const std::vector<std::uint8_t>& a = was.Bytes();
     const std::vector<std::uint8_t>& b = is.Bytes();
-    std::vector<std::uint8_t> state(std::min(a.size(), b.size()));
-    for (std::size_t i = 0; i < state.size(); ++i) {
-        state[i] = a[i] != b[i] ? 1 : 0;
-    }
-
-    Comparer fields(was.Game(), is.Game(), tables, state, comparison.Differences);
+    CommonPart part(a, b);
+    Comparer fields(was.Game(), is.Game(), tables, part, comparison.Differences);
     const SaveScan scanBefore = ScanOpenedSave(was.Game());
     const SaveScan scanAfter = ScanOpenedSave(is.Game());
     const Owners owners = OwnersOf(scanBefore, scanAfter);
@@ -623,14 +670,11 @@ SaveComparison CompareSaves(const SavedGame& older, const SavedGame& newer, cons
     }
 
     OtherBytes others(comparison.Differences);
-    for (std::size_t i = 0; i < state.size(); ++i) {
-        if (state[i] == 1) {
-            others.Add(static_cast<FileOffset>(i), a[i], b[i]);
-        }
-    }
+    part.ForEachUntaken(
+        [&others](FileOffset at, std::uint8_t before, std::uint8_t after) { others.Add(at, before, after); });
     // Past the records, the files are read in pieces where they lie.
     constexpr FileOffset kPiece = 64 * 1024;
-    for (FileOffset at = static_cast<FileOffset>(state.size()); at < common; at += kPiece) {
+    for (FileOffset at = part.Size(); at < common; at += kPiece) {
         const auto length = static_cast<std::size_t>(std::min(kPiece, common - at));
         const std::vector<std::uint8_t> before = older.ReadBytes(at, length);
         const std::vector<std::uint8_t> after = newer.ReadBytes(at, length);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/shown_values.h"
 
+#include <cstdio>
+
 #include "format/kingdoms.h"
 #include "vocabulary/buildings.h"
 
@@ -72,6 +74,12 @@ namespace {
 std::string ListOrNone(const std::string& list) { return list.empty() ? "none" : list; }
 
 }  // namespace
+
+std::string ShowFlagWord(std::uint16_t word) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(word));
+    return text;
+}
 
 std::string ShowBuildings(std::uint16_t buildingFlags, int castleType) {
     std::string list;

@@ -62,6 +62,10 @@ std::string ShowOwner(int ownerByte);
 // A dwelling: "not built", "built", "upgraded" or "upgraded twice".
 std::string ShowDwelling(const DwellingState& state);
 
+// A flag word as a bit pattern of four hex digits: "0x0805". What shows a dwelling word whose
+// unused bits changed.
+std::string ShowFlagWord(std::uint16_t word);
+
 // A castle's building word as its check boxes show it: the buildings built, in bit order, named
 // for the castle's type ("Mage, Tavern, Farm"), or "none".
 std::string ShowBuildings(std::uint16_t buildingFlags, int castleType);
