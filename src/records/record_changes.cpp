@@ -147,7 +147,7 @@ std::vector<FieldChange> CastleChanges(const SavedGame& was, const SavedGame& is
     }
     changes.Field(FieldAt(L::kFields, L::kMageGuildLevel), was, is, start, kNumber);
     const RecordField& name = FieldAt(L::kFields, L::kName);
-    const auto nameIn = [&name, start](const SavedGame& game) {
+    const auto nameIn = [&](const SavedGame& game) {
         const std::vector<std::uint8_t> bytes =
             game.ReadBytes(start + name.Offset, static_cast<std::size_t>(name.Width));
         return Latin1ToUtf8(std::string(bytes.begin(), std::find(bytes.begin(), bytes.end(), 0)));
