@@ -141,12 +141,12 @@ std::vector<FieldChange> CastleChanges(const SavedGame& was, const SavedGame& is
     }
     changes.Field(FieldAt(L::kFields, L::kMageGuildLevel), was, is, start, kNumber);
     const RecordField& name = FieldAt(L::kFields, L::kName);
-    const auto nameIn = [](const SavedGame& game, FileOffset at, std::size_t length) {
-        const std::vector<std::uint8_t> bytes = game.ReadBytes(at, length);
+    const auto nameIn = [&](const SavedGame& game) {
+        const std::vector<std::uint8_t> bytes =
+            game.ReadBytes(start + name.Offset, static_cast<std::size_t>(name.Width));
         return Latin1ToUtf8(std::string(bytes.begin(), std::find(bytes.begin(), bytes.end(), 0)));
     };
-    const auto nameBytes = static_cast<std::size_t>(name.Width);
-    changes.Value(name.Name, nameIn(was, start + name.Offset, nameBytes), nameIn(is, start + name.Offset, nameBytes));
+    changes.Value(name.Name, nameIn(was), nameIn(is));
     return changes.Take();
 }
 
