@@ -18,7 +18,6 @@
 #include "format/kingdom_resources.h"
 #include "format/kingdoms.h"
 #include "records/shown_values.h"
-#include "support/case_names.h"
 #include "support/file_access_doubles.h"
 #include "support/save_builder.h"
 
@@ -43,6 +42,23 @@ constexpr int kBless = 14;  // a combat spell
 const Vocabulary& Tables() {
     static const Vocabulary tables;
     return tables;
+}
+
+// A case's name as words run together, each with a capital: "cut short inside a castle record"
+// reads CutShortInsideACastleRecord in ctest -N.
+std::string CaseName(std::string_view words, FileKind kind) {
+    std::string name;
+    bool capital = true;
+    for (const char c : words) {
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (!letter) {
+            capital = true;
+            continue;
+        }
+        name += capital && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        capital = false;
+    }
+    return name + (kind == FileKind::Regular ? "_Regular" : "_Campaign");
 }
 
 std::string FileName(const char* stem, FileKind kind) {
@@ -348,8 +364,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, FieldTest,
                          ::testing::Combine(::testing::ValuesIn(kFieldCases),
                                             ::testing::Values(FileKind::Regular, FileKind::Campaign)),
                          [](const auto& info) {
-                             return TextCaseName(std::get<0>(info.param).Name) +
-                                    (std::get<1>(info.param) == FileKind::Regular ? "_Regular" : "_Campaign");
+                             return CaseName(std::get<0>(info.param).Name, std::get<1>(info.param));
                          });
 
 // Checks what holds for any two saves: each differing byte of the common part lies in exactly one
@@ -453,8 +468,7 @@ INSTANTIATE_TEST_SUITE_P(Saves, CoverageTest,
                          ::testing::Combine(::testing::ValuesIn(kCoverageCases),
                                             ::testing::Values(FileKind::Regular, FileKind::Campaign)),
                          [](const auto& info) {
-                             return TextCaseName(std::get<0>(info.param).Name) +
-                                    (std::get<1>(info.param) == FileKind::Regular ? "_Regular" : "_Campaign");
+                             return CaseName(std::get<0>(info.param).Name, std::get<1>(info.param));
                          });
 
 // Every byte of every field of every record table, changed in every record at once, is named by a
@@ -518,8 +532,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, TableTest,
                          ::testing::Combine(::testing::ValuesIn(kTableCases),
                                             ::testing::Values(FileKind::Regular, FileKind::Campaign)),
                          [](const auto& info) {
-                             return TextCaseName(std::get<0>(info.param).Name) +
-                                    (std::get<1>(info.param) == FileKind::Regular ? "_Regular" : "_Campaign");
+                             return CaseName(std::get<0>(info.param).Name, std::get<1>(info.param));
                          });
 
 TEST(SaveCompareTest, GroupsByPlayerInTheOutlinesOrderThenOtherBytesThenTheSize) {
