@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "cli/command_line.h"
 #include "cli/json_writer.h"
 #include "cli/save_view.h"
 #include "cli/text_form.h"
@@ -112,26 +113,21 @@ int UsageError(std::ostream& err, const std::string& message) {
 }  // namespace
 
 int RunDiff(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    bool asJson = false;
-    std::vector<std::string> files;
-    bool optionsEnded = false;
-    for (const std::string& arg : args) {
-        if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-') {
-            files.push_back(arg);
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (arg == "--help" || arg == "-h") {
+    const cli::CommandLine line = cli::ReadCommandLine(args);
+    switch (line.What) {
+        case cli::CommandLine::Ask::Help:
             out << kUsage;
             return out ? kDiffSame : kDiffTrouble;
-        } else if (arg == "--version") {
+        case cli::CommandLine::Ask::Version:
             out << "oskelin-diff " << cli::kVersionText << "\n";
             return out ? kDiffSame : kDiffTrouble;
-        } else if (arg == "--json") {
-            asJson = true;
-        } else {
-            return UsageError(err, "unknown option " + arg);
-        }
+        case cli::CommandLine::Ask::UnknownOption:
+            return UsageError(err, "unknown option " + line.Unknown);
+        case cli::CommandLine::Ask::Run:
+            break;
     }
+    const std::vector<std::string>& files = line.Files;
+    const bool asJson = line.Json;
     if (files.size() != 2) {
         return UsageError(
             err, files.size() < 2 ? "two files are needed, the old one and the new one" : "two files at a time");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "cli/json_form.h"
 #include "cli/save_view.h"
 #include "cli/text_form.h"
@@ -69,26 +70,21 @@ int UsageError(std::ostream& err, const std::string& message) {
 }  // namespace
 
 int RunDump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    DumpFormat format = DumpFormat::Text;
-    std::vector<std::string> files;
-    bool optionsEnded = false;
-    for (const std::string& arg : args) {
-        if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-') {
-            files.push_back(arg);
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (arg == "--help" || arg == "-h") {
+    const cli::CommandLine line = cli::ReadCommandLine(args);
+    switch (line.What) {
+        case cli::CommandLine::Ask::Help:
             out << kUsage;
             return out ? kDumpPrinted : kDumpUnreadable;
-        } else if (arg == "--version") {
+        case cli::CommandLine::Ask::Version:
             out << "oskelin-dump " << cli::kVersionText << "\n";
             return out ? kDumpPrinted : kDumpUnreadable;
-        } else if (arg == "--json") {
-            format = DumpFormat::Json;
-        } else {
-            return UsageError(err, "unknown option " + arg);
-        }
+        case cli::CommandLine::Ask::UnknownOption:
+            return UsageError(err, "unknown option " + line.Unknown);
+        case cli::CommandLine::Ask::Run:
+            break;
     }
+    const std::vector<std::string>& files = line.Files;
+    const DumpFormat format = line.Json ? DumpFormat::Json : DumpFormat::Text;
     if (files.empty()) {
         return UsageError(err, "no file given");
     }
