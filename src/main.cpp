@@ -8,6 +8,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     oskelin::SetUpProgram();
+    oskelin::UseSystemLanguage();
     oskelin::ProgramState state;
     oskelin::MainForm mainForm(state);
     mainForm.show();

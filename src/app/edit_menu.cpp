@@ -14,9 +14,7 @@ namespace oskelin {
 
 namespace {
 
-QString StepName(JournalStep step) {
-    return step == JournalStep::Undo ? QStringLiteral("Undo") : QStringLiteral("Redo");
-}
+QString StepName(JournalStep step) { return step == JournalStep::Undo ? EditMenu::tr("Undo") : EditMenu::tr("Redo"); }
 
 // A menu caption: "&Undo" and, when there is one, what it takes back, its ampersands doubled so
 // that they show rather than mark an access key.
@@ -25,7 +23,7 @@ QString Caption(JournalStep step, const JournalEntry* entry) {
     if (entry == nullptr) {
         return caption;
     }
-    QString what = QString::fromLatin1(entry->What.data(), static_cast<qsizetype>(entry->What.size()));
+    QString what = QString::fromStdString(entry->What);
     return caption + QLatin1Char(' ') + what.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
@@ -34,7 +32,7 @@ QString Caption(JournalStep step, const JournalEntry* entry) {
 EditMenu::EditMenu(QMainWindow& window, SavedGame& game, const Vocabulary& tables,
                    std::function<void(const OwnWrites&)> ownWrites)
     : QObject(&window), window_(window), game_(game), tables_(tables), ownWrites_(std::move(ownWrites)) {
-    QMenu* menu = window.menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* menu = window.menuBar()->addMenu(tr("&Edit"));
     menu->setObjectName(QStringLiteral("MenuEditMain"));
     undo_ = menu->addAction(QString(), this, &EditMenu::Undo);
     undo_->setObjectName(QStringLiteral("MenuEditUndo"));
@@ -43,7 +41,7 @@ EditMenu::EditMenu(QMainWindow& window, SavedGame& game, const Vocabulary& table
     redo_->setObjectName(QStringLiteral("MenuEditRedo"));
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     menu->addSeparator();
-    QAction* history = menu->addAction(QStringLiteral("&History..."), this, &EditMenu::ShowHistory);
+    QAction* history = menu->addAction(tr("&History..."), this, &EditMenu::ShowHistory);
     history->setObjectName(QStringLiteral("MenuEditHistory"));
     Refresh();
 }

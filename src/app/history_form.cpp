@@ -20,32 +20,33 @@ namespace {
 QString LineFor(const JournalEntry& entry, FileKind kind, const Vocabulary& tables) {
     const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(entry.When.time_since_epoch()).count();
     QString line = QDateTime::fromMSecsSinceEpoch(millis).toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ") +
-                   QString::fromLatin1(entry.What.data(), static_cast<qsizetype>(entry.What.size()));
+                   QString::fromStdString(entry.What);
     if (entry.Undone()) {
-        line += QStringLiteral(" (undone)");
+        line += HistoryForm::tr(" (undone)");
     } else if (!entry.Done()) {
-        line += QStringLiteral(" (partly undone)");
+        line += HistoryForm::tr(" (partly undone)");
     }
     QStringList changes;
     for (const std::string& change : DescribeUpdate(entry, kind, tables)) {
         changes.append(QString::fromStdString(change));
     }
     return line + QStringLiteral(": ") +
-           (changes.isEmpty() ? QStringLiteral("no value changed") : changes.join(QStringLiteral("; ")));
+           (changes.isEmpty() ? HistoryForm::tr("no value changed") : changes.join(QStringLiteral("; ")));
 }
 
 }  // namespace
 
 HistoryForm::HistoryForm(QWidget* mainWindow) : QDialog(mainWindow) {
     setObjectName(QStringLiteral("HistoryForm"));
-    setWindowTitle(QStringLiteral("History of Updates       Oskelin Ver %1").arg(QLatin1String(kVersionText)));
+    //: The History window's caption; %1 is the version. The spaces set the text apart on the title bar.
+    setWindowTitle(tr("History of Updates       Oskelin Ver %1").arg(QLatin1String(kVersionText)));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(TwipsToPixels(9300), TwipsToPixels(4800));
     UseGreyBackground(this);
     setFont(SansSerif(7.8, true));
 
-    auto* label = new QLabel(QStringLiteral("&Updates since the file was opened, oldest first:"), this);
+    auto* label = new QLabel(tr("&Updates since the file was opened, oldest first:"), this);
     label->setObjectName(QStringLiteral("Label1"));
     PlaceTwips(label, 120, 120, 9060, 312);
     lines_ = new QListWidget(this);
@@ -54,9 +55,9 @@ HistoryForm::HistoryForm(QWidget* mainWindow) : QDialog(mainWindow) {
     PlaceTwips(lines_, 120, 480, 9060, 3540);
     label->setBuddy(lines_);
     // A list takes no name from its label for assistive technology.
-    lines_->setAccessibleName(QStringLiteral("Updates since the file was opened, oldest first"));
+    lines_->setAccessibleName(tr("Updates since the file was opened, oldest first"));
 
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("CloseButtonH"));
     PlaceTwips(close, 7605, 4140, 1575, 495);
     close->setDefault(true);

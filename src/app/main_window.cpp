@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
@@ -27,6 +28,7 @@
 #include "editors/hero/hero_editor.h"
 #include "editors/resources/resource_editor.h"
 #include "records/save_compare.h"
+#include "records/shown_values.h"
 #include "ui/blue_label.h"
 #include "ui/branch_signs.h"
 #include "ui/file_dialog.h"
@@ -34,6 +36,7 @@
 #include "ui/path_text.h"
 #include "ui/png_icon.h"
 #include "ui/status_panels.h"
+#include "ui/translations.h"
 #include "ui/twips.h"
 #include "ui/version.h"
 
@@ -58,11 +61,25 @@ constexpr int kTop = 2100;
 constexpr int kToolbarHeight = 504;
 constexpr int kStatusHeight = 405;
 
-const QString kCaption = QStringLiteral("            Oskelin - Ver %1    Main Screen").arg(QLatin1String(kVersionText));
-const QString kHint1 = QStringLiteral("Use Plus and Minus signs to Expand and Contract List");
-const QString kHint2 = QStringLiteral("Double Click on Hero, Castle or Resource to Edit");
 // The name of the program's maker, which the main window shows in the middle of its status bar.
 const QString kMakerName = QStringLiteral("Tarnwell");
+
+// The file dialog's filters for the two kinds of save; the patterns stay as they are.
+struct SaveFilterTexts {
+    QString Regular;
+    QString Campaign;
+};
+SaveFilterTexts SaveFilters() { return {MainForm::tr("Regular (*.GM1)"), MainForm::tr("CAMPAIGN (*.GMC)")}; }
+
+// The help page in the language of the windows, where there is one; else the English page.
+QString HelpPage() {
+    const QString language = LanguageInUse();
+    const QString page = QStringLiteral(":/help/help_%1.html").arg(language);
+    if (!language.isEmpty() && QFile::exists(page)) {
+        return QStringLiteral("qrc") + page;
+    }
+    return QStringLiteral("qrc:/help/help.html");
+}
 
 QLabel* MakeTitleLabel(QWidget* parent, const QString& name, const QString& text) {
     return MakeBlueLabel(parent, name, text, SansSerif(12, true));
@@ -94,7 +111,8 @@ QLabel* MakeHelpText(QWidget* parent, const QString& name) {
 MainForm::MainForm(ProgramState& state) : state_(state) {
     RegisterResources();
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(kCaption);
+    //: The main window's caption; %1 is the version. The spaces set the text apart on the title bar.
+    setWindowTitle(tr("            Oskelin - Ver %1    Main Screen").arg(QLatin1String(kVersionText)));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(SansSerif(7.8, true));
     UseGreyBackground(this);
@@ -131,25 +149,25 @@ void MainForm::BuildMenus() {
     // first frame while the session bus is looked for, and started when there is none.) A menu
     // bar reads this when it is made.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("MenuFileMain"));
-    QAction* open = file->addAction(QStringLiteral("&Open"), this, &MainForm::OpenFile);
+    QAction* open = file->addAction(tr("&Open"), this, &MainForm::OpenFile);
     open->setObjectName(QStringLiteral("MenuFileOpen"));
-    menuFileClose_ = file->addAction(QStringLiteral("C&lose"), this, &MainForm::CloseFile);
+    menuFileClose_ = file->addAction(tr("C&lose"), this, &MainForm::CloseFile);
     menuFileClose_->setObjectName(QStringLiteral("MenuFileClose"));
     menuFileClose_->setEnabled(false);
     file->addSeparator()->setObjectName(QStringLiteral("sep1"));
-    QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &MainForm::EndProgram);
+    QAction* exit = file->addAction(tr("E&xit"), this, &MainForm::EndProgram);
     exit->setObjectName(QStringLiteral("MenuFileExit"));
     // Undo and Redo write like an Update: the stamp after their writes is the program's own.
     editMenu_ = new EditMenu(*this, state_.Game, state_.Tables,
                              [this](const OwnWrites& writes) { outlineStamp_ = writes.Follow(outlineStamp_); });
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     tools->setObjectName(QStringLiteral("MenuTools"));
     menuToolsCompare_ = tools->addAction(tr("Co&mpare With..."), this, &MainForm::CompareWith);
     menuToolsCompare_->setObjectName(QStringLiteral("MenuToolsCompare"));
     menuToolsCompare_->setEnabled(false);
-    QAction* help = menuBar()->addAction(QStringLiteral("Help"), this, &MainForm::ShowHelp);
+    QAction* help = menuBar()->addAction(tr("Help"), this, &MainForm::ShowHelp);
     help->setObjectName(QStringLiteral("MenuHelp"));
 }
 
@@ -168,10 +186,10 @@ void MainForm::BuildToolbar(QWidget* client) {
         void (MainForm::*command)();
     };
     const Button buttons[] = {
-        {2, "Open File", ":/pictures/open.png", &MainForm::OpenFile},
-        {3, "Close File", ":/pictures/close.png", &MainForm::CloseFile},
-        {5, "Help", ":/pictures/help.png", &MainForm::ShowHelp},
-        {7, "Exit Program", ":/pictures/exit.png", nullptr},
+        {2, QT_TR_NOOP("Open File"), ":/pictures/open.png", &MainForm::OpenFile},
+        {3, QT_TR_NOOP("Close File"), ":/pictures/close.png", &MainForm::CloseFile},
+        {5, QT_TR_NOOP("Help"), ":/pictures/help.png", &MainForm::ShowHelp},
+        {7, QT_TR_NOOP("Exit Program"), ":/pictures/exit.png", nullptr},
     };
     // Button 1 is a placeholder of no width; 4 and 6 are narrow gaps.
     for (const Button& b : buttons) {
@@ -179,7 +197,7 @@ void MainForm::BuildToolbar(QWidget* client) {
             toolbar->addSeparator()->setObjectName(QStringLiteral("MainToolbarButton(%1)").arg(b.index - 1));
         }
         QAction* action = toolbar->addAction(PngIcon({QString::fromLatin1(b.picture)}), QString());
-        action->setToolTip(QString::fromLatin1(b.tip));
+        action->setToolTip(tr(b.tip));
         action->setObjectName(QStringLiteral("MainToolbarButton(%1)").arg(b.index));
         if (b.command != nullptr) {
             connect(action, &QAction::triggered, this, b.command);
@@ -193,11 +211,12 @@ void MainForm::BuildToolbar(QWidget* client) {
 }
 
 void MainForm::BuildControls(QWidget* client) {
-    QLabel* title = MakeTitleLabel(client, QStringLiteral("Title"),
-                                   QStringLiteral("Heroes of Might And Magic II Saved Game Editor"));
+    //: The main window's title: the game's name stays as it is
+    QLabel* title =
+        MakeTitleLabel(client, QStringLiteral("Title"), tr("Heroes of Might And Magic II Saved Game Editor"));
     title->setAlignment(Qt::AlignCenter);
     PlaceTwips(title, 840, 720, 6975, 375);
-    QLabel* label1 = MakeTitleLabel(client, QStringLiteral("Label1"), QStringLiteral("List of All Players"));
+    QLabel* label1 = MakeTitleLabel(client, QStringLiteral("Label1"), tr("List of All Players"));
     PlaceTwips(label1, 3444, 1932, 2172, 312);
 
     outline_ = new QTreeWidget(client);
@@ -253,10 +272,9 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainForm::OpenFile() {
-    const std::optional<QString> path =
-        ChooseFileToOpen(this, {QStringLiteral("FileOpenDlog"),
-                                QStringLiteral("Open Saved Game For Editing"),
-                                {QStringLiteral("Regular (*.GM1)"), QStringLiteral("CAMPAIGN (*.GMC)")}});
+    const std::optional<QString> path = ChooseFileToOpen(this, {QStringLiteral("FileOpenDlog"),
+                                                                tr("Open Saved Game For Editing"),
+                                                                {SaveFilters().Regular, SaveFilters().Campaign}});
     if (path) {
         OpenPath(*path);
     }
@@ -289,8 +307,8 @@ void MainForm::OpenChosenPath(const std::string& path) {
     statusBar_->SetText(StatusPanel::File, CurrentFileText(state_.Game));
     menuFileClose_->setEnabled(true);
     menuToolsCompare_->setEnabled(true);
-    helpText1_->setText(kHint1);
-    helpText2_->setText(kHint2);
+    helpText1_->setText(tr("Use Plus and Minus signs to Expand and Contract List"));
+    helpText2_->setText(tr("Double Click on Hero, Castle or Resource to Edit"));
     BuildOutline(state_, *outline_, tags_);
     editMenu_->Refresh();
 }
@@ -306,14 +324,14 @@ struct DroppedFile {
 DroppedFile FileOfDrop(const QMimeData* data) {
     const QList<QUrl> urls = data != nullptr && data->hasUrls() ? data->urls() : QList<QUrl>();
     if (urls.size() > 1) {
-        return {{}, QStringLiteral("Drop one saved game at a time.")};
+        return {{}, MainForm::tr("Drop one saved game at a time.")};
     }
     if (urls.isEmpty() || !urls.constFirst().isLocalFile()) {
-        return {{}, QStringLiteral("Only a saved game file on this computer can be dropped here.")};
+        return {{}, MainForm::tr("Only a saved game file on this computer can be dropped here.")};
     }
     const QString path = urls.constFirst().toLocalFile();
     if (QFileInfo(path).isDir()) {
-        return {{}, QStringLiteral("Drop a saved game, not a folder.")};
+        return {{}, MainForm::tr("Drop a saved game, not a folder.")};
     }
     return {path, {}};
 }
@@ -348,7 +366,7 @@ void MainForm::CloseFile() {
 }
 
 void MainForm::ShowNoFileState() {
-    statusBar_->SetText(StatusPanel::File, QStringLiteral("Current File: None"));
+    statusBar_->SetText(StatusPanel::File, StatusTexts::tr("Current File: None"));
     menuFileClose_->setEnabled(false);
     menuToolsCompare_->setEnabled(false);
     helpText1_->clear();
@@ -361,10 +379,10 @@ void MainForm::ShowHelp() {
     if (helpWindow_ == nullptr) {
         helpWindow_ = new QTextBrowser();
         helpWindow_->setObjectName(QStringLiteral("HelpWindow"));
-        helpWindow_->setWindowTitle(QStringLiteral("Oskelin Help"));
+        helpWindow_->setWindowTitle(tr("Oskelin Help"));
         helpWindow_->setOpenLinks(true);
         helpWindow_->setOpenExternalLinks(false);
-        helpWindow_->setSource(QUrl(QStringLiteral("qrc:/help/help.html")));
+        helpWindow_->setSource(QUrl(HelpPage()));
         helpWindow_->resize(TwipsToPixels(9000), TwipsToPixels(8000));
     }
     helpWindow_->show();
@@ -376,7 +394,7 @@ void MainForm::CompareWith() {
         return;
     }
     // The open save's kind first, as the only kind it can be compared with.
-    QStringList filters{QStringLiteral("Regular (*.GM1)"), QStringLiteral("CAMPAIGN (*.GMC)")};
+    QStringList filters{SaveFilters().Regular, SaveFilters().Campaign};
     if (state_.Game.Kind() == FileKind::Campaign) {
         filters.swapItemsAt(0, 1);
     }
@@ -503,8 +521,12 @@ void MainForm::EditSelectedLine() {
     }
     // The Edit menu and the history name an Update as the outline names its line.
     target.UpdateName = tag.Tag == OutlineTag::Kind::Resources
-                            ? "Resources of Player " + std::to_string(target.PlayerNumber) + " - " + target.PlayerName
-                            : outline_->currentItem()->text(0).toLatin1().toStdString();
+                            //: The name of an Update of a player's resources: %1 the player's number, %2 the kingdom
+                            ? tr("Resources of Player %1 - %2")
+                                  .arg(target.PlayerNumber)
+                                  .arg(QString::fromStdString(Latin1ToUtf8(target.PlayerName)))
+                                  .toStdString()
+                            : outline_->currentItem()->text(0).toStdString();
     // The main window goes first, so that an editor that cannot read its values and finishes at
     // once leaves the main window showing.
     hide();

@@ -23,7 +23,7 @@ struct OutlineTag {
 };
 
 struct OutlineLine {
-    std::string Text;  // single-byte text as the file holds it
+    std::string Text;  // UTF-8: the file's single-byte names converted, the headings translated
     int Level = 1;     // 1 player, 2 heading, 3 hero or castle
     OutlineTag Tag;
 };

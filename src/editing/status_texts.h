@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <string>
 
@@ -9,52 +10,57 @@
 
 namespace oskelin {
 
+// The context of the texts below in the translation files.
+struct StatusTexts {
+    Q_DECLARE_TR_FUNCTIONS(StatusTexts)
+};
+
 // The status-bar texts the main window and every editor show for the open file and for the
 // player being edited, and the messages they share about the file. Names are the file's
 // single-byte text; the stem is a file name.
 inline QString CurrentFileText(const SavedGame& game) {
-    const QString text = QStringLiteral("Current File: ") + ShownPath(game.FileStem());
-    return game.IsReadOnly() ? text + QStringLiteral(" (read-only)") : text;
+    const QString text = StatusTexts::tr("Current File: ") + ShownPath(game.FileStem());
+    return game.IsReadOnly() ? text + StatusTexts::tr(" (read-only)") : text;
 }
 
 inline QString CurrentPlayerText(const std::string& kingdomName) {
-    return QStringLiteral("Current Player: ") +
+    return StatusTexts::tr("Current Player: ") +
            QString::fromLatin1(kingdomName.data(), static_cast<qsizetype>(kingdomName.size()));
 }
 
 // What an editor says when the record it would write does not lie wholly inside the file.
 inline QString RecordPastEndText() {
-    return QStringLiteral("The record lies beyond the end of the file. Nothing was written.");
+    return StatusTexts::tr("The record lies beyond the end of the file. Nothing was written.");
 }
 
 // What an editor says on Update when the save opened read-only.
 inline QString ReadOnlyText(const SavedGame& game) {
-    return QStringLiteral("Cannot write %1: the file is read-only. Nothing was written.").arg(ShownPath(game.Path()));
+    return StatusTexts::tr("Cannot write %1: the file is read-only. Nothing was written.").arg(ShownPath(game.Path()));
 }
 
 // What an editor says on Update (`onUpdate`), and the main window on a double click, when no file
 // stands at the save's path any more.
 inline QString SaveGoneText(const SavedGame& game, bool onUpdate) {
-    return QStringLiteral("%1 is no longer there: another program has removed or renamed it since it was opened. %2")
-        .arg(ShownPath(game.Path()),
-             onUpdate ? QStringLiteral("Nothing was written.") : QStringLiteral("Open it again from where it is now."));
+    return StatusTexts::tr("%1 is no longer there: another program has removed or renamed it since it was opened. %2")
+        .arg(ShownPath(game.Path()), onUpdate ? StatusTexts::tr("Nothing was written.")
+                                              : StatusTexts::tr("Open it again from where it is now."));
 }
 
 // What an editor asks on Update when the save changed on disk since it read it, and the answers.
 inline QString ChangedOnDiskText(const SavedGame& game) {
-    return QStringLiteral(
+    return StatusTexts::tr(
                "%1 has changed on disk since this editor read it: the game or another program has "
                "written to it or replaced it.\n\nWrite Anyway writes the values shown here over it; Cancel writes "
                "nothing.")
         .arg(ShownPath(game.Path()));
 }
-inline QString WriteAnywayText() { return QStringLiteral("Write Anyway"); }
-inline QString CancelText() { return QStringLiteral("Cancel"); }
+inline QString WriteAnywayText() { return StatusTexts::tr("Write Anyway"); }
+inline QString CancelText() { return StatusTexts::tr("Cancel"); }
 
 // What Undo or Redo (`step`) asks when a byte it would write no longer holds what the program
 // itself left there; the answers are those of the editors' question.
 inline QString StepOverChangeText(const SavedGame& game, const QString& step) {
-    return QStringLiteral(
+    return StatusTexts::tr(
                "%1 has changed on disk where %2 would write, since this program wrote there: the game or another "
                "program has written to it.\n\nWrite Anyway writes over it; Cancel writes nothing.")
         .arg(ShownPath(game.Path()), step);
@@ -62,7 +68,7 @@ inline QString StepOverChangeText(const SavedGame& game, const QString& step) {
 
 // What the main window says when a line was opened on an outline older than the file.
 inline QString OutlineReadAgainText(const SavedGame& game) {
-    return QStringLiteral(
+    return StatusTexts::tr(
                "%1 has changed on disk since the list of players was made. It has been read again and "
                "the list rebuilt: choose the line once more.")
         .arg(ShownPath(game.Path()));
@@ -72,9 +78,9 @@ inline QString OutlineReadAgainText(const SavedGame& game) {
 // the system's reason), then whether any of the Update reached the file. A partial Update leaves
 // the record part old and part new, which the user must know before the game loads it.
 inline QString FailedUpdateText(const QString& failure, bool partlyWritten) {
-    return failure + (partlyWritten ? QStringLiteral("\n\nThe Update was only partly written: some of its values "
-                                                     "are in the file and the others are not.")
-                                    : QStringLiteral("\n\nNothing was written."));
+    return failure + (partlyWritten ? StatusTexts::tr("\n\nThe Update was only partly written: some of its values "
+                                                      "are in the file and the others are not.")
+                                    : StatusTexts::tr("\n\nNothing was written."));
 }
 
 }  // namespace oskelin

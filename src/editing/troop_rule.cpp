@@ -1,9 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/troop_rule.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 #include "ui/number_text.h"
+
+namespace oskelin::troops {}  // namespace oskelin::troops
+
+namespace oskelin {
+
+QString EmptySlotText() {
+    //: What a box shows for an empty creature, artifact or skill slot
+    return QCoreApplication::translate("ShownValues", "None");
+}
+
+bool IsEmptySlotText(const QString& text) { return text == kEmptySlotText || text == EmptySlotText(); }
+
+}  // namespace oskelin
 
 namespace oskelin::troops {
 
@@ -50,19 +64,22 @@ QString SlotMessage(int slot, Fault fault, const Wording& wording) {
             what = wording.AmountNotANumber;
             break;
         case Fault::NoTroopType:
-            what = "No Troop Type";
+            what = QT_TRANSLATE_NOOP("TroopRule", "No Troop Type");
             break;
         case Fault::NoTroopAmount:
-            what = "No Troop Amount";
+            what = QT_TRANSLATE_NOOP("TroopRule", "No Troop Amount");
             break;
         case Fault::AmountOutOfRange:
             what = wording.AmountOutOfRange;
             break;
         case Fault::UnknownTroopType:
-            what = "Unknown Troop Type";
+            what = QT_TRANSLATE_NOOP("TroopRule", "Unknown Troop Type");
             break;
     }
-    return QStringLiteral("Slot %1 Error - %2").arg(slot).arg(QString::fromLatin1(what));
+    //: A troop row's fault: %1 is the slot's number, %2 the fault ("No Troop Type")
+    return QCoreApplication::translate("TroopRule", "Slot %1 Error - %2")
+        .arg(slot)
+        .arg(QCoreApplication::translate("TroopRule", what));
 }
 
 }  // namespace oskelin::troops

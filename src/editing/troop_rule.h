@@ -12,9 +12,15 @@
 namespace oskelin {
 
 // The text a list box shows for an empty slot: a troop row's creature box, and the hero's
-// artifact and skill boxes alike. It is never a list entry, and only this exact spelling marks
-// an empty slot.
+// artifact and skill boxes alike, in English. It is never a list entry.
 inline const QString kEmptySlotText = QString::fromLatin1(kNoneText.data(), static_cast<qsizetype>(kNoneText.size()));
+
+// The same text in the windows' language: what the boxes show for an empty slot.
+QString EmptySlotText();
+
+// Whether a box's text marks an empty slot: only the exact spelling, in the windows' language or
+// in English (a translation takes nothing from the player who types the English word).
+bool IsEmptySlotText(const QString& text);
 
 }  // namespace oskelin
 

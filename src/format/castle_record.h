@@ -31,14 +31,14 @@ inline constexpr FileOffset kRecordSize = 100;  // the records lie back to back
 // the editor's limits. A garrison slot spans two rows, read together.
 // clang-format off
 inline constexpr RecordField kFields[] = {
-    {"Owner",            "owner",            kOwner},
-    {"Castle type",      "type",             kType,           1, 1, Holds::Code, CodeTable::CastleTypes},
-    {"Garrison slot",    "garrison",         kGarrisonCodes,  1, kGarrisonSlots, Holds::Code, CodeTable::Creatures},
-    {"Garrison slot",    "garrison",         kGarrisonCounts, 2, kGarrisonSlots, Holds::Signed, CodeTable::None, FieldLimits{-32768, 32767}},
-    {"Building",         "buildings",        kBuildingFlags,  2, 1, Holds::Flags},
-    {"Dwelling",         "dwellings",        kDwellingFlags,  2, 1, Holds::Flags},
-    {"Mage guild level", "mage_guild_level", kMageGuildLevel},
-    {"Name",             "name",             kName,           kNameMaxBytes, 1, Holds::Text},
+    {QT_TRANSLATE_NOOP("RecordField", "Owner"),            "owner",            kOwner},
+    {QT_TRANSLATE_NOOP("RecordField", "Castle type"),      "type",             kType,           1, 1, Holds::Code, CodeTable::CastleTypes},
+    {QT_TRANSLATE_NOOP("RecordField", "Garrison slot"),    "garrison",         kGarrisonCodes,  1, kGarrisonSlots, Holds::Code, CodeTable::Creatures},
+    {QT_TRANSLATE_NOOP("RecordField", "Garrison slot"),    "garrison",         kGarrisonCounts, 2, kGarrisonSlots, Holds::Signed, CodeTable::None, FieldLimits{-32768, 32767}},
+    {QT_TRANSLATE_NOOP("RecordField", "Building"),         "buildings",        kBuildingFlags,  2, 1, Holds::Flags},
+    {QT_TRANSLATE_NOOP("RecordField", "Dwelling"),         "dwellings",        kDwellingFlags,  2, 1, Holds::Flags},
+    {QT_TRANSLATE_NOOP("RecordField", "Mage guild level"), "mage_guild_level", kMageGuildLevel},
+    {QT_TRANSLATE_NOOP("RecordField", "Name"),             "name",             kName,           kNameMaxBytes, 1, Holds::Text},
 };
 // clang-format on
 static_assert(InFileOrder(kFields));

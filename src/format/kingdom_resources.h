@@ -26,13 +26,13 @@ inline constexpr FileOffset kBlockSize = 28;
 // editor's limits.
 // clang-format off
 inline constexpr RecordField kFields[] = {
-    {"Lumber",  "lumber",  kLumber,  2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000}},
-    {"Mercury", "mercury", kMercury, 2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000}},
-    {"Ore",     "ore",     kOre,     2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000}},
-    {"Sulfur",  "sulfur",  kSulfur,  2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000}},
-    {"Crystal", "crystal", kCrystal, 2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000}},
-    {"Gems",    "gems",    kGems,    2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000}, "Gem"},
-    {"Gold",    "gold",    kGold,    4, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 1000000}},
+    {QT_TRANSLATE_NOOP("RecordField", "Lumber"),  "lumber",  kLumber,  2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000}},
+    {QT_TRANSLATE_NOOP("RecordField", "Mercury"), "mercury", kMercury, 2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000}},
+    {QT_TRANSLATE_NOOP("RecordField", "Ore"),     "ore",     kOre,     2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000}},
+    {QT_TRANSLATE_NOOP("RecordField", "Sulfur"),  "sulfur",  kSulfur,  2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000}},
+    {QT_TRANSLATE_NOOP("RecordField", "Crystal"), "crystal", kCrystal, 2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000}},
+    {QT_TRANSLATE_NOOP("RecordField", "Gems"),    "gems",    kGems,    2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000}, QT_TRANSLATE_NOOP("RecordField", "Gem")},
+    {QT_TRANSLATE_NOOP("RecordField", "Gold"),    "gold",    kGold,    4, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 1000000}},
 };
 // clang-format on
 static_assert(InFileOrder(kFields));

@@ -33,11 +33,11 @@ inline constexpr FileOffset kEntryHeroIds = 3;    // one byte per hero id
 // A player's name place, relative to its start, and the fields of a kingdom entry the program
 // reads, relative to the entry. The player's resource block lies inside the entry too.
 inline constexpr RecordField kNameFields[] = {
-    {"Player name", "name", 0, kPlayerNameStep, 1, Holds::Text},
+    {QT_TRANSLATE_NOOP("RecordField", "Player name"), "name", 0, kPlayerNameStep, 1, Holds::Text},
 };
 inline constexpr RecordField kEntryFields[] = {
-    {"Hero count", "hero_count", kEntryHeroCount},
-    {"Hero", "heroes", kEntryHeroIds, 1, kHeroCellsPerKingdom},
+    {QT_TRANSLATE_NOOP("RecordField", "Hero count"), "hero_count", kEntryHeroCount},
+    {QT_TRANSLATE_NOOP("RecordField", "Hero"), "heroes", kEntryHeroIds, 1, kHeroCellsPerKingdom},
 };
 static_assert(InFileOrder(kEntryFields));
 inline constexpr FileOffset kHeroRecords = 1958;  // record of hero h at 1958 + 236 * h

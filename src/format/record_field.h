@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "format/file_access.h"
+#include "format/text_marks.h"
 
 namespace oskelin {
 
@@ -35,7 +36,7 @@ struct FieldLimits {
 // Reading, writing, the history of Updates and the dump take the field from here. A field kept
 // once per slot or per code holds Count values of Width bytes each, side by side.
 struct RecordField {
-    std::string_view Name = {};  // as the windows and the history of Updates show it
+    std::string_view Name = {};  // as the windows and the history of Updates show it, marked for translation
     std::string_view Key = {};   // the dump's name: its JSON key, and in text with a capital, "_" as " "
     FileOffset Offset = 0;       // relative to the record start
     FileOffset Width = 1;        // one value's bytes: 1, 2 or 4; a text's whole place

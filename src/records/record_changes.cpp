@@ -8,6 +8,7 @@
 #include "format/hero_record.h"
 #include "format/kingdom_resources.h"
 #include "format/kingdoms.h"
+#include "records/record_texts.h"
 #include "records/shown_values.h"
 #include "vocabulary/buildings.h"
 
@@ -31,17 +32,18 @@ public:
     void Slot(std::string_view field, std::size_t index, const std::string& before, const std::string& after) {
         Value(std::string(field) + " " + std::to_string(index + 1), before, after);
     }
+    // `lost` and `gained` name the event, with "%1" where the flag's name goes.
     void Flag(std::string_view field, bool before, bool after, const std::string& what, std::string_view falseText,
-              std::string_view trueText, const char* lost, const char* gained) {
+              std::string_view trueText, const std::string& lost, const std::string& gained) {
         if (before != after) {
             list_.push_back({std::string(field), std::string(before ? trueText : falseText),
-                             std::string(after ? trueText : falseText), what + (after ? gained : lost)});
+                             std::string(after ? trueText : falseText), WithArg(after ? gained : lost, what)});
         }
     }
     // A one-value field read in both states, shown by `show`.
     template <typename Show>
     void Field(const RecordField& field, const SavedGame& was, const SavedGame& is, FileOffset start, Show show) {
-        Value(field.Name, show(static_cast<int>(ReadFieldValue(was, start, field))),
+        Value(FieldText(field.Name), show(static_cast<int>(ReadFieldValue(was, start, field))),
               show(static_cast<int>(ReadFieldValue(is, start, field))));
     }
     // Each slot of a record read in both states, shown by `show`: "Troop slot 2: ...".
@@ -54,7 +56,8 @@ public:
     template <typename Values, std::size_t N>
     void Members(const MemberField<Values> (&members)[N], const Values& before, const Values& after) {
         for (const MemberField<Values>& member : members) {
-            Value(member.Field->Name, std::to_string(before.*member.Member), std::to_string(after.*member.Member));
+            Value(FieldText(member.Field->Name), std::to_string(before.*member.Member),
+                  std::to_string(after.*member.Member));
         }
     }
     std::vector<FieldChange> Take() { return std::move(list_); }
@@ -66,10 +69,16 @@ private:
 template <std::size_t N>
 void Spells(Changes& changes, const std::array<std::uint8_t, N>& before, const std::array<std::uint8_t, N>& after,
             const NameTable& names) {
-    const std::string_view field = FieldAt(hero_layout::kFields, hero_layout::kCombatSpells).Name;
+    const std::string field = FieldText(FieldAt(hero_layout::kFields, hero_layout::kCombatSpells).Name);
+    const std::string notKnown = ShowSpellFlag(0);
+    const std::string known = ShowSpellFlag(1);
+    //: A spell a hero lost in an Update; %1 is the spell ("Spell: Bless forgotten")
+    const std::string forgotten = RecordText("History", "%1 forgotten");
+    //: A spell a hero gained in an Update; %1 is the spell ("Spell: Bless learned")
+    const std::string learned = RecordText("History", "%1 learned");
     for (std::size_t code = 0; code < N; ++code) {
         changes.Flag(field, IsKnownSpell(before[code]), IsKnownSpell(after[code]), names.NameOf(static_cast<int>(code)),
-                     kNotKnownText, kKnownText, " forgotten", " learned");
+                     notKnown, known, forgotten, learned);
     }
 }
 
@@ -90,13 +99,16 @@ std::vector<FieldChange> HeroChanges(const SavedGame& was, const SavedGame& is, 
                   [&tables](int code) { return tables.CastleTypes.NameOf(code); });
     changes.Members(kHeroAttributeFields, ReadHeroAttributes(was, start), ReadHeroAttributes(is, start));
 
-    changes.Slots(FieldAt(L::kFields, L::kSkillLevels).Name, ReadHeroSkills(was, start), ReadHeroSkills(is, start),
+    changes.Slots(FieldText(FieldAt(L::kFields, L::kSkillLevels).Name), ReadHeroSkills(was, start),
+                  ReadHeroSkills(is, start),
                   [&tables](const HeroSkillSlot& slot) { return ShowSkill(slot, tables.Skills); });
     changes.Field(FieldAt(L::kFields, L::kSkillCount), was, is, start, kNumber);
 
-    changes.Slots(FieldAt(L::kFields, L::kTroopCodes).Name, ReadHeroTroops(was, start), ReadHeroTroops(is, start),
+    changes.Slots(FieldText(FieldAt(L::kFields, L::kTroopCodes).Name), ReadHeroTroops(was, start),
+                  ReadHeroTroops(is, start),
                   [&tables](const HeroTroopSlot& slot) { return ShowHeroTroop(slot, tables.Creatures).Text(); });
-    changes.Slots(FieldAt(L::kFields, L::kArtifacts).Name, ReadHeroArtifacts(was, start), ReadHeroArtifacts(is, start),
+    changes.Slots(FieldText(FieldAt(L::kFields, L::kArtifacts).Name), ReadHeroArtifacts(was, start),
+                  ReadHeroArtifacts(is, start),
                   [&tables](std::uint8_t code) { return ShowArtifact(code, tables.Artifacts); });
 
     const HeroSpells spellsBefore = ReadHeroSpells(was, start);
@@ -113,21 +125,28 @@ std::vector<FieldChange> CastleChanges(const SavedGame& was, const SavedGame& is
     changes.Field(FieldAt(L::kFields, L::kOwner), was, is, start, ShowOwner);
     const int typeBefore = ReadCastleTypeCode(was, start);
     const int typeAfter = ReadCastleTypeCode(is, start);
-    changes.Value(FieldAt(L::kFields, L::kType).Name, tables.CastleTypes.NameOf(typeBefore),
+    changes.Value(FieldText(FieldAt(L::kFields, L::kType).Name), tables.CastleTypes.NameOf(typeBefore),
                   tables.CastleTypes.NameOf(typeAfter));
 
-    changes.Slots(FieldAt(L::kFields, L::kGarrisonCodes).Name, ReadCastleGarrison(was, start),
+    changes.Slots(FieldText(FieldAt(L::kFields, L::kGarrisonCodes).Name), ReadCastleGarrison(was, start),
                   ReadCastleGarrison(is, start),
                   [&tables](const GarrisonSlot& slot) { return ShowGarrisonSlot(slot, tables.Creatures).Text(); });
 
     const CastleBuildings before = ReadCastleBuildings(was, start);
     const CastleBuildings after = ReadCastleBuildings(is, start);
+    const std::string building = FieldText(FieldAt(L::kFields, L::kBuildingFlags).Name);
+    const std::string notBuilt = ShowDwelling({});
+    const std::string isBuilt = ShowDwelling({true, 0});
+    //: A building a castle lost in an Update; %1 is the building ("Building: Tavern removed")
+    const std::string removed = RecordText("History", "%1 removed");
+    //: A building a castle gained in an Update; %1 is the building ("Building: Tavern built")
+    const std::string gained = RecordText("History", "%1 built");
     for (int bit = 0; bit < kBuildingBits; ++bit) {
         const bool built = HasBit(after.BuildingFlags, bit);
-        changes.Flag(FieldAt(L::kFields, L::kBuildingFlags).Name, HasBit(before.BuildingFlags, bit), built,
-                     BuildingName(bit, built ? typeAfter : typeBefore), "not built", "built", " removed", " built");
+        changes.Flag(building, HasBit(before.BuildingFlags, bit), built,
+                     BuildingName(bit, built ? typeAfter : typeBefore), notBuilt, isBuilt, removed, gained);
     }
-    const std::string_view dwelling = FieldAt(L::kFields, L::kDwellingFlags).Name;
+    const std::string dwelling = FieldText(FieldAt(L::kFields, L::kDwellingFlags).Name);
     for (int k = 1; k <= castle_bits::kDwellingCount; ++k) {
         changes.Slot(dwelling, static_cast<std::size_t>(k - 1), ShowDwelling(DwellingStateOf(before.DwellingFlags, k)),
                      ShowDwelling(DwellingStateOf(after.DwellingFlags, k)));
@@ -136,7 +155,8 @@ std::vector<FieldChange> CastleChanges(const SavedGame& was, const SavedGame& is
     // change all the same, the word is shown whole.
     const auto unknown = static_cast<std::uint16_t>(~castle_bits::kDwellingWordBits);
     if (((before.DwellingFlags ^ after.DwellingFlags) & unknown) != 0) {
-        changes.Value(std::string(dwelling) + " word", ShowFlagWord(before.DwellingFlags),
+        //: The whole dwelling word of a castle, shown in hex; %1 is "Dwelling"
+        changes.Value(WithArg(RecordText("History", "%1 word"), dwelling), ShowFlagWord(before.DwellingFlags),
                       ShowFlagWord(after.DwellingFlags));
     }
     changes.Field(FieldAt(L::kFields, L::kMageGuildLevel), was, is, start, kNumber);
@@ -146,7 +166,7 @@ std::vector<FieldChange> CastleChanges(const SavedGame& was, const SavedGame& is
             game.ReadBytes(start + name.Offset, static_cast<std::size_t>(name.Width));
         return Latin1ToUtf8(std::string(bytes.begin(), std::find(bytes.begin(), bytes.end(), 0)));
     };
-    changes.Value(name.Name, nameIn(was), nameIn(is));
+    changes.Value(FieldText(name.Name), nameIn(was), nameIn(is));
     return changes.Take();
 }
 

@@ -13,6 +13,7 @@
 #include "format/hero_record.h"
 #include "format/kingdom_resources.h"
 #include "format/kingdoms.h"
+#include "records/record_texts.h"
 #include "records/shown_values.h"
 
 namespace oskelin {
@@ -72,23 +73,23 @@ std::string StoredValue(const SavedGame& game, const Place& place) {
 std::string StoredValues(const SavedGame& game, std::initializer_list<Place> places) {
     std::string text;
     for (const Place& place : places) {
-        text += (text.empty() ? "" : ", ") + std::string(place.Label) + (place.Label.empty() ? "" : " ") +
+        text += (text.empty() ? "" : ", ") + (place.Label.empty() ? "" : RecordText("Compare", place.Label) + " ") +
                 StoredValue(game, place);
     }
     return text;
 }
 
 // "Troop slot 2": value `index` (0 first) of a field kept once per slot.
-std::string Numbered(std::string_view field, int index) { return std::string(field) + " " + std::to_string(index + 1); }
+std::string Numbered(std::string_view field, int index) { return FieldText(field) + " " + std::to_string(index + 1); }
 
-// "Skill slots 1, 2 and 4"
-std::string SlotsName(std::string_view field, const std::vector<int>& slots) {
-    std::string name(field);
-    if (slots.size() > 1) {
-        name += 's';
-    }
+// "Skill slot 2", "Skill slots 1, 2 and 4"
+std::string SkillSlotsName(std::string_view skillSlot, const std::vector<int>& slots) {
+    //: More than one of a hero's skill slots: "Skill slots 1, 2 and 4"
+    std::string name = slots.size() > 1 ? RecordText("Compare", "Skill slots") : FieldText(skillSlot);
+    //: The last two of a list of slot numbers: "1, 2 and 4"
+    const std::string last = RecordText("Compare", " and ");
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        name += (i == 0 ? " " : i + 1 == slots.size() ? " and " : ", ") + std::to_string(slots[i]);
+        name += (i == 0 ? " " : i + 1 == slots.size() ? last : ", ") + std::to_string(slots[i]);
     }
     return name;
 }
@@ -225,7 +226,7 @@ private:
         if constexpr (std::is_invocable_v<const Name&>) {
             name = field();
         } else {
-            name = std::string(field);
+            name = FieldText(field);
         }
         Push(std::move(bytes), std::move(name), std::move(before), std::move(after));
     }
@@ -275,7 +276,8 @@ void Comparer::Kingdom(int player, const ComparedItem& who) {
     if (!Differs(place, false) && !common_.Differs(entry, lastField.Offset + lastField.Length())) {
         return;
     }
-    Begin(who, {}, {}, "Kingdom");
+    //: The record of a player's kingdom: its name and its heroes
+    Begin(who, {}, {}, RecordText("Compare", "Kingdom"));
     Add(name.Name, {place}, [player](const SavedGame& game) { return Latin1ToUtf8(ReadPlayerName(game, player)); });
     AddNumber(entry, FieldAt(L::kEntryFields, L::kEntryHeroCount));
     const RecordField& heroes = FieldAt(L::kEntryFields, L::kEntryHeroIds);
@@ -291,7 +293,8 @@ void Comparer::Resources(int player, const ComparedItem& who) {
     if (!common_.Differs(block, resource_layout::kBlockSize)) {
         return;
     }
-    Begin(who, {}, {}, "Resources");
+    //: The record of a player's resources
+    Begin(who, {}, {}, RecordText("Compare", "Resources"));
     for (const ResourceField& resource : kResourceFields) {
         AddNumber(block, *resource.Field);
     }
@@ -320,7 +323,8 @@ void Comparer::Hero(int id, const std::optional<ComparedItem>& player) {
     const RecordField& counts = FieldAt(L::kFields, L::kTroopCounts);
     for (int n = 0; n < kHeroTroopSlots; ++n) {
         Add([name = codes.Name, n] { return Numbered(name, n); },
-            {PlaceOf(h, codes, n, "code"), PlaceOf(h, counts, n, "count")},
+            {PlaceOf(h, codes, n, QT_TRANSLATE_NOOP("Compare", "code")),
+             PlaceOf(h, counts, n, QT_TRANSLATE_NOOP("Compare", "count"))},
             [this, h, n](const SavedGame& game) {
                 return ShowHeroTroop(ReadHeroTroops(game, h)[static_cast<std::size_t>(n)], tables_.Creatures).Text();
             });
@@ -337,7 +341,7 @@ void Comparer::Hero(int id, const std::optional<ComparedItem>& player) {
     const auto spells = [this, h](const RecordField& flags, const NameTable& names) {
         for (int code = 0; code < flags.Count; ++code) {
             const Place flag = PlaceOf(h, flags, code);
-            Add([&flags, &names, code] { return std::string(flags.Name) + " " + names.NameOf(code); }, {flag},
+            Add([&flags, &names, code] { return FieldText(flags.Name) + " " + names.NameOf(code); }, {flag},
                 [&flag](const SavedGame& game) { return std::string(ShowSpellFlag(game.ReadByte(flag.At()))); });
         }
     };
@@ -354,8 +358,8 @@ void Comparer::Skills(FileOffset h) {
     namespace L = hero_layout;
     const RecordField& levels = FieldAt(L::kFields, L::kSkillLevels);
     const RecordField& slots = FieldAt(L::kFields, L::kSkillSlots);
-    const auto levelOf = [&](int code) { return PlaceOf(h, levels, code - 1, "level"); };
-    const auto slotOf = [&](int code) { return PlaceOf(h, slots, code - 1, "slot"); };
+    const auto levelOf = [&](int code) { return PlaceOf(h, levels, code - 1, QT_TRANSLATE_NOOP("Compare", "level")); };
+    const auto slotOf = [&](int code) { return PlaceOf(h, slots, code - 1, QT_TRANSLATE_NOOP("Compare", "slot")); };
 
     // Union-find over the 14 codes (0 to 13) and the 8 slots (14 to 21).
     std::array<int, kSkillCodes + kHeroSkillSlots> parent{};
@@ -427,10 +431,12 @@ void Comparer::Skills(FileOffset h) {
         std::string shownBefore;
         std::string shownAfter;
         if (group.empty()) {
-            field = "Skill " + tables_.Skills.NameOf(codes[0]);
-            shownBefore = shownAfter = "in no slot";
+            //: A skill of a hero; %1 is the skill
+            field = WithArg(RecordText("Compare", "Skill %1"), tables_.Skills.NameOf(codes[0]));
+            //: A skill that stands in none of a hero's slots
+            shownBefore = shownAfter = RecordText("Compare", "in no slot");
         } else {
-            field = SlotsName(levels.Name, group);
+            field = SkillSlotsName(levels.Name, group);
             shownBefore = showSlots(before, group);
             shownAfter = showSlots(after, group);
         }
@@ -475,7 +481,8 @@ void Comparer::Castle(int id, const std::optional<ComparedItem>& player) {
         shownName = Latin1ToUtf8(TextAt(newer_, namePlace));
     }
     if (shownName.empty()) {
-        shownName = "Castle " + std::to_string(id);
+        //: A castle without a name; %1 is its number
+        shownName = WithArg(RecordText("Compare", "Castle %1"), std::to_string(id));
     }
     Begin(player, {}, ComparedItem{id, shownName}, shownName);
 
@@ -489,7 +496,8 @@ void Comparer::Castle(int id, const std::optional<ComparedItem>& player) {
     const RecordField& counts = FieldAt(L::kFields, L::kGarrisonCounts);
     for (int n = 0; n < kGarrisonSlots; ++n) {
         Add([name = codes.Name, n] { return Numbered(name, n); },
-            {PlaceOf(c, codes, n, "code"), PlaceOf(c, counts, n, "count")},
+            {PlaceOf(c, codes, n, QT_TRANSLATE_NOOP("Compare", "code")),
+             PlaceOf(c, counts, n, QT_TRANSLATE_NOOP("Compare", "count"))},
             [this, c, n](const SavedGame& game) {
                 return ShowGarrisonSlot(ReadCastleGarrison(game, c)[static_cast<std::size_t>(n)], tables_.Creatures)
                     .Text();
@@ -562,8 +570,8 @@ void SaveDifference::AppendPlayerText(std::string& out) const {
     if (!Player) {
         return;
     }
-    out += "Player ";
-    out += std::to_string(Player->Number);
+    //: The player a difference belongs to; %1 is the player's number
+    out += WithArg(RecordText("Compare", "Player %1"), std::to_string(Player->Number));
     if (!Player->Name.empty()) {
         out += " - ";
         out += Player->Name;
@@ -689,9 +697,11 @@ SaveComparison CompareSaves(const SavedGame& older, const SavedGame& newer, cons
         SaveDifference& size = comparison.Differences.emplace_back();
         size.What = SaveDifference::Kind::Size;
         size.Bytes.push_back({common, std::max(comparison.OldSize, comparison.NewSize) - common});
-        size.Field = "File size";
-        size.Old = std::to_string(comparison.OldSize) + " bytes";
-        size.New = std::to_string(comparison.NewSize) + " bytes";
+        size.Field = RecordText("Compare", "File size");
+        //: A file's size; %1 is the number of bytes
+        const std::string bytes = RecordText("Compare", "%1 bytes");
+        size.Old = WithArg(bytes, std::to_string(comparison.OldSize));
+        size.New = WithArg(bytes, std::to_string(comparison.NewSize));
     }
     return comparison;
 }

@@ -4,11 +4,17 @@
 #include <cstdio>
 
 #include "format/kingdoms.h"
+#include "records/record_texts.h"
 #include "vocabulary/buildings.h"
 
 namespace oskelin {
 
-std::string ShownTroop::Text() const { return Empty ? std::string(kNoneText) : Creature + " " + std::to_string(Count); }
+std::string NoneText() {
+    //: What a box or a line shows for an empty creature, artifact or skill slot
+    return RecordText("ShownValues", "None");
+}
+
+std::string ShownTroop::Text() const { return Empty ? NoneText() : Creature + " " + std::to_string(Count); }
 
 namespace {
 
@@ -16,7 +22,7 @@ ShownTroop ShowCount(std::int32_t count, std::uint8_t code, const CreatureTable&
     ShownTroop shown;
     shown.Count = count;
     shown.Empty = count == 0;
-    shown.Creature = shown.Empty ? std::string(kNoneText) : creatures.NameOf(code);
+    shown.Creature = shown.Empty ? NoneText() : creatures.NameOf(code);
     shown.Code = shown.Empty ? 0 : code;
     return shown;
 }
@@ -32,11 +38,11 @@ ShownTroop ShowGarrisonSlot(const GarrisonSlot& slot, const CreatureTable& creat
 }
 
 std::string ShowSkill(const HeroSkillSlot& slot, const SkillTable& skills) {
-    return slot.SkillCode ? skills.NameOf(*slot.SkillCode) + " " + SkillLevelName(slot.Level) : std::string(kNoneText);
+    return slot.SkillCode ? skills.NameOf(*slot.SkillCode) + " " + SkillLevelName(slot.Level) : NoneText();
 }
 
 std::string ShowArtifact(std::uint8_t code, const ArtifactTable& artifacts) {
-    return IsEmptyArtifactSlot(code) ? std::string(kNoneText) : artifacts.NameOf(code);
+    return IsEmptyArtifactSlot(code) ? NoneText() : artifacts.NameOf(code);
 }
 
 std::string Latin1ToUtf8(std::string_view latin1) {
@@ -56,24 +62,38 @@ std::string Latin1ToUtf8(std::string_view latin1) {
 
 std::string ShowOwner(int ownerByte) {
     if (ownerByte == kNoOwner) {
-        return std::string(kNoneText);
+        return NoneText();
     }
-    return ownerByte >= 0 && ownerByte < kMaxPlayers ? "Player " + std::to_string(ownerByte + 1)
-                                                     : UnknownCodeName(ownerByte);
+    //: A castle's owner; %1 is the player's number
+    return ownerByte >= 0 && ownerByte < kMaxPlayers
+               ? WithArg(RecordText("ShownValues", "Player %1"), std::to_string(ownerByte + 1))
+               : UnknownCodeName(ownerByte);
 }
 
 std::string ShowDwelling(const DwellingState& state) {
     if (!state.Built) {
-        return "not built";
+        //: A castle's building or dwelling
+        return RecordText("ShownValues", "not built");
     }
-    return state.Upgrades == 0 ? "built" : state.Upgrades == 1 ? "upgraded" : "upgraded twice";
+    //: A castle's building or dwelling
+    return state.Upgrades == 0 ? RecordText("ShownValues", "built")
+           //: A castle's dwelling
+           : state.Upgrades == 1 ? RecordText("ShownValues", "upgraded")
+                                 //: A castle's dwelling, upgraded two times
+                                 : RecordText("ShownValues", "upgraded twice");
 }
 
 namespace {
 
-std::string ListOrNone(const std::string& list) { return list.empty() ? "none" : list; }
+//: An empty list of a castle's buildings or dwellings
+std::string ListOrNone(const std::string& list) { return list.empty() ? RecordText("ShownValues", "none") : list; }
 
 }  // namespace
+
+std::string ShowSpellFlag(std::uint8_t flag) {
+    //: A hero's spell
+    return IsKnownSpell(flag) ? RecordText("ShownValues", "known") : RecordText("ShownValues", "not known");
+}
 
 std::string ShowFlagWord(std::uint16_t word) {
     char text[8];
@@ -96,7 +116,8 @@ std::string ShowDwellings(std::uint16_t dwellingFlags) {
     for (int k = 1; k <= castle_bits::kDwellingCount; ++k) {
         const DwellingState state = DwellingStateOf(dwellingFlags, k);
         if (state.Built) {
-            list += (list.empty() ? "Troop " : ", Troop ") + std::to_string(k) +
+            //: A castle's dwelling in a list; %1 is its number
+            list += (list.empty() ? "" : ", ") + WithArg(RecordText("ShownValues", "Troop %1"), std::to_string(k)) +
                     (state.Upgrades == 0 ? std::string() : " " + ShowDwelling(state));
         }
     }

@@ -17,9 +17,13 @@
 // free, and what a slot reads. UTF-8 text.
 namespace oskelin {
 
-// What every window shows for an empty creature, artifact or skill slot. It is never a name in
-// a table.
+// What every window shows for an empty creature, artifact or skill slot, in English. It is never
+// a name in a table. The texts below give it, as their other words, in the windows' language
+// (records/record_texts.h), "None" under the context "ShownValues".
 inline constexpr std::string_view kNoneText = "None";
+
+// kNoneText in the windows' language.
+std::string NoneText();
 
 // A troop slot as a window shows it: its creature and its amount.
 struct ShownTroop {
@@ -49,9 +53,8 @@ std::string ShowArtifact(std::uint8_t code, const ArtifactTable& artifacts);
 
 // A spell flag byte other than 0 counts as known, as the spell boxes show it.
 constexpr bool IsKnownSpell(std::uint8_t flag) { return flag != 0; }
-inline constexpr std::string_view kKnownText = "known";
-inline constexpr std::string_view kNotKnownText = "not known";
-constexpr std::string_view ShowSpellFlag(std::uint8_t flag) { return IsKnownSpell(flag) ? kKnownText : kNotKnownText; }
+// "known" or "not known".
+std::string ShowSpellFlag(std::uint8_t flag);
 
 // Names in the file are single-byte Latin-1 text: each byte is the code point of its character.
 std::string Latin1ToUtf8(std::string_view latin1);

@@ -11,6 +11,7 @@
 #include "format/kingdom_resources.h"
 #include "format/kingdoms.h"
 #include "records/record_changes.h"
+#include "records/record_texts.h"
 
 namespace oskelin {
 
@@ -108,7 +109,9 @@ void DescribeUnnamed(const std::set<FileOffset>& changed, const Images& images, 
             before += (before.empty() ? "" : " ") + HexByte(images.Before.Game().ReadByte(*at));
             after += (after.empty() ? "" : " ") + HexByte(images.After.Game().ReadByte(*at));
         }
-        lines.push_back("Offset " + std::to_string(first) + ": " + before + kArrow + after);
+        //: Bytes of a record that no named field covers; %1 is their offset in the file
+        lines.push_back(WithArg(RecordText("History", "Offset %1"), std::to_string(first)) + ": " + before + kArrow +
+                        after);
     }
 }
 

@@ -66,7 +66,7 @@ CollectedBuildings CollectCastleBuildings(const BuildingView& view, const Castle
         const std::optional<double> level = ParseNumber(view.MageLevelText);
         const std::optional<std::int64_t> byte = level ? RoundToField(*level, 0, 255) : std::nullopt;
         if (!byte) {
-            out.Failure = kMageLevelError;
+            out.Failure = MageLevelError();
             return out;
         }
         result.MageGuildLevel = static_cast<std::uint8_t>(*byte);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -60,7 +61,9 @@ struct CollectedBuildings {
 CollectedBuildings CollectCastleBuildings(const BuildingView& view, const CastleBuildings& read);
 // The failure of a level text that does not fit, and the objectName of the level box, which takes
 // the focus after it.
-inline const QString kMageLevelError = QStringLiteral("Mage Level Error - Enter A Number From 0 To 255");
+inline QString MageLevelError() {
+    return QCoreApplication::translate("oskelin::CastleEditor", "Mage Level Error - Enter A Number From 0 To 255");
+}
 inline const QString kMageLevelBox = QStringLiteral("MageLevelTextBox");
 
 // What a castle type does to the panel: the captions of its two own buildings, and which of

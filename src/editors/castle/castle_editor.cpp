@@ -66,25 +66,44 @@ struct BoxLook {
 constexpr int kBoxHeight = 252;
 // The building boxes Bld(0) to Bld(14) take their captions from the building names, by the bit
 // each shows; Bld(12) and Bld(13) start with the names they carry before a castle type is applied.
+// The dwelling boxes' captions are the program's own words, translated where they are shown.
 // Bld(8) is 1000 twips wide rather than 948, so that "MktPlace" shows whole.
 constexpr std::array<BoxLook, kBuildingBoxCount> kBoxes = {{
-    {nullptr, 0, 3540, 732},      {nullptr, 840, 3540, 852},    {nullptr, 1800, 3540, 852},
-    {nullptr, 2760, 3540, 972},   {nullptr, 3840, 3540, 732},   {nullptr, 4560, 3540, 732},
-    {nullptr, 5400, 3540, 852},   {nullptr, 6408, 3540, 852},   {nullptr, 7452, 3540, 1000},
-    {nullptr, 1788, 3900, 852},   {nullptr, 2748, 3900, 852},   {nullptr, 3840, 3900, 672},
-    {nullptr, 4560, 3900, 1512},  {nullptr, 6408, 3900, 1344},  {nullptr, 7944, 3900, 960},
-    {"Troop 1", 36, 4608, 960},   {"Troop 2", 1140, 4608, 960}, {"Troop 3", 2184, 4632, 960},
-    {"Troop 4", 3216, 4608, 960}, {"Troop 5", 4200, 4596, 960}, {"Troop 6", 5232, 4608, 960},
-    {"Upgrade", 1140, 4935, 960}, {"Upgrade", 2184, 4935, 960}, {"Upgrade", 3216, 4935, 960},
-    {"Upgrade", 4200, 4935, 960}, {"Upgrade", 5232, 4935, 960}, {"Upgrade 2", 6360, 4935, 1164},
+    {nullptr, 0, 3540, 732},
+    {nullptr, 840, 3540, 852},
+    {nullptr, 1800, 3540, 852},
+    {nullptr, 2760, 3540, 972},
+    {nullptr, 3840, 3540, 732},
+    {nullptr, 4560, 3540, 732},
+    {nullptr, 5400, 3540, 852},
+    {nullptr, 6408, 3540, 852},
+    {nullptr, 7452, 3540, 1000},
+    {nullptr, 1788, 3900, 852},
+    {nullptr, 2748, 3900, 852},
+    {nullptr, 3840, 3900, 672},
+    {nullptr, 4560, 3900, 1512},
+    {nullptr, 6408, 3900, 1344},
+    {nullptr, 7944, 3900, 960},
+    {QT_TRANSLATE_NOOP("oskelin::CastleEditor", "Troop 1"), 36, 4608, 960},
+    {QT_TRANSLATE_NOOP("oskelin::CastleEditor", "Troop 2"), 1140, 4608, 960},
+    {QT_TRANSLATE_NOOP("oskelin::CastleEditor", "Troop 3"), 2184, 4632, 960},
+    {QT_TRANSLATE_NOOP("oskelin::CastleEditor", "Troop 4"), 3216, 4608, 960},
+    {QT_TRANSLATE_NOOP("oskelin::CastleEditor", "Troop 5"), 4200, 4596, 960},
+    {QT_TRANSLATE_NOOP("oskelin::CastleEditor", "Troop 6"), 5232, 4608, 960},
+    {QT_TRANSLATE_NOOP("oskelin::CastleEditor", "Upgrade"), 1140, 4935, 960},
+    {QT_TRANSLATE_NOOP("oskelin::CastleEditor", "Upgrade"), 2184, 4935, 960},
+    {QT_TRANSLATE_NOOP("oskelin::CastleEditor", "Upgrade"), 3216, 4935, 960},
+    {QT_TRANSLATE_NOOP("oskelin::CastleEditor", "Upgrade"), 4200, 4935, 960},
+    {QT_TRANSLATE_NOOP("oskelin::CastleEditor", "Upgrade"), 5232, 4935, 960},
+    {QT_TRANSLATE_NOOP("oskelin::CastleEditor", "Upgrade 2"), 6360, 4935, 1164},
 }};
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, Place place, const QFont& font, bool blue) {
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, Place place, const QFont& font, bool blue) {
     QLabel* label = nullptr;
     if (blue) {
-        label = MakeBlueLabel(parent, QString::fromLatin1(name), QString::fromLatin1(text), font);
+        label = MakeBlueLabel(parent, QString::fromLatin1(name), text, font);
     } else {
-        label = new QLabel(QString::fromLatin1(text), parent);
+        label = new QLabel(text, parent);
         label->setObjectName(QString::fromLatin1(name));
         label->setFont(font);
     }
@@ -97,7 +116,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, Place pla
 CastleEditor::CastleEditor(SavedGame& game, const Vocabulary& tables)
     : EditorWindow(game), game_(game), creatures_(tables.Creatures), castleTypes_(tables.CastleTypes) {
     setObjectName(QStringLiteral("CastleEditForm"));
-    setWindowTitle(QStringLiteral("Players Castle         Oskelin Ver %1").arg(QLatin1String(kVersionText)));
+    //: The castle editor's caption; %1 is the version. The spaces set the text apart on the title bar.
+    setWindowTitle(tr("Players Castle         Oskelin Ver %1").arg(QLatin1String(kVersionText)));
     // No minimise or maximise box and no close box: Update and Cancel are the ways out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     UseEditorSize(false);
@@ -129,16 +149,21 @@ CastleEditor::~CastleEditor() {
 
 void CastleEditor::BuildGarrisonRows() {
     const QFont heading = SansSerif(12, true, true);
-    MakeLabel(this, "Label7", "Type", {1800, 45, 735, 375}, heading, true);
-    MakeLabel(this, "Label8", "Amount", {5040, 45, 975, 375}, heading, true);
+    MakeLabel(this, "Label7",
+              //: Heading over the garrison's creature boxes
+              tr("Type"), {1800, 45, 735, 375}, heading, true);
+    MakeLabel(this, "Label8",
+              //: Heading over the garrison's amount boxes
+              tr("Amount"), {5040, 45, 975, 375}, heading, true);
 
     const QFont rowFont = SansSerif(9.6, true);
     const std::vector<std::string>& creatures = creatures_.Names();
     for (int n = 0; n < kGarrisonSlots; ++n) {
         const std::size_t i = At(n);
         const QByteArray labelName = QStringLiteral("Label%1").arg(n + 2).toLatin1();
-        const QByteArray labelText = QStringLiteral("Slot %1").arg(n + 1).toLatin1();
-        QLabel* label = MakeLabel(this, labelName.constData(), labelText.constData(),
+        //: A garrison row's label; %1 is the slot's number
+        const QString labelText = tr("Slot %1").arg(n + 1);
+        QLabel* label = MakeLabel(this, labelName.constData(), labelText,
                                   {kSlotLabelLefts[i], kSlotLabelTops[i], 1100, 300}, rowFont, false);
 
         auto* slot = new ChoiceBox(this);
@@ -153,7 +178,7 @@ void CastleEditor::BuildGarrisonRows() {
         slots_[i] = slot;
         // A combo box takes no name from its label for assistive technology: it is given one.
         label->setBuddy(slot);
-        slot->setAccessibleName(QString::fromLatin1(labelText));
+        slot->setAccessibleName(labelText);
 
         auto* amount = new QLineEdit(this);
         amount->setObjectName(Indexed("SlotAmt", n));
@@ -161,7 +186,8 @@ void CastleEditor::BuildGarrisonRows() {
         PlaceTwips(amount, 4150, kAmountTops[i], 1812, 372);
         amounts_[i] = amount;
         // The amount, its arrows and its "Max" have no label of their own: named after the row.
-        const QString amountName = QString::fromLatin1(labelText) + QStringLiteral(" amount");
+        //: The accessible name of a garrison row's amount box; %1 is the row's label ("Slot 1")
+        const QString amountName = tr("%1 amount").arg(labelText);
         amount->setAccessibleName(amountName);
 
         auto* spin = new SpinButton(this);
@@ -170,16 +196,19 @@ void CastleEditor::BuildGarrisonRows() {
         spin->Steps(amount, troops::kMaxAmount);
         spin->setAccessibleName(amountName);
 
-        auto* max = new QPushButton(QStringLiteral("Max"), this);
+        auto* max = new QPushButton(
+            //: Button that fills in the largest amount
+            tr("Max"), this);
         max->setObjectName(Indexed("MaxButton", n));
         PlaceTwips(max, 6456, kSpinTops[i], 492, 372);
-        max->setAccessibleName(QString::fromLatin1(labelText) + QStringLiteral(" Max"));
+        //: The accessible name of a garrison row's Max button; %1 is the row's label ("Slot 1")
+        max->setAccessibleName(tr("%1 Max").arg(labelText));
         connect(max, &QPushButton::clicked, this, [amount] { amount->setText(troops::MaxAmountText()); });
     }
 }
 
 void CastleEditor::BuildCastleTypes() {
-    MakeLabel(this, "Label1", "Castle Type:", {120, 2700, 1608, 372}, SansSerif(12, true), true);
+    MakeLabel(this, "Label1", tr("Castle Type:"), {120, 2700, 1608, 372}, SansSerif(12, true), true);
     typeGroup_ = new QButtonGroup(this);
     typeGroup_->setExclusive(true);
     for (int k = 0; k < static_cast<int>(kTypeOptions.size()); ++k) {
@@ -199,14 +228,14 @@ void CastleEditor::BuildCastleTypes() {
 
 void CastleEditor::BuildBuildingPanel() {
     const QFont heading = SansSerif(12, true, true);
-    MakeLabel(this, "Label10", "Castle Buildings:", {132, 3180, 2184, 372}, heading, true);
-    MakeLabel(this, "Label9", "Troop Buildings:", {0, 4248, 2184, 372}, heading, true);
+    MakeLabel(this, "Label10", tr("Castle Buildings:"), {132, 3180, 2184, 372}, heading, true);
+    MakeLabel(this, "Label9", tr("Troop Buildings:"), {0, 4248, 2184, 372}, heading, true);
 
     for (int b = 0; b < kBuildingBoxCount; ++b) {
         const BoxLook& look = kBoxes[At(b)];
         const QString caption = b < static_cast<int>(kBuildingBitOfBox.size())
                                     ? QString::fromStdString(BuildingName(kBuildingBitOfBox[At(b)], kNoCastleType))
-                                    : QString::fromLatin1(look.Caption);
+                                    : tr(look.Caption);
         auto* box = new QCheckBox(caption, this);
         box->setObjectName(Indexed("Bld", b));
         PlaceTwips(box, look.Left, look.Top, look.Width, kBoxHeight);
@@ -219,19 +248,19 @@ void CastleEditor::BuildBuildingPanel() {
             // A level up to 255 shows whole: the box reaches up to its label, in a smaller type.
             mageLevel_->setFont(SansSerif(6, false));
             mageLevel_->setTextMargins(-1, 0, -1, 0);
-            QLabel* level = MakeLabel(this, "Label11", "Mage Level", {312, 3888, 1092, 252}, font(), true);
+            QLabel* level = MakeLabel(this, "Label11", tr("Mage Level"), {312, 3888, 1092, 252}, font(), true);
             level->setBuddy(mageLevel_);
         }
     }
 }
 
 void CastleEditor::BuildButtonsAndStatus() {
-    auto* update = new QPushButton(QStringLiteral("Update"), this);
+    auto* update = new QPushButton(tr("Update"), this);
     update->setObjectName(QStringLiteral("UpdateButtonT"));
     PlaceTwips(update, 636, 5256, 1572, 444);
     connect(update, &QPushButton::clicked, this, &CastleEditor::Update);
 
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelButtonT"));
     PlaceTwips(cancel, 5508, 5232, 1572, 468);
     connect(cancel, &QPushButton::clicked, this, [this] { Finish(false); });
@@ -252,9 +281,9 @@ void CastleEditor::ReadFromFile() {
     record_ = target.RecordOffset;
 
     // 1. The status bar's castle panel; the owner and the file are shown already.
-    status_->SetText(StatusPanel::Item,
-                     QStringLiteral("Current Castle: ") +
-                         QString::fromLatin1(target.ItemName.data(), qsizetype(target.ItemName.size())));
+    status_->SetText(
+        StatusPanel::Item,
+        tr("Current Castle: ") + QString::fromLatin1(target.ItemName.data(), qsizetype(target.ItemName.size())));
 
     // 2. The garrison: the amount first, then the creature, whose entry is selected when it
     // names one; "None" selects nothing.

@@ -14,14 +14,15 @@ ShownSlot ShowGarrisonRow(const GarrisonSlot& slot, const CreatureTable& creatur
 
 CheckResult<Garrison> CheckGarrison(const GarrisonRows& rows, const CreatureTable& creatures,
                                     const std::function<std::uint8_t(int row)>& storedCode) {
-    static constexpr troops::Wording kWording = {"Amount Is Not A Number", "Amount Must Be From -32768 To 32767"};
+    static constexpr troops::Wording kWording = {QT_TRANSLATE_NOOP("TroopRule", "Amount Is Not A Number"),
+                                                 QT_TRANSLATE_NOOP("TroopRule", "Amount Must Be From -32768 To 32767")};
     Garrison garrison{};
     for (int n = 0; n < kGarrisonSlots; ++n) {
         const GarrisonRow& row = rows[static_cast<std::size_t>(n)];
         const auto fail = [n](troops::Fault fault) {
             return CheckResult<Garrison>::Failure(troops::SlotMessage(n + 1, fault, kWording));
         };
-        const bool empty = row.TypeText == kEmptySlotText;
+        const bool empty = IsEmptySlotText(row.TypeText);
         const std::optional<double> amount = troops::AmountOf(row.AmountText);
         if (const std::optional<troops::Fault> fault = troops::CheckTypeAndAmount(empty, amount)) {
             return fail(*fault);

@@ -5,6 +5,7 @@
 
 #include "editors/hero/hero_tabs.h"
 #include "ui/spin_button.h"
+#include "ui/translations.h"
 #include "ui/twips.h"
 
 namespace oskelin::hero {
@@ -12,7 +13,9 @@ namespace oskelin::hero {
 namespace {
 
 constexpr std::array<const char*, kAttributeRows> kLabels = {
-    "Attack Skill:", "Defense Skill:", "Spell Power:", "Knowledge:", "Experience Points:", "Spell Points:"};
+    QT_TRANSLATE_NOOP("HeroTabs", "Attack Skill:"),      QT_TRANSLATE_NOOP("HeroTabs", "Defense Skill:"),
+    QT_TRANSLATE_NOOP("HeroTabs", "Spell Power:"),       QT_TRANSLATE_NOOP("HeroTabs", "Knowledge:"),
+    QT_TRANSLATE_NOOP("HeroTabs", "Experience Points:"), QT_TRANSLATE_NOOP("HeroTabs", "Spell Points:")};
 
 // One row every 600 twips; label, box, arrows and MAX from left to right.
 constexpr int kTop = 300;
@@ -34,7 +37,7 @@ AttributesTab::AttributesTab(QWidget* parent) : QWidget(parent) {
         const std::size_t r = static_cast<std::size_t>(row);
         const int top = kTop + kRowStep * row;
 
-        auto* label = new QLabel(QString::fromLatin1(kLabels[r]), this);
+        auto* label = new QLabel(tr(kLabels[r]), this);
         PlaceTwips(label, kLabelLeft, top, kLabelWidth, kRowHeight);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -55,13 +58,16 @@ AttributesTab::AttributesTab(QWidget* parent) : QWidget(parent) {
         PlaceTwips(spin, kSpinLeft, top, kSpinWidth, kRowHeight);
         spin->Steps(box, kSpinLimit);
         // The arrows and MAX carry no words that name their row: they are named after it.
-        const QString attribute = QString::fromLatin1(kLabels[r]).chopped(1);
+        const QString attribute = WithoutColon(label->text());
         spin->setAccessibleName(attribute);
 
-        auto* max = new QPushButton(QStringLiteral("MAX"), this);
+        auto* max = new QPushButton(
+            //: Button that fills in the largest value
+            tr("MAX"), this);
         max->setObjectName(QStringLiteral("MaxButton(%1)").arg(row));
         PlaceTwips(max, kMaxLeft, top, kMaxWidth, kRowHeight);
-        max->setAccessibleName(attribute + QStringLiteral(" MAX"));
+        //: The accessible name of a row's MAX button; %1 is the row's label
+        max->setAccessibleName(tr("%1 MAX").arg(attribute));
         connect(max, &QPushButton::clicked, box, [box, row] { box->setText(AttributeMaxText(row)); });
     }
 

@@ -25,7 +25,10 @@ void ShowFromFile(ChoiceBox* box, const QString& text) {
     box->lineEdit()->setCursorPosition(0);
 }
 
-QLabel* SlotLabel(int number, QWidget* parent) { return new QLabel(QStringLiteral("Slot %1").arg(number), parent); }
+QLabel* SlotLabel(int number, QWidget* parent) {
+    //: A row's label on the Skills, Troops and Artifacts tabs; %1 is the slot's number
+    return new QLabel(QCoreApplication::translate("HeroTabs", "Slot %1").arg(number), parent);
+}
 
 // The row's label names the box beside it. A combo box takes no name from its label for
 // assistive technology, so it is given the label's text as well.
@@ -50,7 +53,9 @@ constexpr int kLevelWidth = 700;
 }  // namespace
 
 SkillsTab::SkillsTab(QWidget* parent) : QWidget(parent), legend_(new QPlainTextEdit(this)) {
-    QLabel* level = Heading(QStringLiteral("Level"), this);
+    QLabel* level = Heading(
+        //: Heading over the skill level boxes
+        tr("Level"), this);
     PlaceTwips(level, kLevelLeft, kSkillTop - 400, kLevelWidth + 300, 330);
 
     for (int i = 0; i < kHeroSkillSlots; ++i) {
@@ -70,7 +75,8 @@ SkillsTab::SkillsTab(QWidget* parent) : QWidget(parent), legend_(new QPlainTextE
         levelBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         PlaceTwips(levelBox, kLevelLeft, top, kLevelWidth, kSkillHeight);
         levels_[static_cast<std::size_t>(i)] = levelBox;
-        levelBox->setAccessibleName(label->text() + QStringLiteral(" level"));
+        //: The accessible name of a skill row's level box; %1 is the row's label ("Slot 1")
+        levelBox->setAccessibleName(tr("%1 level").arg(label->text()));
     }
 
     // The legend of the level numbers: borderless, on the window's grey, in blue.
@@ -102,13 +108,17 @@ void SkillsTab::Show(const HeroSkills& held, const SkillTable& skills) {
             ShowFromFile(boxes_[i], QString::fromStdString(skills.NameOf(*slot.SkillCode)));
             levels_[i]->setText(QString::number(slot.Level));
         } else {
-            ShowFromFile(boxes_[i], kEmptySlotText);
+            ShowFromFile(boxes_[i], EmptySlotText());
             levels_[i]->clear();
         }
     }
 }
 
-void SkillsTab::ShowLegend() { legend_->setPlainText(QStringLiteral("1 = Basic\n2 = Advanced\n3 = Expert")); }
+void SkillsTab::ShowLegend() {
+    legend_->setPlainText(
+        //: The legend of the skill level numbers, one per line
+        tr("1 = Basic\n2 = Advanced\n3 = Expert"));
+}
 
 std::array<SkillRowInput, kHeroSkillSlots> SkillsTab::Inputs() const {
     std::array<SkillRowInput, kHeroSkillSlots> rows;
@@ -136,8 +146,14 @@ constexpr int kTroopMaxWidth = 900;
 }  // namespace
 
 TroopsTab::TroopsTab(QWidget* parent) : QWidget(parent) {
-    PlaceTwips(Heading(QStringLiteral("Type"), this), kTypeLeft, kTroopTop - 480, 1500, 360);
-    PlaceTwips(Heading(QStringLiteral("Amount"), this), kAmountLeft, kTroopTop - 480, 1500, 360);
+    PlaceTwips(Heading(
+                   //: Heading over the troop creature boxes
+                   tr("Type"), this),
+               kTypeLeft, kTroopTop - 480, 1500, 360);
+    PlaceTwips(Heading(
+                   //: Heading over the troop amount boxes
+                   tr("Amount"), this),
+               kAmountLeft, kTroopTop - 480, 1500, 360);
 
     for (int row = 0; row < kHeroTroopSlots; ++row) {
         const std::size_t r = static_cast<std::size_t>(row);
@@ -158,7 +174,8 @@ TroopsTab::TroopsTab(QWidget* parent) : QWidget(parent) {
         amount->setFont(SansSerif(12, true));
         PlaceTwips(amount, kAmountLeft, top, kAmountWidth, kTroopHeight);
         amounts_[r] = amount;
-        const QString amountName = label->text() + QStringLiteral(" amount");
+        //: The accessible name of a troop row's amount box; %1 is the row's label ("Slot 1")
+        const QString amountName = tr("%1 amount").arg(label->text());
         amount->setAccessibleName(amountName);
 
         auto* spin = new SpinButton(this);
@@ -167,10 +184,13 @@ TroopsTab::TroopsTab(QWidget* parent) : QWidget(parent) {
         spin->Steps(amount, kSpinLimit);
         spin->setAccessibleName(amountName);
 
-        auto* max = new QPushButton(QStringLiteral("MAX"), this);
+        auto* max = new QPushButton(
+            //: Button that fills in the largest value
+            tr("MAX"), this);
         max->setObjectName(QStringLiteral("MaxButton(%1)").arg(index));
         PlaceTwips(max, kTroopMaxLeft, top, kTroopMaxWidth, kTroopHeight);
-        max->setAccessibleName(label->text() + QStringLiteral(" MAX"));
+        //: The accessible name of a row's MAX button; %1 is the row's label
+        max->setAccessibleName(tr("%1 MAX").arg(label->text()));
         connect(max, &QPushButton::clicked, amount, [amount] { amount->setText(troops::MaxAmountText()); });
     }
 }

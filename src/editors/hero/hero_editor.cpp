@@ -37,7 +37,8 @@ HeroEditor::HeroEditor(SavedGame& game, const Vocabulary& tables)
     // it open with what the user chose.
     : EditorWindow(game, AfterUnwrittenUpdate::Close), game_(game), tables_(tables) {
     setObjectName(QStringLiteral("HeroTabForm"));
-    setWindowTitle(QStringLiteral("Hero Settings       Oskelin Ver %1").arg(QLatin1String(kVersionText)));
+    //: The hero editor's caption; %1 is the version. The spaces set the text apart on the title bar.
+    setWindowTitle(tr("Hero Settings       Oskelin Ver %1").arg(QLatin1String(kVersionText)));
     setWindowFlags(Qt::Window);  // an ordinary window: resizable, with minimise, maximise and close
     // The window's font and grey first: the controls made below take them as they are made, and
     // a change afterwards would be passed on to each of them.
@@ -46,9 +47,9 @@ HeroEditor::HeroEditor(SavedGame& game, const Vocabulary& tables)
 
     tabs_ = new TabControl(3, this);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
-    const QString captions[kPages] = {QStringLiteral("Artifacts"),     QStringLiteral("Attributes"),
-                                      QStringLiteral("Troops"),        QStringLiteral("Non-Combat Spells"),
-                                      QStringLiteral("Combat Spells"), QStringLiteral("Skills")};
+    //: The hero editor's tabs
+    const QString captions[kPages] = {tr("Artifacts"),         tr("Attributes"),    tr("Troops"),
+                                      tr("Non-Combat Spells"), tr("Combat Spells"), tr("Skills")};
     for (int page = 0; page < kPages; ++page) {
         QWidget* holder = new QWidget(tabs_);
         UseGreyBackground(holder);
@@ -59,8 +60,8 @@ HeroEditor::HeroEditor(SavedGame& game, const Vocabulary& tables)
     }
     PlaceTwips(tabs_, 0, 0, kWidthTwips, kTabsHeight);
 
-    update_ = new QPushButton(QStringLiteral("Update"), this);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    update_ = new QPushButton(tr("Update"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     update_->setObjectName(QStringLiteral("UpdateHeroTabButton"));
     cancel_->setObjectName(QStringLiteral("CancelHeroTabButton"));
     PlaceTwips(update_, 432, kButtonTop, kButtonWidth, kButtonHeight);
@@ -158,7 +159,7 @@ void HeroEditor::resizeEvent(QResizeEvent* event) {
 void HeroEditor::ReadFromFile() {
     const EditTarget& target = Target();
     const FileOffset h = target.RecordOffset;
-    status_->SetText(StatusPanel::Item, QStringLiteral("Current Hero: ") + QString::fromLatin1(target.ItemName));
+    status_->SetText(StatusPanel::Item, tr("Current Hero: ") + QString::fromLatin1(target.ItemName));
 
     read_ = ReadValues{ReadHeroArtifacts(game_, h), ReadHeroAttributes(game_, h), ReadHeroTroops(game_, h),
                        ReadHeroSpells(game_, h), ReadHeroSkills(game_, h)};

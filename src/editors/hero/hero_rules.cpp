@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/hero/hero_rules.h"
 
+#include <QCoreApplication>
+
 #include "editing/troop_rule.h"
 #include "records/shown_values.h"
 #include "ui/number_text.h"
@@ -13,19 +15,22 @@ namespace {
 const RecordField& AttributeField(int row) { return *kHeroAttributeFields[static_cast<std::size_t>(row)].Field; }
 
 QString AttributeName(int row) {
-    const std::string_view name = AttributeField(row).NameInMessages();
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    // The name as the record's table marks it for translation.
+    const std::string name(AttributeField(row).NameInMessages());
+    return QCoreApplication::translate("RecordField", name.c_str());
 }
 
 std::int64_t AttributeLow(int row) { return AttributeField(row).Limits->Low; }
 std::int64_t AttributeHigh(int row) { return AttributeField(row).Limits->High; }
 
-constexpr troops::Wording kTroopWording = {"Amount Is Not a Number", "Amount Out of Range (-32768 - 32767)"};
+constexpr troops::Wording kTroopWording = {QT_TRANSLATE_NOOP("TroopRule", "Amount Is Not a Number"),
+                                           QT_TRANSLATE_NOOP("TroopRule", "Amount Out of Range (-32768 - 32767)")};
 
 QString TroopSlotError(int slot, troops::Fault fault) { return troops::SlotMessage(slot, fault, kTroopWording); }
 
 QString SkillSlotError(int slot, const QString& what) {
-    return QStringLiteral("Skill Slot %1 Error - %2").arg(slot).arg(what);
+    //: A skill row's fault: %1 is the slot's number, %2 the fault
+    return QCoreApplication::translate("EditorMessages", "Skill Slot %1 Error - %2").arg(slot).arg(what);
 }
 
 // Every attribute box as its whole number; the range test has passed and every box holds a
@@ -36,7 +41,7 @@ std::optional<HeroAttributes> RoundAttributes(const AttributeNumbers& numbers, Q
         const double value = numbers[static_cast<std::size_t>(row)].value_or(0);
         const std::optional<std::int64_t> rounded = RoundToField(value, AttributeLow(row), AttributeHigh(row));
         if (!rounded) {
-            message = QStringLiteral("%1 Value Out of Range (%2 - %3)")
+            message = QCoreApplication::translate("EditorMessages", "%1 Value Out of Range (%2 - %3)")
                           .arg(AttributeName(row))
                           .arg(AttributeLow(row))
                           .arg(AttributeHigh(row));
@@ -50,7 +55,7 @@ std::optional<HeroAttributes> RoundAttributes(const AttributeNumbers& numbers, Q
 // The skill a row holds: none for "None"; else the picked entry, or failing that the skill the
 // last read put there (a text typed over it does not change the skill).
 std::optional<int> SkillOfRow(const SkillRowInput& row) {
-    if (row.Text == kEmptySlotText) {
+    if (IsEmptySlotText(row.Text)) {
         return std::nullopt;
     }
     const std::optional<int> code = row.ChosenIndex >= 0 ? std::optional<int>(row.ChosenIndex + 1) : row.Remembered;
@@ -71,12 +76,13 @@ std::optional<HeroSkills> BuildSkills(const std::array<SkillRowInput, kHeroSkill
         }
         const std::optional<double> level = ParseNumber(row.Level);
         if (!level) {
-            message = SkillSlotError(i + 1, QStringLiteral("Level Is Not a Number"));
+            message = SkillSlotError(i + 1, QCoreApplication::translate("EditorMessages", "Level Is Not a Number"));
             return std::nullopt;
         }
         const std::optional<std::int64_t> byte = RoundToField(*level, 0, kMaxByteValue);
         if (!byte) {
-            message = SkillSlotError(i + 1, QStringLiteral("Level Out of Range (0 - %1)").arg(kMaxByteValue));
+            message = SkillSlotError(
+                i + 1, QCoreApplication::translate("EditorMessages", "Level Out of Range (0 - %1)").arg(kMaxByteValue));
             return std::nullopt;
         }
         held[static_cast<std::size_t>(i)] = HeroSkillSlot{code, static_cast<std::uint8_t>(*byte)};
@@ -86,9 +92,10 @@ std::optional<HeroSkills> BuildSkills(const std::array<SkillRowInput, kHeroSkill
         for (int j = 0; j < i; ++j) {
             const auto& later = held[static_cast<std::size_t>(i)].SkillCode;
             if (later && later == held[static_cast<std::size_t>(j)].SkillCode) {
-                message = SkillSlotError(i + 1, QStringLiteral("%1 Is Also in Skill Slot %2")
-                                                    .arg(QString::fromStdString(names.NameOf(*later)))
-                                                    .arg(j + 1));
+                message =
+                    SkillSlotError(i + 1, QCoreApplication::translate("EditorMessages", "%1 Is Also in Skill Slot %2")
+                                              .arg(QString::fromStdString(names.NameOf(*later)))
+                                              .arg(j + 1));
                 return std::nullopt;
             }
         }
@@ -109,7 +116,7 @@ std::optional<HeroTroops> BuildTroops(const std::array<TroopRowInput, kHeroTroop
         }
         HeroTroopSlot& slot = held[static_cast<std::size_t>(n - 1)];
         slot.Count = *count;
-        slot.CreatureCode = troops::ChosenCreature(row.Type == kEmptySlotText, row.ChosenIndex, creatures);
+        slot.CreatureCode = troops::ChosenCreature(IsEmptySlotText(row.Type), row.ChosenIndex, creatures);
     }
     return held;
 }
@@ -169,13 +176,14 @@ CheckResult<AttributeNumbers> CheckHeroAttributes(const std::array<QString, kAtt
         const std::optional<double> value = numbers[static_cast<std::size_t>(row)];
         if (!value) {
             return CheckResult<AttributeNumbers>::Failure(
-                QStringLiteral("%1 Value Is Not a Number").arg(AttributeName(row)));
+                QCoreApplication::translate("EditorMessages", "%1 Value Is Not a Number").arg(AttributeName(row)));
         }
         if (*value < static_cast<double>(AttributeLow(row)) || *value > static_cast<double>(AttributeHigh(row))) {
-            return CheckResult<AttributeNumbers>::Failure(QStringLiteral("%1 Value Out of Range (%2 - %3)")
-                                                              .arg(AttributeName(row))
-                                                              .arg(AttributeLow(row))
-                                                              .arg(AttributeHigh(row)));
+            return CheckResult<AttributeNumbers>::Failure(
+                QCoreApplication::translate("EditorMessages", "%1 Value Out of Range (%2 - %3)")
+                    .arg(AttributeName(row))
+                    .arg(AttributeLow(row))
+                    .arg(AttributeHigh(row)));
         }
     }
     return CheckResult<AttributeNumbers>::Success(numbers);
@@ -188,7 +196,7 @@ CheckResult<std::array<double, kHeroTroopSlots>> CheckHeroTroops(
     for (int n = 1; n <= kHeroTroopSlots; ++n) {
         const TroopRowInput& row = rows[static_cast<std::size_t>(n - 1)];
         const std::optional<double> amount = troops::AmountOf(row.Amount);
-        if (const std::optional<troops::Fault> fault = troops::CheckTypeAndAmount(row.Type == kEmptySlotText, amount)) {
+        if (const std::optional<troops::Fault> fault = troops::CheckTypeAndAmount(IsEmptySlotText(row.Type), amount)) {
             return Result::Failure(TroopSlotError(n, *fault));
         }
         amounts[static_cast<std::size_t>(n - 1)] = *amount;
@@ -218,7 +226,8 @@ CheckResult<HeroSavePlan> PlanHeroSave(const HeroInputs& inputs, const Vocabular
     // The other attribute boxes and the troop amounts are named by the two checks, in their turn;
     // skill levels are tested with their slots.
     if (!(*numbers.Passed)[kSpellPointsRow]) {
-        return Result::Failure(QStringLiteral("%1 Value Is Not a Number").arg(AttributeName(kSpellPointsRow)));
+        return Result::Failure(QCoreApplication::translate("EditorMessages", "%1 Value Is Not a Number")
+                                   .arg(AttributeName(kSpellPointsRow)));
     }
     HeroSavePlan plan;
     std::optional<HeroAttributes> attributes = RoundAttributes(*numbers.Passed, message);
@@ -242,7 +251,7 @@ CheckResult<HeroSavePlan> PlanHeroSave(const HeroInputs& inputs, const Vocabular
     for (int n = 1; n <= kHeroArtifactSlots; ++n) {
         const ArtifactInput& box = inputs.Artifacts[static_cast<std::size_t>(n - 1)];
         // Only a newly picked entry is written, so an untouched slot adds no bonus again.
-        if (box.Text != kEmptySlotText && box.ChosenIndex >= 0 && tables.Artifacts.Holds(box.ChosenIndex)) {
+        if (!IsEmptySlotText(box.Text) && box.ChosenIndex >= 0 && tables.Artifacts.Holds(box.ChosenIndex)) {
             plan.Artifacts.emplace_back(n, static_cast<std::uint8_t>(box.ChosenIndex));
         }
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -24,6 +25,8 @@ namespace hero {
 // "Attributes": Text(0) to Text(5) with SpinButton(0..4) and MaxButton(0..4), which step and
 // fill their boxes. Text(5), the spell points, follows the knowledge box and cannot be typed into.
 class AttributesTab : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(HeroTabs)
+
 public:
     explicit AttributesTab(QWidget* parent);
 
@@ -40,6 +43,8 @@ private:
 
 // "Skills": eight rows of Skills(i) and SkillLvl(i), with the level legend HelpText1.
 class SkillsTab : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(HeroTabs)
+
 public:
     explicit SkillsTab(QWidget* parent);
 
@@ -58,6 +63,8 @@ private:
 // "Troops": five rows of Slot(14..18), SlotAmt(14..18), SpinButton(14..18), MaxButton(14..18);
 // the arrows and MAX act on the amount beside them.
 class TroopsTab : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(HeroTabs)
+
 public:
     static constexpr int kFirstIndex = 14;  // troop slot n uses control index 13 + n
 
@@ -75,6 +82,8 @@ private:
 
 // "Artifacts": Slot(0) to Slot(13) in two columns of seven.
 class ArtifactsTab : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(HeroTabs)
+
 public:
     explicit ArtifactsTab(QWidget* parent);
 
@@ -89,6 +98,8 @@ private:
 // "Non-Combat Spells" (Check1) and "Combat Spells" (Check2): one check box per spell code,
 // filled down each column in turn. Each box remembers the flag byte it was read from.
 class SpellsTab : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(HeroTabs)
+
 public:
     struct Column {
         int left;   // twips

@@ -12,6 +12,7 @@
 #include "ui/number_text.h"
 #include "ui/spin_button.h"
 #include "ui/status_panels.h"
+#include "ui/translations.h"
 #include "ui/twips.h"
 #include "ui/version.h"
 
@@ -30,13 +31,20 @@ struct RowLayout {
 };
 
 constexpr std::array<RowLayout, kResourceCount> kRows = {{
-    {"Lumber:", "Label2", "LText", "Spin4", "Command3D3", 180, 1860, 1215, 3060, 3540, 1275, 360},
-    {"Mercury:", "Label3", "MText", "Spin5", "Command3D4", 180, 1860, 1215, 3060, 3540, 1875, 375},
-    {"Ore:", "Label4", "Otext", "Spin6", "Command3D5", 180, 1860, 1215, 3060, 3540, 2595, 375},
-    {"Sulfur:", "Label5", "SText", "Spin1", "KMaxButton", 5580, 6540, 1695, 8220, 8700, 1275, 375},
-    {"Crystal:", "Label6", "CText", "Spin2", "Command3D1", 5460, 6540, 1695, 8220, 8700, 1875, 375},
-    {"Gems:", "Label7", "GemText", "Spin3", "Command3D2", 5580, 6540, 1695, 8220, 8700, 2475, 375},
-    {"Gold:", "Label8", "GoldText", "Spin7", "Command3D6", 2820, 3780, 1695, 5460, 5940, 3315, 375},
+    {QT_TRANSLATE_NOOP("oskelin::ResourceEditor", "Lumber:"), "Label2", "LText", "Spin4", "Command3D3", 180, 1860, 1215,
+     3060, 3540, 1275, 360},
+    {QT_TRANSLATE_NOOP("oskelin::ResourceEditor", "Mercury:"), "Label3", "MText", "Spin5", "Command3D4", 180, 1860,
+     1215, 3060, 3540, 1875, 375},
+    {QT_TRANSLATE_NOOP("oskelin::ResourceEditor", "Ore:"), "Label4", "Otext", "Spin6", "Command3D5", 180, 1860, 1215,
+     3060, 3540, 2595, 375},
+    {QT_TRANSLATE_NOOP("oskelin::ResourceEditor", "Sulfur:"), "Label5", "SText", "Spin1", "KMaxButton", 5580, 6540,
+     1695, 8220, 8700, 1275, 375},
+    {QT_TRANSLATE_NOOP("oskelin::ResourceEditor", "Crystal:"), "Label6", "CText", "Spin2", "Command3D1", 5460, 6540,
+     1695, 8220, 8700, 1875, 375},
+    {QT_TRANSLATE_NOOP("oskelin::ResourceEditor", "Gems:"), "Label7", "GemText", "Spin3", "Command3D2", 5580, 6540,
+     1695, 8220, 8700, 2475, 375},
+    {QT_TRANSLATE_NOOP("oskelin::ResourceEditor", "Gold:"), "Label8", "GoldText", "Spin7", "Command3D6", 2820, 3780,
+     1695, 5460, 5940, 3315, 375},
 }};
 
 // The order the Tab key goes through the controls: the boxes, Update, Cancel, the "Max" buttons
@@ -54,7 +62,8 @@ constexpr int kButtonHeight = 375;
 
 ResourceEditor::ResourceEditor(SavedGame& game) : EditorWindow(game), game_(game) {
     setObjectName(QStringLiteral("HResForm"));
-    setWindowTitle(QStringLiteral("Players Resources               Oskelin Ver %1").arg(QLatin1String(kVersionText)));
+    //: The resource editor's caption; %1 is the version. The spaces set the text apart on the title bar.
+    setWindowTitle(tr("Players Resources               Oskelin Ver %1").arg(QLatin1String(kVersionText)));
     // No minimise or maximise box and no control box: Update and Cancel are the ways out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     UseEditorSize(false);
@@ -66,7 +75,8 @@ ResourceEditor::ResourceEditor(SavedGame& game) : EditorWindow(game), game_(game
         const RowLayout& row = kRows[i];
         const QString maxText = FormatNumber(ResourceLimit(static_cast<Resource>(i)));
 
-        auto* label = new QLabel(QString::fromLatin1(row.caption), this);
+        const QString caption = tr(row.caption);
+        auto* label = new QLabel(caption, this);
         label->setObjectName(QString::fromLatin1(row.label));
         PlaceTwips(label, row.labelLeft, row.top, row.boxLeft - row.labelLeft, row.boxHeight);
 
@@ -83,21 +93,24 @@ ResourceEditor::ResourceEditor(SavedGame& game) : EditorWindow(game), game_(game
         const double limit = ResourceLimit(static_cast<Resource>(i));
         spin->Steps(box, limit);
         // The spin and "Max" buttons carry no words of their own that name their row.
-        const QString resource = QString::fromLatin1(row.caption).chopped(1);
+        const QString resource = WithoutColon(caption);
         spin->setAccessibleName(resource);
 
-        auto* max = new QPushButton(QStringLiteral("Max"), this);
+        auto* max = new QPushButton(
+            //: Button that fills in the largest amount
+            tr("Max"), this);
         max->setObjectName(QString::fromLatin1(row.max));
         PlaceTwips(max, row.maxLeft, row.top, kButtonWidth, kButtonHeight);
-        max->setAccessibleName(resource + QStringLiteral(" Max"));
+        //: The accessible name of a row's Max button; %1 is the resource ("Gold")
+        max->setAccessibleName(tr("%1 Max").arg(resource));
         connect(max, &QPushButton::clicked, this, [box, maxText] { box->setText(maxText); });
     }
 
-    auto* update = new QPushButton(QStringLiteral("Update"), this);
+    auto* update = new QPushButton(tr("Update"), this);
     update->setObjectName(QStringLiteral("UpdateButtonR"));
     PlaceTwips(update, 420, 4020, 1575, 495);
     connect(update, &QPushButton::clicked, this, &ResourceEditor::Update);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelButtonR"));
     PlaceTwips(cancel, 7020, 4035, 1695, 495);
     connect(cancel, &QPushButton::clicked, this, [this] { Finish(false); });

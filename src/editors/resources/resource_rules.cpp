@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/resources/resource_rules.h"
 
+#include <QCoreApplication>
+
 #include "ui/number_text.h"
 
 namespace oskelin {
@@ -18,15 +20,19 @@ double ResourceLimit(Resource resource) { return static_cast<double>(Limit(stati
 CheckResult<KingdomResources> CheckResources(const ResourceTexts& texts) {
     KingdomResources values;
     for (std::size_t i = 0; i < kResourceCount; ++i) {
-        const std::string_view field = FieldOf(i).NameInMessages();
-        const QString name = QString::fromLatin1(field.data(), static_cast<qsizetype>(field.size()));
+        // The name as the record's table marks it for translation.
+        const std::string field(FieldOf(i).NameInMessages());
+        const QString name = QCoreApplication::translate("RecordField", field.c_str());
         const std::optional<double> value = ParseNumber(texts[i]);
         if (!value) {
-            return CheckResult<KingdomResources>::Failure(QStringLiteral("%1 Value Is Not a Number").arg(name));
+            return CheckResult<KingdomResources>::Failure(
+                QCoreApplication::translate("EditorMessages", "%1 Value Is Not a Number").arg(name));
         }
         if (*value < 0 || *value > static_cast<double>(Limit(i))) {
             return CheckResult<KingdomResources>::Failure(
-                QStringLiteral("%1 Value Out of Range (0 - %2)").arg(name).arg(Limit(i)));
+                QCoreApplication::translate("EditorMessages", "%1 Value Out of Range (0 - %2)")
+                    .arg(name)
+                    .arg(Limit(i)));
         }
         // Rounded half to even; only a number that passed the check gets here.
         values.*kResourceFields[i].Member = static_cast<std::int32_t>(RoundToField(*value, 0, Limit(i)).value_or(0));

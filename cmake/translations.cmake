@@ -1,0 +1,72 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program's texts in the languages of translations/languages.cmake, compiled into the
+# resources of a target under :/i18n: the program's own (oskelin_<code>.qm, from
+# translations/oskelin_<code>.ts) and Qt's (qtbase_<code>.qm: the file dialog, the standard
+# buttons), so that nothing beside the program is needed. Qt's tools are taken from Debian's
+# qt6-l10n-tools, Qt's texts from qt6-translations-l10n; the Windows cross-build uses the same
+# programs and files, as its Qt brings neither.
+#
+# Targets:
+#   update_translations  reads the texts the sources mark again into every .ts file.
+#   A build refuses a .ts file with an unfinished or missing translation, unless
+#   OSKELIN_ALLOW_UNFINISHED_TRANSLATIONS is ON (for a translator at work).
+include_guard(GLOBAL)
+include(${PROJECT_SOURCE_DIR}/translations/languages.cmake)
+
+find_program(OSKELIN_LUPDATE NAMES lupdate PATHS /usr/lib/qt6/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_program(OSKELIN_LRELEASE NAMES lrelease PATHS /usr/lib/qt6/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(OSKELIN_QT_TRANSLATIONS_DIR /usr/share/qt6/translations CACHE PATH "Where Qt's own .qm files are")
+option(OSKELIN_ALLOW_UNFINISHED_TRANSLATIONS "Build with .ts files that still lack translations" OFF)
+
+# What lupdate reads: every folder whose code shows a text. The command-line companions speak
+# English only and are left out; the game's names (src/vocabulary) are not translated.
+set(OSKELIN_TRANSLATED_SOURCES
+  ${PROJECT_SOURCE_DIR}/src/format
+  ${PROJECT_SOURCE_DIR}/src/records
+  ${PROJECT_SOURCE_DIR}/src/ui
+  ${PROJECT_SOURCE_DIR}/src/editing
+  ${PROJECT_SOURCE_DIR}/src/editors
+  ${PROJECT_SOURCE_DIR}/src/app
+)
+# RecordText(context, text) is how the Qt-free records code asks for a translated text.
+set(OSKELIN_LUPDATE_OPTIONS -I ${PROJECT_SOURCE_DIR}/src -locations none -no-obsolete -no-ui-lines -extensions cpp,h
+    -tr-function-alias translate+=RecordText)
+
+set(OSKELIN_TS_FILES)
+foreach(lang IN LISTS OSKELIN_LANGUAGES)
+  list(APPEND OSKELIN_TS_FILES ${PROJECT_SOURCE_DIR}/translations/oskelin_${lang}.ts)
+endforeach()
+
+if(NOT TARGET update_translations)
+  add_custom_target(update_translations
+    COMMAND ${OSKELIN_LUPDATE} ${OSKELIN_LUPDATE_OPTIONS} ${OSKELIN_TRANSLATED_SOURCES} -ts ${OSKELIN_TS_FILES}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "Reading the texts of the sources into translations/*.ts"
+    VERBATIM USES_TERMINAL)
+endif()
+
+# Compiles every language into the resources of `target`.
+function(oskelin_add_translations target)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/i18n)
+  set(files)
+  foreach(lang IN LISTS OSKELIN_LANGUAGES)
+    set(ts ${PROJECT_SOURCE_DIR}/translations/oskelin_${lang}.ts)
+    set(qm ${dir}/oskelin_${lang}.qm)
+    add_custom_command(OUTPUT ${qm}
+      COMMAND ${CMAKE_COMMAND} -DTS_FILE=${ts} -DALLOW_UNFINISHED=${OSKELIN_ALLOW_UNFINISHED_TRANSLATIONS}
+              -P ${PROJECT_SOURCE_DIR}/cmake/check_translation.cmake
+      COMMAND ${OSKELIN_LRELEASE} -silent ${ts} -qm ${qm}
+      DEPENDS ${ts} ${PROJECT_SOURCE_DIR}/cmake/check_translation.cmake
+      COMMENT "Compiling the ${lang} translation"
+      VERBATIM)
+    list(APPEND files ${qm})
+    set(qt_qm ${OSKELIN_QT_TRANSLATIONS_DIR}/qtbase_${lang}.qm)
+    if(EXISTS ${qt_qm})
+      configure_file(${qt_qm} ${dir}/qtbase_${lang}.qm COPYONLY)
+      list(APPEND files ${dir}/qtbase_${lang}.qm)
+    else()
+      message(WARNING "Qt's own texts in ${lang} (${qt_qm}) are missing: its dialogs stay in English")
+    endif()
+  endforeach()
+  qt_add_resources(${target} oskelin_translations PREFIX /i18n BASE ${dir} FILES ${files})
+endfunction()
