@@ -18,24 +18,17 @@ find_program(OSKELIN_LRELEASE NAMES lrelease PATHS /usr/lib/qt6/bin NO_DEFAULT_P
 set(OSKELIN_QT_TRANSLATIONS_DIR /usr/share/qt6/translations CACHE PATH "Where Qt's own .qm files are")
 option(OSKELIN_ALLOW_UNFINISHED_TRANSLATIONS "Build with .ts files that still lack translations" OFF)
 
-# What lupdate reads: every folder whose code shows a text. The command-line companions speak
-# English only and are left out; the game's names (src/vocabulary) are not translated.
-set(OSKELIN_TRANSLATED_SOURCES
-  ${PROJECT_SOURCE_DIR}/src/format
-  ${PROJECT_SOURCE_DIR}/src/records
-  ${PROJECT_SOURCE_DIR}/src/ui
-  ${PROJECT_SOURCE_DIR}/src/editing
-  ${PROJECT_SOURCE_DIR}/src/editors
-  ${PROJECT_SOURCE_DIR}/src/app
-)
-# RecordText(context, text) is how the Qt-free records code asks for a translated text.
-set(OSKELIN_LUPDATE_OPTIONS -I ${PROJECT_SOURCE_DIR}/src -locations none -no-obsolete -no-ui-lines -extensions cpp,h
-    -tr-function-alias translate+=RecordText)
+include(${CMAKE_CURRENT_LIST_DIR}/translation_sources.cmake)
 
 set(OSKELIN_TS_FILES)
 foreach(lang IN LISTS OSKELIN_LANGUAGES)
   list(APPEND OSKELIN_TS_FILES ${PROJECT_SOURCE_DIR}/translations/oskelin_${lang}.ts)
 endforeach()
+
+# The check CI runs (tests/translations): lupdate over copies of the .ts files finds no text that
+# they lack.
+set(OSKELIN_LUPDATE_CHECK ${CMAKE_COMMAND} -DLUPDATE=${OSKELIN_LUPDATE} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+    -DWORK_DIR=${PROJECT_BINARY_DIR}/lupdate-check -P ${CMAKE_CURRENT_LIST_DIR}/lupdate_check.cmake)
 
 if(NOT TARGET update_translations)
   add_custom_target(update_translations

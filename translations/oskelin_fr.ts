@@ -6,65 +6,65 @@
     <message>
         <source>Skill slots</source>
         <extracomment>More than one of a hero&apos;s skill slots: &quot;Skill slots 1, 2 and 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cases de compétence</translation>
     </message>
     <message>
         <source> and </source>
         <extracomment>The last two of a list of slot numbers: &quot;1, 2 and 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <source>Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Royaume</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressources</translation>
     </message>
     <message>
         <source>code</source>
-        <translation type="unfinished"></translation>
+        <translation>code</translation>
     </message>
     <message>
         <source>count</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre</translation>
     </message>
     <message>
         <source>level</source>
-        <translation type="unfinished"></translation>
+        <translation>niveau</translation>
     </message>
     <message>
         <source>slot</source>
-        <translation type="unfinished"></translation>
+        <translation>case</translation>
     </message>
     <message>
         <source>Skill %1</source>
         <extracomment>A skill of a hero; %1 is the skill</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Compétence %1</translation>
     </message>
     <message>
         <source>in no slot</source>
         <extracomment>A skill that stands in none of a hero&apos;s slots</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dans aucune case</translation>
     </message>
     <message>
         <source>Castle %1</source>
         <extracomment>A castle without a name; %1 is its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Château %1</translation>
     </message>
     <message>
         <source>Player %1</source>
         <extracomment>The player a difference belongs to; %1 is the player&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Joueur %1</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier</translation>
     </message>
     <message>
         <source>%1 bytes</source>
         <extracomment>A file&apos;s size; %1 is the number of bytes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets</translation>
     </message>
 </context>
 <context>
@@ -72,105 +72,107 @@
     <message>
         <source>Skill Slot %1 Error - %2</source>
         <extracomment>A skill row&apos;s fault: %1 is the slot&apos;s number, %2 the fault</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur case de compétence %1 - %2</translation>
     </message>
     <message>
         <source>%1 Value Out of Range (%2 - %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: valeur hors limites (%2 - %3)</translation>
     </message>
     <message>
         <source>Level Is Not a Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>Level Out of Range (0 - %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau hors limites (0 - %1)</translation>
     </message>
     <message>
         <source>%1 Is Also in Skill Slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est aussi dans la case de compétence %2</translation>
     </message>
     <message>
         <source>%1 Value Is Not a Number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: la valeur n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>%1 Value Out of Range (0 - %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: valeur hors limites (0 - %2)</translation>
     </message>
 </context>
 <context>
     <name>HeroTabs</name>
     <message>
         <source>Attack Skill:</source>
-        <translation type="unfinished"></translation>
+        <translation>Attaque&#xa0;:</translation>
     </message>
     <message>
         <source>Defense Skill:</source>
-        <translation type="unfinished"></translation>
+        <translation>Défense&#xa0;:</translation>
     </message>
     <message>
         <source>Spell Power:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance magique&#xa0;:</translation>
     </message>
     <message>
         <source>Knowledge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Connaissance&#xa0;:</translation>
     </message>
     <message>
         <source>Experience Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Points d&apos;expérience&#xa0;:</translation>
     </message>
     <message>
         <source>Spell Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de magie&#xa0;:</translation>
     </message>
     <message>
         <source>MAX</source>
         <extracomment>Button that fills in the largest value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MAX</translation>
     </message>
     <message>
         <source>%1 MAX</source>
         <extracomment>The accessible name of a row&apos;s MAX button; %1 is the row&apos;s label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: MAX</translation>
     </message>
     <message>
         <source>Slot %1</source>
         <extracomment>A row&apos;s label on the Skills, Troops and Artifacts tabs; %1 is the slot&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Case %1</translation>
     </message>
     <message>
         <source>Level</source>
         <extracomment>Heading over the skill level boxes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>%1 level</source>
         <extracomment>The accessible name of a skill row&apos;s level box; %1 is the row&apos;s label (&quot;Slot 1&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: niveau</translation>
     </message>
     <message>
         <source>1 = Basic
 2 = Advanced
 3 = Expert</source>
         <extracomment>The legend of the skill level numbers, one per line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 = Base
+2 = Avancé
+3 = Expert</translation>
     </message>
     <message>
         <source>Type</source>
         <extracomment>Heading over the troop creature boxes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Amount</source>
         <extracomment>Heading over the troop amount boxes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>%1 amount</source>
         <extracomment>The accessible name of a troop row&apos;s amount box; %1 is the row&apos;s label (&quot;Slot 1&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: nombre</translation>
     </message>
 </context>
 <context>
@@ -178,32 +180,32 @@
     <message>
         <source>%1 forgotten</source>
         <extracomment>A spell a hero lost in an Update; %1 is the spell (&quot;Spell: Bless forgotten&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 oublié</translation>
     </message>
     <message>
         <source>%1 learned</source>
         <extracomment>A spell a hero gained in an Update; %1 is the spell (&quot;Spell: Bless learned&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 appris</translation>
     </message>
     <message>
         <source>%1 removed</source>
         <extracomment>A building a castle lost in an Update; %1 is the building (&quot;Building: Tavern removed&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 supprimé</translation>
     </message>
     <message>
         <source>%1 built</source>
         <extracomment>A building a castle gained in an Update; %1 is the building (&quot;Building: Tavern built&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 construit</translation>
     </message>
     <message>
         <source>%1 word</source>
         <extracomment>The whole dwelling word of a castle, shown in hex; %1 is &quot;Dwelling&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (mot)</translation>
     </message>
     <message>
         <source>Offset %1</source>
         <extracomment>Bytes of a record that no named field covers; %1 is their offset in the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Position %1</translation>
     </message>
 </context>
 <context>
@@ -211,151 +213,151 @@
     <message>
         <source>Unknown</source>
         <extracomment>A hero&apos;s class that the file does not name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inconnue</translation>
     </message>
     <message>
         <source>Player  %1 - %2</source>
         <extracomment>A player&apos;s line in the outline: %1 is the player&apos;s number, %2 the kingdom&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Joueur  %1 - %2</translation>
     </message>
     <message>
         <source>Heroes</source>
-        <translation type="unfinished"></translation>
+        <translation>Héros</translation>
     </message>
     <message>
         <source>Castles</source>
-        <translation type="unfinished"></translation>
+        <translation>Châteaux</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressources</translation>
     </message>
 </context>
 <context>
     <name>RecordField</name>
     <message>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétaire</translation>
     </message>
     <message>
         <source>Castle type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de château</translation>
     </message>
     <message>
         <source>Garrison slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Case de garnison</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Bâtiment</translation>
     </message>
     <message>
         <source>Dwelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Habitation</translation>
     </message>
     <message>
         <source>Mage guild level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de la guilde des mages</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Spell Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de magie</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
     <message>
         <source>Experience</source>
-        <translation type="unfinished"></translation>
+        <translation>Expérience</translation>
     </message>
     <message>
         <source>Experience Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points d&apos;expérience</translation>
     </message>
     <message>
         <source>Attack Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Attaque</translation>
     </message>
     <message>
         <source>Defense Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Défense</translation>
     </message>
     <message>
         <source>Spell Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance magique</translation>
     </message>
     <message>
         <source>Knowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Connaissance</translation>
     </message>
     <message>
         <source>Troop slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Case de troupe</translation>
     </message>
     <message>
         <source>Skill slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Case de compétence</translation>
     </message>
     <message>
         <source>Skill count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de compétences</translation>
     </message>
     <message>
         <source>Spell</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort</translation>
     </message>
     <message>
         <source>Artifact slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Case d&apos;artefact</translation>
     </message>
     <message>
         <source>Lumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Bois</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercure</translation>
     </message>
     <message>
         <source>Ore</source>
-        <translation type="unfinished"></translation>
+        <translation>Minerai</translation>
     </message>
     <message>
         <source>Sulfur</source>
-        <translation type="unfinished"></translation>
+        <translation>Soufre</translation>
     </message>
     <message>
         <source>Crystal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cristal</translation>
     </message>
     <message>
         <source>Gems</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemmes</translation>
     </message>
     <message>
         <source>Gem</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemmes</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Or</translation>
     </message>
     <message>
         <source>Player name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du joueur</translation>
     </message>
     <message>
         <source>Hero count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de héros</translation>
     </message>
     <message>
         <source>Hero</source>
-        <translation type="unfinished"></translation>
+        <translation>Héros</translation>
     </message>
 </context>
 <context>
@@ -365,344 +367,369 @@
         <extracomment>What a box or a line shows for an empty creature, artifact or skill slot
 ----------
 What a box shows for an empty creature, artifact or skill slot</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Player %1</source>
         <extracomment>A castle&apos;s owner; %1 is the player&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Joueur %1</translation>
     </message>
     <message>
         <source>not built</source>
         <extracomment>A castle&apos;s building or dwelling</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non construit</translation>
     </message>
     <message>
         <source>built</source>
         <extracomment>A castle&apos;s building or dwelling</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>construit</translation>
     </message>
     <message>
         <source>upgraded</source>
-        <translation type="unfinished"></translation>
+        <translation>amélioré</translation>
     </message>
     <message>
         <source>upgraded twice</source>
-        <translation type="unfinished"></translation>
+        <translation>amélioré deux fois</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>An empty list of a castle&apos;s buildings or dwellings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>known</source>
         <extracomment>A hero&apos;s spell</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>connu</translation>
     </message>
     <message>
         <source>not known</source>
-        <translation type="unfinished"></translation>
+        <translation>inconnu</translation>
     </message>
     <message>
         <source>Troop %1</source>
         <extracomment>A castle&apos;s dwelling in a list; %1 is its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Troupe %1</translation>
     </message>
 </context>
 <context>
     <name>StatusTexts</name>
     <message>
         <source>Current File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier&#xa0;: </translation>
     </message>
     <message>
         <source> (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (lecture seule)</translation>
     </message>
     <message>
         <source>Current Player: </source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur&#xa0;: </translation>
     </message>
     <message>
         <source>The record lies beyond the end of the file. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement se trouve au-delà de la fin du fichier. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Cannot write %1: the file is read-only. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: le fichier est en lecture seule. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>%1 is no longer there: another program has removed or renamed it since it was opened. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est plus là&#xa0;: un autre programme l&apos;a supprimé ou renommé depuis son ouverture. %2</translation>
     </message>
     <message>
         <source>Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Open it again from where it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouvrez-le depuis son nouvel emplacement.</translation>
     </message>
     <message>
         <source>%1 has changed on disk since this editor read it: the game or another program has written to it or replaced it.
 
 Write Anyway writes the values shown here over it; Cancel writes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a changé sur le disque depuis que cet éditeur l&apos;a lu&#xa0;: le jeu ou un autre programme l&apos;a modifié ou remplacé.
+
+«&#xa0;Écrire quand même&#xa0;» écrit par-dessus les valeurs affichées ici&#xa0;; «&#xa0;Annuler&#xa0;» n&apos;écrit rien.</translation>
     </message>
     <message>
         <source>Write Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire quand même</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>%1 has changed on disk where %2 would write, since this program wrote there: the game or another program has written to it.
 
 Write Anyway writes over it; Cancel writes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a changé sur le disque là où «&#xa0;%2&#xa0;» écrirait, depuis que ce programme y a écrit&#xa0;: le jeu ou un autre programme y a écrit.
+
+«&#xa0;Écrire quand même&#xa0;» écrit par-dessus&#xa0;; «&#xa0;Annuler&#xa0;» n&apos;écrit rien.</translation>
     </message>
     <message>
         <source>%1 has changed on disk since the list of players was made. It has been read again and the list rebuilt: choose the line once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a changé sur le disque depuis la création de la liste des joueurs. Il a été relu et la liste reconstruite&#xa0;: choisissez de nouveau la ligne.</translation>
     </message>
     <message>
         <source>
 
 The Update was only partly written: some of its values are in the file and the others are not.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+La modification n&apos;a été écrite qu&apos;en partie&#xa0;: certaines de ses valeurs sont dans le fichier, les autres non.</translation>
     </message>
     <message>
         <source>
 
 Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Current File: None</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier&#xa0;: aucun</translation>
     </message>
 </context>
 <context>
     <name>TroopRule</name>
     <message>
         <source>No Troop Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de troupe manquant</translation>
     </message>
     <message>
         <source>No Troop Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de troupes manquant</translation>
     </message>
     <message>
         <source>Unknown Troop Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de troupe inconnu</translation>
     </message>
     <message>
         <source>Slot %1 Error - %2</source>
         <extracomment>A troop row&apos;s fault: %1 is the slot&apos;s number, %2 the fault (&quot;No Troop Type&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur case %1 - %2</translation>
     </message>
     <message>
         <source>Amount Is Not A Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre n&apos;est pas valide</translation>
     </message>
     <message>
         <source>Amount Must Be From -32768 To 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre doit être compris entre -32768 et 32767</translation>
     </message>
     <message>
         <source>Amount Is Not a Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre n&apos;est pas valide</translation>
     </message>
     <message>
         <source>Amount Out of Range (-32768 - 32767)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre hors limites (-32768 - 32767)</translation>
     </message>
 </context>
 <context>
     <name>oskelin::CastleEditor</name>
     <message>
         <source>Mage Level Error - Enter A Number From 0 To 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de niveau de guilde - entrez un nombre de 0 à 255</translation>
     </message>
     <message>
         <source>Troop 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Troupe 1</translation>
     </message>
     <message>
         <source>Troop 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Troupe 2</translation>
     </message>
     <message>
         <source>Troop 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Troupe 3</translation>
     </message>
     <message>
         <source>Troop 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Troupe 4</translation>
     </message>
     <message>
         <source>Troop 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Troupe 5</translation>
     </message>
     <message>
         <source>Troop 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Troupe 6</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Amélioré</translation>
     </message>
     <message>
         <source>Upgrade 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Amélioré 2</translation>
     </message>
     <message>
         <source>Players Castle         Oskelin Ver %1</source>
         <extracomment>The castle editor&apos;s caption; %1 is the version. The spaces set the text apart on the title bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Château du joueur         Oskelin Ver. %1</translation>
     </message>
     <message>
         <source>Type</source>
         <extracomment>Heading over the garrison&apos;s creature boxes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Amount</source>
         <extracomment>Heading over the garrison&apos;s amount boxes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Slot %1</source>
         <extracomment>A garrison row&apos;s label; %1 is the slot&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Case %1</translation>
     </message>
     <message>
         <source>%1 amount</source>
         <extracomment>The accessible name of a garrison row&apos;s amount box; %1 is the row&apos;s label (&quot;Slot 1&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: nombre</translation>
     </message>
     <message>
         <source>Max</source>
         <extracomment>Button that fills in the largest amount</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>%1 Max</source>
         <extracomment>The accessible name of a garrison row&apos;s Max button; %1 is the row&apos;s label (&quot;Slot 1&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: Max</translation>
     </message>
     <message>
         <source>Castle Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de château&#xa0;:</translation>
     </message>
     <message>
         <source>Castle Buildings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bâtiments&#xa0;:</translation>
     </message>
     <message>
         <source>Troop Buildings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Habitations&#xa0;:</translation>
     </message>
     <message>
         <source>Mage Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau guilde</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Current Castle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Château&#xa0;: </translation>
     </message>
 </context>
 <context>
     <name>oskelin::CompareForm</name>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>Compare Saves       Oskelin Ver %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer des sauvegardes       Oskelin Ver. %1</translation>
     </message>
     <message>
         <source>&amp;Differences, by player and record:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Différences, par joueur et par enregistrement&#xa0;:</translation>
     </message>
     <message>
         <source>Differences, by player and record</source>
-        <translation type="unfinished"></translation>
+        <translation>Différences, par joueur et par enregistrement</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>The saves are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sauvegardes sont identiques.</translation>
     </message>
     <message>
         <source>Values that differ: %1. Other bytes that differ: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs différentes&#xa0;: %1. Autres octets différents&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The files&apos; sizes differ: %1 bytes in the open save, %2 in the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tailles des fichiers diffèrent&#xa0;: %1 octets dans la sauvegarde ouverte, %2 dans l&apos;autre.</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ</translation>
     </message>
     <message>
         <source>Open save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde ouverte %1</translation>
     </message>
     <message>
         <source>Other save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre sauvegarde %1</translation>
     </message>
     <message>
         <source>Under no player</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans joueur</translation>
     </message>
     <message>
         <source>Bytes outside every field</source>
-        <translation type="unfinished"></translation>
+        <translation>Octets hors de tout champ</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier</translation>
     </message>
     <message>
         <source>Offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Position %1</translation>
     </message>
 </context>
 <context>
     <name>oskelin::EditMenu</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;History...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historique...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>The Edit menu&apos;s Undo with what it takes back: &quot;&amp;Undo Resources of Player 1 - Ironfist&quot;</extracomment>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -710,235 +737,235 @@ Nothing was written.</source>
     <message>
         <source>Hero Settings       Oskelin Ver %1</source>
         <extracomment>The hero editor&apos;s caption; %1 is the version. The spaces set the text apart on the title bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du héros       Oskelin Ver. %1</translation>
     </message>
     <message>
         <source>Artifacts</source>
         <extracomment>The hero editor&apos;s tabs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Artefacts</translation>
     </message>
     <message>
         <source>Attributes</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributs</translation>
     </message>
     <message>
         <source>Troops</source>
-        <translation type="unfinished"></translation>
+        <translation>Troupes</translation>
     </message>
     <message>
         <source>Non-Combat Spells</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorts hors combat</translation>
     </message>
     <message>
         <source>Combat Spells</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorts de combat</translation>
     </message>
     <message>
         <source>Skills</source>
-        <translation type="unfinished"></translation>
+        <translation>Compétences</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Current Hero: </source>
-        <translation type="unfinished"></translation>
+        <translation>Héros&#xa0;: </translation>
     </message>
 </context>
 <context>
     <name>oskelin::HistoryForm</name>
     <message>
         <source> (undone)</source>
-        <translation type="unfinished"></translation>
+        <translation> (annulée)</translation>
     </message>
     <message>
         <source> (partly undone)</source>
-        <translation type="unfinished"></translation>
+        <translation> (annulée en partie)</translation>
     </message>
     <message>
         <source>no value changed</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune valeur modifiée</translation>
     </message>
     <message>
         <source>History of Updates       Oskelin Ver %1</source>
         <extracomment>The History window&apos;s caption; %1 is the version. The spaces set the text apart on the title bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Historique des modifications       Oskelin Ver. %1</translation>
     </message>
     <message>
         <source>&amp;Updates since the file was opened, oldest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifications depuis l&apos;ouverture du fichier, les plus anciennes d&apos;abord&#xa0;:</translation>
     </message>
     <message>
         <source>Updates since the file was opened, oldest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications depuis l&apos;ouverture du fichier, les plus anciennes d&apos;abord</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>oskelin::MainForm</name>
     <message>
         <source>Regular (*.GM1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale (*.GM1)</translation>
     </message>
     <message>
         <source>CAMPAIGN (*.GMC)</source>
-        <translation type="unfinished"></translation>
+        <translation>CAMPAGNE (*.GMC)</translation>
     </message>
     <message>
         <source>            Oskelin - Ver %1    Main Screen</source>
         <extracomment>The main window&apos;s caption; %1 is the version. The spaces set the text apart on the title bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>            Oskelin - Ver. %1    Écran principal</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <source>Co&amp;mpare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mparer avec...</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <source>Close File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le fichier</translation>
     </message>
     <message>
         <source>Exit Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le programme</translation>
     </message>
     <message>
         <source>Heroes of Might And Magic II Saved Game Editor</source>
         <extracomment>The main window&apos;s title: the game&apos;s name stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de sauvegardes pour Heroes of Might And Magic II</translation>
     </message>
     <message>
         <source>List of All Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des joueurs</translation>
     </message>
     <message>
         <source>Open Saved Game For Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une sauvegarde à modifier</translation>
     </message>
     <message>
         <source>Use Plus and Minus signs to Expand and Contract List</source>
-        <translation type="unfinished"></translation>
+        <translation>Les signes plus et moins déplient et replient la liste</translation>
     </message>
     <message>
         <source>Double Click on Hero, Castle or Resource to Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez sur un héros, un château ou des ressources pour les modifier</translation>
     </message>
     <message>
         <source>Drop one saved game at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez une seule sauvegarde à la fois.</translation>
     </message>
     <message>
         <source>Only a saved game file on this computer can be dropped here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seul un fichier de sauvegarde présent sur cet ordinateur peut être déposé ici.</translation>
     </message>
     <message>
         <source>Drop a saved game, not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez une sauvegarde, pas un dossier.</translation>
     </message>
     <message>
         <source>Oskelin Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide d&apos;Oskelin</translation>
     </message>
     <message>
         <source>Compare With Saved Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer avec une sauvegarde</translation>
     </message>
     <message>
         <source>%1 is a regular save and %2 a campaign save. A regular and a campaign save are not compared: their records lie at other places.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est une sauvegarde normale et %2 une sauvegarde de campagne. Une sauvegarde normale et une sauvegarde de campagne ne sont pas comparées&#xa0;: leurs enregistrements se trouvent à d&apos;autres endroits.</translation>
     </message>
     <message>
         <source>Resources of Player %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressources du joueur %1 - %2</translation>
     </message>
 </context>
 <context>
     <name>oskelin::ResourceEditor</name>
     <message>
         <source>Lumber:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bois&#xa0;:</translation>
     </message>
     <message>
         <source>Mercury:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercure&#xa0;:</translation>
     </message>
     <message>
         <source>Ore:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minerai&#xa0;:</translation>
     </message>
     <message>
         <source>Sulfur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soufre&#xa0;:</translation>
     </message>
     <message>
         <source>Crystal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cristal&#xa0;:</translation>
     </message>
     <message>
         <source>Gems:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemmes&#xa0;:</translation>
     </message>
     <message>
         <source>Gold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Or&#xa0;:</translation>
     </message>
     <message>
         <source>Players Resources               Oskelin Ver %1</source>
         <extracomment>The resource editor&apos;s caption; %1 is the version. The spaces set the text apart on the title bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ressources du joueur               Oskelin Ver. %1</translation>
     </message>
     <message>
         <source>Max</source>
         <extracomment>Button that fills in the largest amount</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>%1 Max</source>
         <extracomment>The accessible name of a row&apos;s Max button; %1 is the resource (&quot;Gold&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: Max</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

@@ -6,65 +6,65 @@
     <message>
         <source>Skill slots</source>
         <extracomment>More than one of a hero&apos;s skill slots: &quot;Skill slots 1, 2 and 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Miejsca umiejętności</translation>
     </message>
     <message>
         <source> and </source>
         <extracomment>The last two of a list of slot numbers: &quot;1, 2 and 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> i </translation>
     </message>
     <message>
         <source>Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Królestwo</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Surowce</translation>
     </message>
     <message>
         <source>code</source>
-        <translation type="unfinished"></translation>
+        <translation>kod</translation>
     </message>
     <message>
         <source>count</source>
-        <translation type="unfinished"></translation>
+        <translation>liczba</translation>
     </message>
     <message>
         <source>level</source>
-        <translation type="unfinished"></translation>
+        <translation>poziom</translation>
     </message>
     <message>
         <source>slot</source>
-        <translation type="unfinished"></translation>
+        <translation>miejsce</translation>
     </message>
     <message>
         <source>Skill %1</source>
         <extracomment>A skill of a hero; %1 is the skill</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Umiejętność %1</translation>
     </message>
     <message>
         <source>in no slot</source>
         <extracomment>A skill that stands in none of a hero&apos;s slots</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w żadnym miejscu</translation>
     </message>
     <message>
         <source>Castle %1</source>
         <extracomment>A castle without a name; %1 is its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zamek %1</translation>
     </message>
     <message>
         <source>Player %1</source>
         <extracomment>The player a difference belongs to; %1 is the player&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gracz %1</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar pliku</translation>
     </message>
     <message>
         <source>%1 bytes</source>
         <extracomment>A file&apos;s size; %1 is the number of bytes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bajtów</translation>
     </message>
 </context>
 <context>
@@ -72,105 +72,107 @@
     <message>
         <source>Skill Slot %1 Error - %2</source>
         <extracomment>A skill row&apos;s fault: %1 is the slot&apos;s number, %2 the fault</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd w miejscu umiejętności %1 - %2</translation>
     </message>
     <message>
         <source>%1 Value Out of Range (%2 - %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: wartość poza zakresem (%2 - %3)</translation>
     </message>
     <message>
         <source>Level Is Not a Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom nie jest liczbą</translation>
     </message>
     <message>
         <source>Level Out of Range (0 - %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom poza zakresem (0 - %1)</translation>
     </message>
     <message>
         <source>%1 Is Also in Skill Slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest też w miejscu umiejętności %2</translation>
     </message>
     <message>
         <source>%1 Value Is Not a Number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: wartość nie jest liczbą</translation>
     </message>
     <message>
         <source>%1 Value Out of Range (0 - %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: wartość poza zakresem (0 - %2)</translation>
     </message>
 </context>
 <context>
     <name>HeroTabs</name>
     <message>
         <source>Attack Skill:</source>
-        <translation type="unfinished"></translation>
+        <translation>Atak:</translation>
     </message>
     <message>
         <source>Defense Skill:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrona:</translation>
     </message>
     <message>
         <source>Spell Power:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moc magiczna:</translation>
     </message>
     <message>
         <source>Knowledge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedza:</translation>
     </message>
     <message>
         <source>Experience Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkty doświadczenia:</translation>
     </message>
     <message>
         <source>Spell Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkty magii:</translation>
     </message>
     <message>
         <source>MAX</source>
         <extracomment>Button that fills in the largest value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MAKS</translation>
     </message>
     <message>
         <source>%1 MAX</source>
         <extracomment>The accessible name of a row&apos;s MAX button; %1 is the row&apos;s label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: MAKS</translation>
     </message>
     <message>
         <source>Slot %1</source>
         <extracomment>A row&apos;s label on the Skills, Troops and Artifacts tabs; %1 is the slot&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce %1</translation>
     </message>
     <message>
         <source>Level</source>
         <extracomment>Heading over the skill level boxes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poziom</translation>
     </message>
     <message>
         <source>%1 level</source>
         <extracomment>The accessible name of a skill row&apos;s level box; %1 is the row&apos;s label (&quot;Slot 1&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: poziom</translation>
     </message>
     <message>
         <source>1 = Basic
 2 = Advanced
 3 = Expert</source>
         <extracomment>The legend of the skill level numbers, one per line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 = Podstawowy
+2 = Zaawansowany
+3 = Ekspert</translation>
     </message>
     <message>
         <source>Type</source>
         <extracomment>Heading over the troop creature boxes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Amount</source>
         <extracomment>Heading over the troop amount boxes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Liczba</translation>
     </message>
     <message>
         <source>%1 amount</source>
         <extracomment>The accessible name of a troop row&apos;s amount box; %1 is the row&apos;s label (&quot;Slot 1&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: liczba</translation>
     </message>
 </context>
 <context>
@@ -178,32 +180,32 @@
     <message>
         <source>%1 forgotten</source>
         <extracomment>A spell a hero lost in an Update; %1 is the spell (&quot;Spell: Bless forgotten&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 zapomniany</translation>
     </message>
     <message>
         <source>%1 learned</source>
         <extracomment>A spell a hero gained in an Update; %1 is the spell (&quot;Spell: Bless learned&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 poznany</translation>
     </message>
     <message>
         <source>%1 removed</source>
         <extracomment>A building a castle lost in an Update; %1 is the building (&quot;Building: Tavern removed&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 usunięty</translation>
     </message>
     <message>
         <source>%1 built</source>
         <extracomment>A building a castle gained in an Update; %1 is the building (&quot;Building: Tavern built&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 zbudowany</translation>
     </message>
     <message>
         <source>%1 word</source>
         <extracomment>The whole dwelling word of a castle, shown in hex; %1 is &quot;Dwelling&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (słowo)</translation>
     </message>
     <message>
         <source>Offset %1</source>
         <extracomment>Bytes of a record that no named field covers; %1 is their offset in the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Offset %1</translation>
     </message>
 </context>
 <context>
@@ -211,151 +213,151 @@
     <message>
         <source>Unknown</source>
         <extracomment>A hero&apos;s class that the file does not name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nieznana</translation>
     </message>
     <message>
         <source>Player  %1 - %2</source>
         <extracomment>A player&apos;s line in the outline: %1 is the player&apos;s number, %2 the kingdom&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gracz  %1 - %2</translation>
     </message>
     <message>
         <source>Heroes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bohaterowie</translation>
     </message>
     <message>
         <source>Castles</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamki</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Surowce</translation>
     </message>
 </context>
 <context>
     <name>RecordField</name>
     <message>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściciel</translation>
     </message>
     <message>
         <source>Castle type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ zamku</translation>
     </message>
     <message>
         <source>Garrison slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce garnizonu</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Budynek</translation>
     </message>
     <message>
         <source>Dwelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Siedlisko</translation>
     </message>
     <message>
         <source>Mage guild level</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom gildii magów</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Spell Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkty magii</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa</translation>
     </message>
     <message>
         <source>Experience</source>
-        <translation type="unfinished"></translation>
+        <translation>Doświadczenie</translation>
     </message>
     <message>
         <source>Experience Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkty doświadczenia</translation>
     </message>
     <message>
         <source>Attack Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Atak</translation>
     </message>
     <message>
         <source>Defense Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrona</translation>
     </message>
     <message>
         <source>Spell Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Moc magiczna</translation>
     </message>
     <message>
         <source>Knowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedza</translation>
     </message>
     <message>
         <source>Troop slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce oddziału</translation>
     </message>
     <message>
         <source>Skill slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce umiejętności</translation>
     </message>
     <message>
         <source>Skill count</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba umiejętności</translation>
     </message>
     <message>
         <source>Spell</source>
-        <translation type="unfinished"></translation>
+        <translation>Czar</translation>
     </message>
     <message>
         <source>Artifact slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce artefaktu</translation>
     </message>
     <message>
         <source>Lumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Drewno</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Rtęć</translation>
     </message>
     <message>
         <source>Ore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruda</translation>
     </message>
     <message>
         <source>Sulfur</source>
-        <translation type="unfinished"></translation>
+        <translation>Siarka</translation>
     </message>
     <message>
         <source>Crystal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryształ</translation>
     </message>
     <message>
         <source>Gems</source>
-        <translation type="unfinished"></translation>
+        <translation>Klejnoty</translation>
     </message>
     <message>
         <source>Gem</source>
-        <translation type="unfinished"></translation>
+        <translation>Klejnoty</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Złoto</translation>
     </message>
     <message>
         <source>Player name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa gracza</translation>
     </message>
     <message>
         <source>Hero count</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba bohaterów</translation>
     </message>
     <message>
         <source>Hero</source>
-        <translation type="unfinished"></translation>
+        <translation>Bohater</translation>
     </message>
 </context>
 <context>
@@ -365,344 +367,369 @@
         <extracomment>What a box or a line shows for an empty creature, artifact or skill slot
 ----------
 What a box shows for an empty creature, artifact or skill slot</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Player %1</source>
         <extracomment>A castle&apos;s owner; %1 is the player&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gracz %1</translation>
     </message>
     <message>
         <source>not built</source>
         <extracomment>A castle&apos;s building or dwelling</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>niezbudowany</translation>
     </message>
     <message>
         <source>built</source>
         <extracomment>A castle&apos;s building or dwelling</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zbudowany</translation>
     </message>
     <message>
         <source>upgraded</source>
-        <translation type="unfinished"></translation>
+        <translation>ulepszony</translation>
     </message>
     <message>
         <source>upgraded twice</source>
-        <translation type="unfinished"></translation>
+        <translation>ulepszony dwukrotnie</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>An empty list of a castle&apos;s buildings or dwellings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brak</translation>
     </message>
     <message>
         <source>known</source>
         <extracomment>A hero&apos;s spell</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>znany</translation>
     </message>
     <message>
         <source>not known</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany</translation>
     </message>
     <message>
         <source>Troop %1</source>
         <extracomment>A castle&apos;s dwelling in a list; %1 is its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oddział %1</translation>
     </message>
 </context>
 <context>
     <name>StatusTexts</name>
     <message>
         <source>Current File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Plik: </translation>
     </message>
     <message>
         <source> (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (tylko odczyt)</translation>
     </message>
     <message>
         <source>Current Player: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gracz: </translation>
     </message>
     <message>
         <source>The record lies beyond the end of the file. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekord leży za końcem pliku. Nic nie zapisano.</translation>
     </message>
     <message>
         <source>Cannot write %1: the file is read-only. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1: plik jest tylko do odczytu. Nic nie zapisano.</translation>
     </message>
     <message>
         <source>%1 is no longer there: another program has removed or renamed it since it was opened. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliku %1 już nie ma: inny program usunął go lub zmienił jego nazwę od chwili otwarcia. %2</translation>
     </message>
     <message>
         <source>Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zapisano.</translation>
     </message>
     <message>
         <source>Open it again from where it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz go ponownie z miejsca, w którym jest teraz.</translation>
     </message>
     <message>
         <source>%1 has changed on disk since this editor read it: the game or another program has written to it or replaced it.
 
 Write Anyway writes the values shown here over it; Cancel writes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 zmienił się na dysku, odkąd ten edytor go odczytał: gra lub inny program coś do niego zapisał albo go zastąpił.
+
+„Zapisz mimo to” zapisuje na nim wartości pokazane tutaj; „Anuluj” niczego nie zapisuje.</translation>
     </message>
     <message>
         <source>Write Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz mimo to</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>%1 has changed on disk where %2 would write, since this program wrote there: the game or another program has written to it.
 
 Write Anyway writes over it; Cancel writes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 zmienił się na dysku w miejscu, w którym „%2” by zapisało, odkąd ten program tam zapisał: gra lub inny program coś tam zapisał.
+
+„Zapisz mimo to” zapisuje na tym; „Anuluj” niczego nie zapisuje.</translation>
     </message>
     <message>
         <source>%1 has changed on disk since the list of players was made. It has been read again and the list rebuilt: choose the line once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 zmienił się na dysku od utworzenia listy graczy. Odczytano go ponownie i odbudowano listę: wybierz wiersz jeszcze raz.</translation>
     </message>
     <message>
         <source>
 
 The Update was only partly written: some of its values are in the file and the others are not.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Zmiany zapisano tylko częściowo: część wartości jest w pliku, a pozostałe nie.</translation>
     </message>
     <message>
         <source>
 
 Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Nic nie zapisano.</translation>
     </message>
     <message>
         <source>Current File: None</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik: brak</translation>
     </message>
 </context>
 <context>
     <name>TroopRule</name>
     <message>
         <source>No Troop Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak typu oddziału</translation>
     </message>
     <message>
         <source>No Troop Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak liczby oddziału</translation>
     </message>
     <message>
         <source>Unknown Troop Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany typ oddziału</translation>
     </message>
     <message>
         <source>Slot %1 Error - %2</source>
         <extracomment>A troop row&apos;s fault: %1 is the slot&apos;s number, %2 the fault (&quot;No Troop Type&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd w miejscu %1 - %2</translation>
     </message>
     <message>
         <source>Amount Is Not A Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisana liczba jest nieprawidłowa</translation>
     </message>
     <message>
         <source>Amount Must Be From -32768 To 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba musi wynosić od -32768 do 32767</translation>
     </message>
     <message>
         <source>Amount Is Not a Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisana liczba jest nieprawidłowa</translation>
     </message>
     <message>
         <source>Amount Out of Range (-32768 - 32767)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba poza zakresem (-32768 - 32767)</translation>
     </message>
 </context>
 <context>
     <name>oskelin::CastleEditor</name>
     <message>
         <source>Mage Level Error - Enter A Number From 0 To 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd poziomu gildii - wpisz liczbę od 0 do 255</translation>
     </message>
     <message>
         <source>Troop 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddział 1</translation>
     </message>
     <message>
         <source>Troop 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddział 2</translation>
     </message>
     <message>
         <source>Troop 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddział 3</translation>
     </message>
     <message>
         <source>Troop 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddział 4</translation>
     </message>
     <message>
         <source>Troop 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddział 5</translation>
     </message>
     <message>
         <source>Troop 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddział 6</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulepsz.</translation>
     </message>
     <message>
         <source>Upgrade 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulepsz. 2</translation>
     </message>
     <message>
         <source>Players Castle         Oskelin Ver %1</source>
         <extracomment>The castle editor&apos;s caption; %1 is the version. The spaces set the text apart on the title bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zamek gracza         Oskelin wer. %1</translation>
     </message>
     <message>
         <source>Type</source>
         <extracomment>Heading over the garrison&apos;s creature boxes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Amount</source>
         <extracomment>Heading over the garrison&apos;s amount boxes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Liczba</translation>
     </message>
     <message>
         <source>Slot %1</source>
         <extracomment>A garrison row&apos;s label; %1 is the slot&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce %1</translation>
     </message>
     <message>
         <source>%1 amount</source>
         <extracomment>The accessible name of a garrison row&apos;s amount box; %1 is the row&apos;s label (&quot;Slot 1&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: liczba</translation>
     </message>
     <message>
         <source>Max</source>
         <extracomment>Button that fills in the largest amount</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maks</translation>
     </message>
     <message>
         <source>%1 Max</source>
         <extracomment>The accessible name of a garrison row&apos;s Max button; %1 is the row&apos;s label (&quot;Slot 1&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Maks</translation>
     </message>
     <message>
         <source>Castle Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ zamku:</translation>
     </message>
     <message>
         <source>Castle Buildings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Budynki:</translation>
     </message>
     <message>
         <source>Troop Buildings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Siedliska:</translation>
     </message>
     <message>
         <source>Mage Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom gildii</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Current Castle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zamek: </translation>
     </message>
 </context>
 <context>
     <name>oskelin::CompareForm</name>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>puste</translation>
     </message>
     <message>
         <source>Compare Saves       Oskelin Ver %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównanie zapisów       Oskelin wer. %1</translation>
     </message>
     <message>
         <source>&amp;Differences, by player and record:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Różnice według gracza i rekordu:</translation>
     </message>
     <message>
         <source>Differences, by player and record</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnice według gracza i rekordu</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>The saves are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisy są identyczne.</translation>
     </message>
     <message>
         <source>Values that differ: %1. Other bytes that differ: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Różniące się wartości: %1. Inne różniące się bajty: %2.</translation>
     </message>
     <message>
         <source>The files&apos; sizes differ: %1 bytes in the open save, %2 in the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiary plików się różnią: %1 bajtów w otwartym zapisie, %2 w drugim.</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole</translation>
     </message>
     <message>
         <source>Open save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwarty zapis %1</translation>
     </message>
     <message>
         <source>Other save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi zapis %1</translation>
     </message>
     <message>
         <source>Under no player</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez gracza</translation>
     </message>
     <message>
         <source>Bytes outside every field</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajty poza polami</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar pliku</translation>
     </message>
     <message>
         <source>Offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset %1</translation>
     </message>
 </context>
 <context>
     <name>oskelin::EditMenu</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
         <source>&amp;History...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historia...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>The Edit menu&apos;s Undo with what it takes back: &quot;&amp;Undo Resources of Player 1 - Ironfist&quot;</extracomment>
+        <translation>&amp;Cofnij: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ponów: %1</translation>
     </message>
 </context>
 <context>
@@ -710,235 +737,235 @@ Nothing was written.</source>
     <message>
         <source>Hero Settings       Oskelin Ver %1</source>
         <extracomment>The hero editor&apos;s caption; %1 is the version. The spaces set the text apart on the title bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia bohatera       Oskelin wer. %1</translation>
     </message>
     <message>
         <source>Artifacts</source>
         <extracomment>The hero editor&apos;s tabs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Artefakty</translation>
     </message>
     <message>
         <source>Attributes</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrybuty</translation>
     </message>
     <message>
         <source>Troops</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddziały</translation>
     </message>
     <message>
         <source>Non-Combat Spells</source>
-        <translation type="unfinished"></translation>
+        <translation>Czary poza walką</translation>
     </message>
     <message>
         <source>Combat Spells</source>
-        <translation type="unfinished"></translation>
+        <translation>Czary bojowe</translation>
     </message>
     <message>
         <source>Skills</source>
-        <translation type="unfinished"></translation>
+        <translation>Umiejętności</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Current Hero: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bohater: </translation>
     </message>
 </context>
 <context>
     <name>oskelin::HistoryForm</name>
     <message>
         <source> (undone)</source>
-        <translation type="unfinished"></translation>
+        <translation> (cofnięta)</translation>
     </message>
     <message>
         <source> (partly undone)</source>
-        <translation type="unfinished"></translation>
+        <translation> (częściowo cofnięta)</translation>
     </message>
     <message>
         <source>no value changed</source>
-        <translation type="unfinished"></translation>
+        <translation>żadna wartość się nie zmieniła</translation>
     </message>
     <message>
         <source>History of Updates       Oskelin Ver %1</source>
         <extracomment>The History window&apos;s caption; %1 is the version. The spaces set the text apart on the title bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Historia zmian       Oskelin wer. %1</translation>
     </message>
     <message>
         <source>&amp;Updates since the file was opened, oldest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zmiany od otwarcia pliku, od najstarszej:</translation>
     </message>
     <message>
         <source>Updates since the file was opened, oldest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiany od otwarcia pliku, od najstarszej</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>oskelin::MainForm</name>
     <message>
         <source>Regular (*.GM1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwykła (*.GM1)</translation>
     </message>
     <message>
         <source>CAMPAIGN (*.GMC)</source>
-        <translation type="unfinished"></translation>
+        <translation>KAMPANIA (*.GMC)</translation>
     </message>
     <message>
         <source>            Oskelin - Ver %1    Main Screen</source>
         <extracomment>The main window&apos;s caption; %1 is the version. The spaces set the text apart on the title bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>            Oskelin - wer. %1    Ekran główny</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;kończ</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Narzędzia</translation>
     </message>
     <message>
         <source>Co&amp;mpare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>Po&amp;równaj z...</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik</translation>
     </message>
     <message>
         <source>Close File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij plik</translation>
     </message>
     <message>
         <source>Exit Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ program</translation>
     </message>
     <message>
         <source>Heroes of Might And Magic II Saved Game Editor</source>
         <extracomment>The main window&apos;s title: the game&apos;s name stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Edytor zapisów gry Heroes of Might And Magic II</translation>
     </message>
     <message>
         <source>List of All Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista graczy</translation>
     </message>
     <message>
         <source>Open Saved Game For Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz zapis gry do edycji</translation>
     </message>
     <message>
         <source>Use Plus and Minus signs to Expand and Contract List</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaki plus i minus rozwijają i zwijają listę</translation>
     </message>
     <message>
         <source>Double Click on Hero, Castle or Resource to Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij dwukrotnie bohatera, zamek lub surowce, aby je edytować</translation>
     </message>
     <message>
         <source>Drop one saved game at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upuść tylko jeden zapis gry naraz.</translation>
     </message>
     <message>
         <source>Only a saved game file on this computer can be dropped here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutaj można upuścić tylko plik zapisu gry z tego komputera.</translation>
     </message>
     <message>
         <source>Drop a saved game, not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upuść zapis gry, a nie folder.</translation>
     </message>
     <message>
         <source>Oskelin Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc programu Oskelin</translation>
     </message>
     <message>
         <source>Compare With Saved Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównaj z zapisem gry</translation>
     </message>
     <message>
         <source>%1 is a regular save and %2 a campaign save. A regular and a campaign save are not compared: their records lie at other places.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to zwykły zapis, a %2 to zapis kampanii. Zwykłego zapisu i zapisu kampanii się nie porównuje: ich rekordy leżą w innych miejscach.</translation>
     </message>
     <message>
         <source>Resources of Player %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Surowce gracza %1 - %2</translation>
     </message>
 </context>
 <context>
     <name>oskelin::ResourceEditor</name>
     <message>
         <source>Lumber:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drewno:</translation>
     </message>
     <message>
         <source>Mercury:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rtęć:</translation>
     </message>
     <message>
         <source>Ore:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruda:</translation>
     </message>
     <message>
         <source>Sulfur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Siarka:</translation>
     </message>
     <message>
         <source>Crystal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryształ:</translation>
     </message>
     <message>
         <source>Gems:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klejnoty:</translation>
     </message>
     <message>
         <source>Gold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Złoto:</translation>
     </message>
     <message>
         <source>Players Resources               Oskelin Ver %1</source>
         <extracomment>The resource editor&apos;s caption; %1 is the version. The spaces set the text apart on the title bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Surowce gracza               Oskelin wer. %1</translation>
     </message>
     <message>
         <source>Max</source>
         <extracomment>Button that fills in the largest amount</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maks</translation>
     </message>
     <message>
         <source>%1 Max</source>
         <extracomment>The accessible name of a row&apos;s Max button; %1 is the resource (&quot;Gold&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Maks</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 </TS>

@@ -6,65 +6,65 @@
     <message>
         <source>Skill slots</source>
         <extracomment>More than one of a hero&apos;s skill slots: &quot;Skill slots 1, 2 and 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ячейки навыков</translation>
     </message>
     <message>
         <source> and </source>
         <extracomment>The last two of a list of slot numbers: &quot;1, 2 and 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> и </translation>
     </message>
     <message>
         <source>Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Королевство</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Ресурсы</translation>
     </message>
     <message>
         <source>code</source>
-        <translation type="unfinished"></translation>
+        <translation>код</translation>
     </message>
     <message>
         <source>count</source>
-        <translation type="unfinished"></translation>
+        <translation>количество</translation>
     </message>
     <message>
         <source>level</source>
-        <translation type="unfinished"></translation>
+        <translation>уровень</translation>
     </message>
     <message>
         <source>slot</source>
-        <translation type="unfinished"></translation>
+        <translation>ячейка</translation>
     </message>
     <message>
         <source>Skill %1</source>
         <extracomment>A skill of a hero; %1 is the skill</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Навык %1</translation>
     </message>
     <message>
         <source>in no slot</source>
         <extracomment>A skill that stands in none of a hero&apos;s slots</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ни в одной ячейке</translation>
     </message>
     <message>
         <source>Castle %1</source>
         <extracomment>A castle without a name; %1 is its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Замок %1</translation>
     </message>
     <message>
         <source>Player %1</source>
         <extracomment>The player a difference belongs to; %1 is the player&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Игрок %1</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер файла</translation>
     </message>
     <message>
         <source>%1 bytes</source>
         <extracomment>A file&apos;s size; %1 is the number of bytes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 байт</translation>
     </message>
 </context>
 <context>
@@ -72,105 +72,107 @@
     <message>
         <source>Skill Slot %1 Error - %2</source>
         <extracomment>A skill row&apos;s fault: %1 is the slot&apos;s number, %2 the fault</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка в ячейке навыка %1 - %2</translation>
     </message>
     <message>
         <source>%1 Value Out of Range (%2 - %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: значение вне диапазона (%2 - %3)</translation>
     </message>
     <message>
         <source>Level Is Not a Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень не является числом</translation>
     </message>
     <message>
         <source>Level Out of Range (0 - %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень вне диапазона (0 - %1)</translation>
     </message>
     <message>
         <source>%1 Is Also in Skill Slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 также есть в ячейке навыка %2</translation>
     </message>
     <message>
         <source>%1 Value Is Not a Number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: значение не является числом</translation>
     </message>
     <message>
         <source>%1 Value Out of Range (0 - %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: значение вне диапазона (0 - %2)</translation>
     </message>
 </context>
 <context>
     <name>HeroTabs</name>
     <message>
         <source>Attack Skill:</source>
-        <translation type="unfinished"></translation>
+        <translation>Атака:</translation>
     </message>
     <message>
         <source>Defense Skill:</source>
-        <translation type="unfinished"></translation>
+        <translation>Защита:</translation>
     </message>
     <message>
         <source>Spell Power:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила магии:</translation>
     </message>
     <message>
         <source>Knowledge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Знания:</translation>
     </message>
     <message>
         <source>Experience Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Очки опыта:</translation>
     </message>
     <message>
         <source>Spell Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Очки магии:</translation>
     </message>
     <message>
         <source>MAX</source>
         <extracomment>Button that fills in the largest value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>МАКС</translation>
     </message>
     <message>
         <source>%1 MAX</source>
         <extracomment>The accessible name of a row&apos;s MAX button; %1 is the row&apos;s label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: МАКС</translation>
     </message>
     <message>
         <source>Slot %1</source>
         <extracomment>A row&apos;s label on the Skills, Troops and Artifacts tabs; %1 is the slot&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ячейка %1</translation>
     </message>
     <message>
         <source>Level</source>
         <extracomment>Heading over the skill level boxes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Уровень</translation>
     </message>
     <message>
         <source>%1 level</source>
         <extracomment>The accessible name of a skill row&apos;s level box; %1 is the row&apos;s label (&quot;Slot 1&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: уровень</translation>
     </message>
     <message>
         <source>1 = Basic
 2 = Advanced
 3 = Expert</source>
         <extracomment>The legend of the skill level numbers, one per line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 = Базовый
+2 = Продвинутый
+3 = Эксперт</translation>
     </message>
     <message>
         <source>Type</source>
         <extracomment>Heading over the troop creature boxes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Amount</source>
         <extracomment>Heading over the troop amount boxes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во</translation>
     </message>
     <message>
         <source>%1 amount</source>
         <extracomment>The accessible name of a troop row&apos;s amount box; %1 is the row&apos;s label (&quot;Slot 1&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: количество</translation>
     </message>
 </context>
 <context>
@@ -178,32 +180,32 @@
     <message>
         <source>%1 forgotten</source>
         <extracomment>A spell a hero lost in an Update; %1 is the spell (&quot;Spell: Bless forgotten&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 забыто</translation>
     </message>
     <message>
         <source>%1 learned</source>
         <extracomment>A spell a hero gained in an Update; %1 is the spell (&quot;Spell: Bless learned&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 изучено</translation>
     </message>
     <message>
         <source>%1 removed</source>
         <extracomment>A building a castle lost in an Update; %1 is the building (&quot;Building: Tavern removed&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 удалено</translation>
     </message>
     <message>
         <source>%1 built</source>
         <extracomment>A building a castle gained in an Update; %1 is the building (&quot;Building: Tavern built&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 построено</translation>
     </message>
     <message>
         <source>%1 word</source>
         <extracomment>The whole dwelling word of a castle, shown in hex; %1 is &quot;Dwelling&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (слово)</translation>
     </message>
     <message>
         <source>Offset %1</source>
         <extracomment>Bytes of a record that no named field covers; %1 is their offset in the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Смещение %1</translation>
     </message>
 </context>
 <context>
@@ -211,151 +213,151 @@
     <message>
         <source>Unknown</source>
         <extracomment>A hero&apos;s class that the file does not name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный</translation>
     </message>
     <message>
         <source>Player  %1 - %2</source>
         <extracomment>A player&apos;s line in the outline: %1 is the player&apos;s number, %2 the kingdom&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Игрок  %1 - %2</translation>
     </message>
     <message>
         <source>Heroes</source>
-        <translation type="unfinished"></translation>
+        <translation>Герои</translation>
     </message>
     <message>
         <source>Castles</source>
-        <translation type="unfinished"></translation>
+        <translation>Замки</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Ресурсы</translation>
     </message>
 </context>
 <context>
     <name>RecordField</name>
     <message>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Владелец</translation>
     </message>
     <message>
         <source>Castle type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип замка</translation>
     </message>
     <message>
         <source>Garrison slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ячейка гарнизона</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Постройка</translation>
     </message>
     <message>
         <source>Dwelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Жилище</translation>
     </message>
     <message>
         <source>Mage guild level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень гильдии магов</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Spell Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Очки магии</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Класс</translation>
     </message>
     <message>
         <source>Experience</source>
-        <translation type="unfinished"></translation>
+        <translation>Опыт</translation>
     </message>
     <message>
         <source>Experience Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Очки опыта</translation>
     </message>
     <message>
         <source>Attack Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Атака</translation>
     </message>
     <message>
         <source>Defense Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Защита</translation>
     </message>
     <message>
         <source>Spell Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила магии</translation>
     </message>
     <message>
         <source>Knowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Знания</translation>
     </message>
     <message>
         <source>Troop slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ячейка отряда</translation>
     </message>
     <message>
         <source>Skill slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ячейка навыка</translation>
     </message>
     <message>
         <source>Skill count</source>
-        <translation type="unfinished"></translation>
+        <translation>Число навыков</translation>
     </message>
     <message>
         <source>Spell</source>
-        <translation type="unfinished"></translation>
+        <translation>Заклинание</translation>
     </message>
     <message>
         <source>Artifact slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ячейка артефакта</translation>
     </message>
     <message>
         <source>Lumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Дерево</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Ртуть</translation>
     </message>
     <message>
         <source>Ore</source>
-        <translation type="unfinished"></translation>
+        <translation>Руда</translation>
     </message>
     <message>
         <source>Sulfur</source>
-        <translation type="unfinished"></translation>
+        <translation>Сера</translation>
     </message>
     <message>
         <source>Crystal</source>
-        <translation type="unfinished"></translation>
+        <translation>Кристаллы</translation>
     </message>
     <message>
         <source>Gems</source>
-        <translation type="unfinished"></translation>
+        <translation>Самоцветы</translation>
     </message>
     <message>
         <source>Gem</source>
-        <translation type="unfinished"></translation>
+        <translation>Самоцветы</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Золото</translation>
     </message>
     <message>
         <source>Player name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя игрока</translation>
     </message>
     <message>
         <source>Hero count</source>
-        <translation type="unfinished"></translation>
+        <translation>Число героев</translation>
     </message>
     <message>
         <source>Hero</source>
-        <translation type="unfinished"></translation>
+        <translation>Герой</translation>
     </message>
 </context>
 <context>
@@ -365,344 +367,369 @@
         <extracomment>What a box or a line shows for an empty creature, artifact or skill slot
 ----------
 What a box shows for an empty creature, artifact or skill slot</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Player %1</source>
         <extracomment>A castle&apos;s owner; %1 is the player&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Игрок %1</translation>
     </message>
     <message>
         <source>not built</source>
         <extracomment>A castle&apos;s building or dwelling</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не построено</translation>
     </message>
     <message>
         <source>built</source>
         <extracomment>A castle&apos;s building or dwelling</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>построено</translation>
     </message>
     <message>
         <source>upgraded</source>
-        <translation type="unfinished"></translation>
+        <translation>улучшено</translation>
     </message>
     <message>
         <source>upgraded twice</source>
-        <translation type="unfinished"></translation>
+        <translation>улучшено дважды</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>An empty list of a castle&apos;s buildings or dwellings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>нет</translation>
     </message>
     <message>
         <source>known</source>
         <extracomment>A hero&apos;s spell</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>известно</translation>
     </message>
     <message>
         <source>not known</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестно</translation>
     </message>
     <message>
         <source>Troop %1</source>
         <extracomment>A castle&apos;s dwelling in a list; %1 is its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Отряд %1</translation>
     </message>
 </context>
 <context>
     <name>StatusTexts</name>
     <message>
         <source>Current File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Файл: </translation>
     </message>
     <message>
         <source> (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (только чтение)</translation>
     </message>
     <message>
         <source>Current Player: </source>
-        <translation type="unfinished"></translation>
+        <translation>Игрок: </translation>
     </message>
     <message>
         <source>The record lies beyond the end of the file. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись лежит за концом файла. Ничего не записано.</translation>
     </message>
     <message>
         <source>Cannot write %1: the file is read-only. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать %1: файл доступен только для чтения. Ничего не записано.</translation>
     </message>
     <message>
         <source>%1 is no longer there: another program has removed or renamed it since it was opened. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Файла %1 больше нет: другая программа удалила или переименовала его после открытия. %2</translation>
     </message>
     <message>
         <source>Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не записано.</translation>
     </message>
     <message>
         <source>Open it again from where it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Откройте его снова оттуда, где он теперь находится.</translation>
     </message>
     <message>
         <source>%1 has changed on disk since this editor read it: the game or another program has written to it or replaced it.
 
 Write Anyway writes the values shown here over it; Cancel writes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 изменился на диске после того, как редактор его прочитал: игра или другая программа записала в него или заменила его.
+
+«Всё равно записать» запишет поверх него значения, показанные здесь; «Отмена» ничего не записывает.</translation>
     </message>
     <message>
         <source>Write Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё равно записать</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>%1 has changed on disk where %2 would write, since this program wrote there: the game or another program has written to it.
 
 Write Anyway writes over it; Cancel writes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 изменился на диске там, куда записала бы команда «%2», после того как эта программа записала туда: игра или другая программа записала в него.
+
+«Всё равно записать» запишет поверх; «Отмена» ничего не записывает.</translation>
     </message>
     <message>
         <source>%1 has changed on disk since the list of players was made. It has been read again and the list rebuilt: choose the line once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 изменился на диске после составления списка игроков. Он прочитан заново, и список построен заново: выберите строку ещё раз.</translation>
     </message>
     <message>
         <source>
 
 The Update was only partly written: some of its values are in the file and the others are not.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Изменение записано лишь частично: часть значений уже в файле, а остальные нет.</translation>
     </message>
     <message>
         <source>
 
 Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Ничего не записано.</translation>
     </message>
     <message>
         <source>Current File: None</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл: нет</translation>
     </message>
 </context>
 <context>
     <name>TroopRule</name>
     <message>
         <source>No Troop Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Не указан тип отряда</translation>
     </message>
     <message>
         <source>No Troop Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Не указана численность отряда</translation>
     </message>
     <message>
         <source>Unknown Troop Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный тип отряда</translation>
     </message>
     <message>
         <source>Slot %1 Error - %2</source>
         <extracomment>A troop row&apos;s fault: %1 is the slot&apos;s number, %2 the fault (&quot;No Troop Type&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка в ячейке %1 - %2</translation>
     </message>
     <message>
         <source>Amount Is Not A Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество не является числом</translation>
     </message>
     <message>
         <source>Amount Must Be From -32768 To 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество должно быть от -32768 до 32767</translation>
     </message>
     <message>
         <source>Amount Is Not a Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество не является числом</translation>
     </message>
     <message>
         <source>Amount Out of Range (-32768 - 32767)</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество вне диапазона (-32768 - 32767)</translation>
     </message>
 </context>
 <context>
     <name>oskelin::CastleEditor</name>
     <message>
         <source>Mage Level Error - Enter A Number From 0 To 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка уровня гильдии - введите число от 0 до 255</translation>
     </message>
     <message>
         <source>Troop 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отряд 1</translation>
     </message>
     <message>
         <source>Troop 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Отряд 2</translation>
     </message>
     <message>
         <source>Troop 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Отряд 3</translation>
     </message>
     <message>
         <source>Troop 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Отряд 4</translation>
     </message>
     <message>
         <source>Troop 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Отряд 5</translation>
     </message>
     <message>
         <source>Troop 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Отряд 6</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Улучш.</translation>
     </message>
     <message>
         <source>Upgrade 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Улучш. 2</translation>
     </message>
     <message>
         <source>Players Castle         Oskelin Ver %1</source>
         <extracomment>The castle editor&apos;s caption; %1 is the version. The spaces set the text apart on the title bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Замок игрока         Oskelin вер. %1</translation>
     </message>
     <message>
         <source>Type</source>
         <extracomment>Heading over the garrison&apos;s creature boxes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Amount</source>
         <extracomment>Heading over the garrison&apos;s amount boxes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Кол-во</translation>
     </message>
     <message>
         <source>Slot %1</source>
         <extracomment>A garrison row&apos;s label; %1 is the slot&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ячейка %1</translation>
     </message>
     <message>
         <source>%1 amount</source>
         <extracomment>The accessible name of a garrison row&apos;s amount box; %1 is the row&apos;s label (&quot;Slot 1&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: количество</translation>
     </message>
     <message>
         <source>Max</source>
         <extracomment>Button that fills in the largest amount</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Макс</translation>
     </message>
     <message>
         <source>%1 Max</source>
         <extracomment>The accessible name of a garrison row&apos;s Max button; %1 is the row&apos;s label (&quot;Slot 1&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Макс</translation>
     </message>
     <message>
         <source>Castle Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип замка:</translation>
     </message>
     <message>
         <source>Castle Buildings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Постройки:</translation>
     </message>
     <message>
         <source>Troop Buildings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Жилища:</translation>
     </message>
     <message>
         <source>Mage Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ур. гильдии</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Current Castle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Замок: </translation>
     </message>
 </context>
 <context>
     <name>oskelin::CompareForm</name>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>пусто</translation>
     </message>
     <message>
         <source>Compare Saves       Oskelin Ver %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнение сохранений       Oskelin вер. %1</translation>
     </message>
     <message>
         <source>&amp;Differences, by player and record:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Различия по игрокам и записям:</translation>
     </message>
     <message>
         <source>Differences, by player and record</source>
-        <translation type="unfinished"></translation>
+        <translation>Различия по игрокам и записям</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>The saves are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранения совпадают.</translation>
     </message>
     <message>
         <source>Values that differ: %1. Other bytes that differ: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Различающихся значений: %1. Прочих различающихся байтов: %2.</translation>
     </message>
     <message>
         <source>The files&apos; sizes differ: %1 bytes in the open save, %2 in the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размеры файлов различаются: %1 байт в открытом сохранении, %2 в другом.</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле</translation>
     </message>
     <message>
         <source>Open save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытое сохранение %1</translation>
     </message>
     <message>
         <source>Other save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Другое сохранение %1</translation>
     </message>
     <message>
         <source>Under no player</source>
-        <translation type="unfinished"></translation>
+        <translation>Без игрока</translation>
     </message>
     <message>
         <source>Bytes outside every field</source>
-        <translation type="unfinished"></translation>
+        <translation>Байты вне полей</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер файла</translation>
     </message>
     <message>
         <source>Offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение %1</translation>
     </message>
 </context>
 <context>
     <name>oskelin::EditMenu</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Правка</translation>
     </message>
     <message>
         <source>&amp;History...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;История...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>The Edit menu&apos;s Undo with what it takes back: &quot;&amp;Undo Resources of Player 1 - Ironfist&quot;</extracomment>
+        <translation>&amp;Отменить: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Повторить: %1</translation>
     </message>
 </context>
 <context>
@@ -710,235 +737,235 @@ Nothing was written.</source>
     <message>
         <source>Hero Settings       Oskelin Ver %1</source>
         <extracomment>The hero editor&apos;s caption; %1 is the version. The spaces set the text apart on the title bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Настройки героя       Oskelin вер. %1</translation>
     </message>
     <message>
         <source>Artifacts</source>
         <extracomment>The hero editor&apos;s tabs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Артефакты</translation>
     </message>
     <message>
         <source>Attributes</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Troops</source>
-        <translation type="unfinished"></translation>
+        <translation>Войска</translation>
     </message>
     <message>
         <source>Non-Combat Spells</source>
-        <translation type="unfinished"></translation>
+        <translation>Небоевые заклинания</translation>
     </message>
     <message>
         <source>Combat Spells</source>
-        <translation type="unfinished"></translation>
+        <translation>Боевые заклинания</translation>
     </message>
     <message>
         <source>Skills</source>
-        <translation type="unfinished"></translation>
+        <translation>Навыки</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Current Hero: </source>
-        <translation type="unfinished"></translation>
+        <translation>Герой: </translation>
     </message>
 </context>
 <context>
     <name>oskelin::HistoryForm</name>
     <message>
         <source> (undone)</source>
-        <translation type="unfinished"></translation>
+        <translation> (отменено)</translation>
     </message>
     <message>
         <source> (partly undone)</source>
-        <translation type="unfinished"></translation>
+        <translation> (частично отменено)</translation>
     </message>
     <message>
         <source>no value changed</source>
-        <translation type="unfinished"></translation>
+        <translation>ни одно значение не изменилось</translation>
     </message>
     <message>
         <source>History of Updates       Oskelin Ver %1</source>
         <extracomment>The History window&apos;s caption; %1 is the version. The spaces set the text apart on the title bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>История изменений       Oskelin вер. %1</translation>
     </message>
     <message>
         <source>&amp;Updates since the file was opened, oldest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Изменения с момента открытия файла, сначала старые:</translation>
     </message>
     <message>
         <source>Updates since the file was opened, oldest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменения с момента открытия файла, сначала старые</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>oskelin::MainForm</name>
     <message>
         <source>Regular (*.GM1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычная (*.GM1)</translation>
     </message>
     <message>
         <source>CAMPAIGN (*.GMC)</source>
-        <translation type="unfinished"></translation>
+        <translation>КАМПАНИЯ (*.GMC)</translation>
     </message>
     <message>
         <source>            Oskelin - Ver %1    Main Screen</source>
         <extracomment>The main window&apos;s caption; %1 is the version. The spaces set the text apart on the title bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>            Oskelin - вер. %1    Главное окно</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрыть</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;ервис</translation>
     </message>
     <message>
         <source>Co&amp;mpare With...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сравнить с...</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>Close File</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть файл</translation>
     </message>
     <message>
         <source>Exit Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из программы</translation>
     </message>
     <message>
         <source>Heroes of Might And Magic II Saved Game Editor</source>
         <extracomment>The main window&apos;s title: the game&apos;s name stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Редактор сохранений Heroes of Might And Magic II</translation>
     </message>
     <message>
         <source>List of All Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Список игроков</translation>
     </message>
     <message>
         <source>Open Saved Game For Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть сохранение для правки</translation>
     </message>
     <message>
         <source>Use Plus and Minus signs to Expand and Contract List</source>
-        <translation type="unfinished"></translation>
+        <translation>Знаки плюс и минус раскрывают и сворачивают список</translation>
     </message>
     <message>
         <source>Double Click on Hero, Castle or Resource to Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Дважды щёлкните героя, замок или ресурсы, чтобы их изменить</translation>
     </message>
     <message>
         <source>Drop one saved game at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетаскивайте только одно сохранение за раз.</translation>
     </message>
     <message>
         <source>Only a saved game file on this computer can be dropped here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сюда можно перетащить только файл сохранения с этого компьютера.</translation>
     </message>
     <message>
         <source>Drop a saved game, not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите сохранение, а не папку.</translation>
     </message>
     <message>
         <source>Oskelin Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка Oskelin</translation>
     </message>
     <message>
         <source>Compare With Saved Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнить с сохранением</translation>
     </message>
     <message>
         <source>%1 is a regular save and %2 a campaign save. A regular and a campaign save are not compared: their records lie at other places.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — обычное сохранение, а %2 — сохранение кампании. Обычное сохранение и сохранение кампании не сравниваются: их записи лежат в других местах.</translation>
     </message>
     <message>
         <source>Resources of Player %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ресурсы игрока %1 - %2</translation>
     </message>
 </context>
 <context>
     <name>oskelin::ResourceEditor</name>
     <message>
         <source>Lumber:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дерево:</translation>
     </message>
     <message>
         <source>Mercury:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ртуть:</translation>
     </message>
     <message>
         <source>Ore:</source>
-        <translation type="unfinished"></translation>
+        <translation>Руда:</translation>
     </message>
     <message>
         <source>Sulfur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сера:</translation>
     </message>
     <message>
         <source>Crystal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Кристаллы:</translation>
     </message>
     <message>
         <source>Gems:</source>
-        <translation type="unfinished"></translation>
+        <translation>Самоцветы:</translation>
     </message>
     <message>
         <source>Gold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Золото:</translation>
     </message>
     <message>
         <source>Players Resources               Oskelin Ver %1</source>
         <extracomment>The resource editor&apos;s caption; %1 is the version. The spaces set the text apart on the title bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ресурсы игрока               Oskelin вер. %1</translation>
     </message>
     <message>
         <source>Max</source>
         <extracomment>Button that fills in the largest amount</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Макс</translation>
     </message>
     <message>
         <source>%1 Max</source>
         <extracomment>The accessible name of a row&apos;s Max button; %1 is the resource (&quot;Gold&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Макс</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 </TS>

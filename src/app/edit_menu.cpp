@@ -19,12 +19,13 @@ QString StepName(JournalStep step) { return step == JournalStep::Undo ? EditMenu
 // A menu caption: "&Undo" and, when there is one, what it takes back, its ampersands doubled so
 // that they show rather than mark an access key.
 QString Caption(JournalStep step, const JournalEntry* entry) {
-    const QString caption = QLatin1Char('&') + StepName(step);
+    const bool undo = step == JournalStep::Undo;
     if (entry == nullptr) {
-        return caption;
+        return undo ? EditMenu::tr("&Undo") : EditMenu::tr("&Redo");
     }
-    QString what = QString::fromStdString(entry->What);
-    return caption + QLatin1Char(' ') + what.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    const QString what = QString::fromStdString(entry->What).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    //: The Edit menu's Undo with what it takes back: "&Undo Resources of Player 1 - Ironfist"
+    return (undo ? EditMenu::tr("&Undo %1") : EditMenu::tr("&Redo %1")).arg(what);
 }
 
 }  // namespace
