@@ -34,7 +34,13 @@ VIAddVersionKey "CompanyName" "The Oskelin developers"
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The installer's own pages in the user's Windows display language where Modern UI has it,
+; English (the first) otherwise.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Polish"
+!insertmacro MUI_LANGUAGE "Russian"
 
 !include "${FILES_NSH}"
 
