@@ -10,7 +10,6 @@
 #   update_translations  reads the texts the sources mark again into every .ts file.
 #   A build refuses a .ts file with an unfinished or missing translation, unless
 #   OSKELIN_ALLOW_UNFINISHED_TRANSLATIONS is ON (for a translator at work).
-include_guard(GLOBAL)
 include(${PROJECT_SOURCE_DIR}/translations/languages.cmake)
 
 find_program(OSKELIN_LUPDATE NAMES lupdate PATHS /usr/lib/qt6/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)

@@ -12,6 +12,9 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev
+  # lupdate and lrelease for the program's translations, and Qt's own translations (its dialogs
+  # and standard buttons), which the build compiles into the program for the Windows build too.
+  qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   fonts-liberation fonts-dejavu-core

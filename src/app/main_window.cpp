@@ -39,6 +39,7 @@
 #include "ui/translations.h"
 #include "ui/twips.h"
 #include "ui/version.h"
+#include "ui/widen_to_fit.h"
 
 // The help page and the toolbar's pictures are compiled into this library; a static library's
 // resources are registered by hand.
@@ -134,6 +135,8 @@ MainForm::MainForm(ProgramState& state) : state_(state) {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(TwipsToPixels(kLeft), TwipsToPixels(kTop));
     setAcceptDrops(true);
+    // A caption longer in the windows' language than its place is widened; English keeps its layout.
+    WidenCaptionsToFit(this);
 }
 
 MainForm::~MainForm() {

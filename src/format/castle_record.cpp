@@ -21,7 +21,7 @@ bool CastleRecordFits(const SavedGame& game, FileOffset castleRecord) {
 namespace {
 
 void RequireRecord(const SavedGame& game, FileOffset castleRecord) {
-    game.RequireInside(castleRecord, L::kRecordSize, "the castle's record");
+    game.RequireInside(castleRecord, L::kRecordSize, QT_TRANSLATE_NOOP("FileError", "the castle's record"));
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ bool HeroRecordFits(const SavedGame& game, FileOffset heroRecord) {
 namespace {
 
 void RequireRecord(const SavedGame& game, FileOffset heroRecord) {
-    game.RequireInside(heroRecord + L::kFirstByte, L::kEndByte - L::kFirstByte, "the hero's record");
+    game.RequireInside(heroRecord + L::kFirstByte, L::kEndByte - L::kFirstByte,
+                       QT_TRANSLATE_NOOP("FileError", "the hero's record"));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ KingdomResources ReadKingdomResources(const SavedGame& game, int playerNumber) {
 
 void WriteKingdomResources(SavedGame& game, int playerNumber, const KingdomResources& values) {
     const FileOffset b = ResourceBlockOffset(playerNumber, game.Kind());
-    game.RequireInside(b, L::kBlockSize, "the player's resources");
+    game.RequireInside(b, L::kBlockSize, QT_TRANSLATE_NOOP("FileError", "the player's resources"));
     WriteMembers<KingdomResources>(game, b, kResourceFields, values);
 }
 

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cerrno>
 
+#include "format/text_marks.h"
+
 namespace oskelin {
 
 namespace {
@@ -92,7 +94,8 @@ std::unique_ptr<OpenFile> SavedGame::OpenFileAt(const std::string& path, bool ma
             file = access_->Open(path, FileOpenMode::ReadOnly);
         }
     } catch (const FileAccessError& e) {
-        throw FileError("Cannot open " + path + ": " + e.what());
+        //: %1 is the file's path, %2 the system's reason
+        throw FileError(WithArgs(RecordText("FileError", "Cannot open %1: %2"), {path, e.what()}));
     }
     return file;
 }
@@ -140,7 +143,8 @@ PathState SavedGame::CheckPath() const {
         }
         return *atPath == file_->Identity() ? PathState::Same : PathState::Replaced;
     } catch (const FileAccessError& e) {
-        Fail("check", e);
+        //: %1 is the file's path, %2 the system's reason
+        Fail(QT_TRANSLATE_NOOP("FileError", "Cannot check %1: %2"), e);
     }
 }
 
@@ -164,7 +168,8 @@ FileIdentity SavedGame::Identity() const {
     try {
         return file_->Identity();
     } catch (const FileAccessError& e) {
-        Fail("check", e);
+        //: %1 is the file's path, %2 the system's reason
+        Fail(QT_TRANSLATE_NOOP("FileError", "Cannot check %1: %2"), e);
     }
 }
 
@@ -187,7 +192,8 @@ FileStamp SavedGame::Stamp() const {
     try {
         return file_->Stamp();
     } catch (const FileAccessError& e) {
-        Fail("read", e);
+        //: %1 is the file's path, %2 the system's reason
+        Fail(QT_TRANSLATE_NOOP("FileError", "Cannot read %1: %2"), e);
     }
 }
 
@@ -198,18 +204,20 @@ bool SavedGame::Contains(FileOffset first, FileOffset length) const {
 void SavedGame::RequireInside(FileOffset first, FileOffset length, const std::string& what) const {
     RequireWritable();
     if (!Contains(first, length)) {
-        throw FileError("Cannot write " + what + " to " + path_ + ": it lies beyond the end of the file");
+        //: %1 is what would be written ("the castle's record"), %2 the file's path
+        throw FileError(WithArgs(RecordText("FileError", "Cannot write %1 to %2: it lies beyond the end of the file"),
+                                 {RecordText("FileError", what), path_}));
     }
 }
 
 void SavedGame::RequireWritable() const {
     if (readOnly_) {
-        throw FileError("Cannot write " + path_ + ": the file is read-only");
+        throw FileError(WithArgs(RecordText("FileError", "Cannot write %1: the file is read-only"), {path_}));
     }
 }
 
-void SavedGame::Fail(const std::string& what, const FileAccessError& error) const {
-    throw FileError("Cannot " + what + " " + path_ + ": " + error.what());
+void SavedGame::Fail(const char* what, const FileAccessError& error) const {
+    throw FileError(WithArgs(RecordText("FileError", what), {path_, error.what()}));
 }
 
 void SavedGame::ReadInto(FileOffset offset, std::uint8_t* out, std::size_t length) const {
@@ -227,7 +235,8 @@ void SavedGame::ReadInto(FileOffset offset, std::uint8_t* out, std::size_t lengt
         try {
             got = file_->ReadAt(offset + static_cast<FileOffset>(done), out + done, length - done);
         } catch (const FileAccessError& e) {
-            Fail("read", e);
+            //: %1 is the file's path, %2 the system's reason
+            Fail(QT_TRANSLATE_NOOP("FileError", "Cannot read %1: %2"), e);
         }
         if (got == 0) {
             return;  // end of file: the rest stays 0
@@ -277,7 +286,8 @@ void SavedGame::WriteRun(FileOffset offset, const std::uint8_t* bytes, std::size
             done += wrote;
             bytesWritten_ += wrote;
         } catch (const FileAccessError& e) {
-            Fail("write", e);
+            //: %1 is the file's path, %2 the system's reason
+            Fail(QT_TRANSLATE_NOOP("FileError", "Cannot write %1: %2"), e);
         }
     }
 }

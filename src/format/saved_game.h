@@ -153,7 +153,7 @@ private:
     void WriteFrom(FileOffset offset, const std::uint8_t* bytes, std::size_t length);
     // Writes the bytes, `done` telling how many reached the file when it throws.
     void WriteRun(FileOffset offset, const std::uint8_t* bytes, std::size_t length, std::size_t& done);
-    [[noreturn]] void Fail(const std::string& what, const FileAccessError& error) const;
+    [[noreturn]] void Fail(const char* what, const FileAccessError& error) const;
 
     // Opens the path as Open does, or throws FileError; changes nothing else.
     std::unique_ptr<OpenFile> OpenFileAt(const std::string& path, bool mayWrite, bool& readOnly) const;

@@ -14,6 +14,7 @@
 #include "format/hero_record.h"
 #include "format/kingdom_resources.h"
 #include "format/kingdoms.h"
+#include "records/record_texts.h"
 #include "support/case_names.h"
 #include "support/file_access_doubles.h"
 #include "support/save_builder.h"
@@ -230,6 +231,74 @@ INSTANTIATE_TEST_SUITE_P(
         NegativeCountCase{"TroopMinus5To4", false, -5, 4, {"Troop slot 2: None \u2192 Archer 4"}},
         NegativeCountCase{"Troop4ToMinus5", false, 4, -5, {"Troop slot 2: Archer 4 \u2192 None"}}),
     [](const auto& info) { return info.param.Name; });
+
+// The history's words come through the program's translator, each under its context; the game's
+// names (a building, a creature, a castle type) and the numbers stay as they are. Without a
+// translator, as in the command-line tools, the texts are the English ones above.
+TEST(TranslatedHistoryTest, TakesEveryWordFromTheTranslatorAndNoNameOfTheGame) {
+    MemoryFileAccess memory;
+    memory.Put("SAVE1.GM1", KnownSave());
+    SavedGame game(memory);
+    game.Open("SAVE1.GM1");
+    {
+        const RecordedUpdate update(game, "the update", kCastleRecord);
+        WriteCastleTypeCode(game, kCastle, 4);
+        Garrison slots{};
+        slots[0] = {kGoblin, 5};
+        WriteCastleGarrison(game, kCastle, slots);
+        WriteCastleBuildings(game, kCastle, {0x1001, 0x0400, std::uint8_t{2}});
+    }
+    const Vocabulary tables;
+    SetTextTranslator([](std::string_view context, std::string_view text) {
+        return "<" + std::string(context) + "|" + std::string(text) + ">";
+    });
+    const std::vector<std::string> lines = DescribeUpdate(game.Journal().Entries().at(0), FileKind::Regular, tables);
+    SetTextTranslator({});
+    EXPECT_THAT(lines, ElementsAreArray(std::vector<std::string>{
+                           "<RecordField|Castle type>: Knight \u2192 Wizard",
+                           "<RecordField|Garrison slot> 1: <ShownValues|None> \u2192 Goblin 5",
+                           "<RecordField|Building>: <History|Mage built>",
+                           "<RecordField|Building>: <History|Tavern removed>",
+                           "<RecordField|Building>: <History|Moat built>",
+                           "<RecordField|Dwelling> 3: <ShownValues|built> \u2192 <ShownValues|upgraded>",
+                           "<RecordField|Mage guild level>: 0 \u2192 2",
+                       }));
+    EXPECT_EQ(DescribeUpdate(game.Journal().Entries().at(0), FileKind::Regular, tables).at(0),
+              "Castle type: Knight \u2192 Wizard");
+}
+
+struct ArgCase {
+    std::string Name;
+    std::string Text;
+    std::string Value;
+    std::string Expected;
+};
+
+class WithArgTest : public ::testing::TestWithParam<ArgCase> {};
+
+// As QString::arg: the lowest marker, wherever it stands; a text without one stays as it is.
+TEST_P(WithArgTest, PutsTheValueAtTheLowestMarker) {
+    EXPECT_EQ(WithArg(GetParam().Text, GetParam().Value), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Markers, WithArgTest,
+                         ::testing::Values(ArgCase{"AtTheEnd", "Offset %1", "900", "Offset 900"},
+                                           ArgCase{"AtTheStart", "%1 learned", "Bless", "Bless learned"},
+                                           ArgCase{"LowestFirstThoughLater", "%2 of %1", "x", "%2 of x"},
+                                           ArgCase{"EveryPlaceOfTheMarker", "%1 and %1", "x", "x and x"},
+                                           ArgCase{"NoMarker", "none", "x", "none"},
+                                           ArgCase{"APercentSignAlone", "100% of %1", "x", "100% of x"},
+                                           ArgCase{"AValueWithAMarker", "%1 word", "%2", "%2 word"}),
+                         [](const auto& info) { return info.param.Name; });
+
+// Several values in one pass: a path that holds a marker itself keeps it, and a translation may
+// put the values in another order.
+TEST(WithArgsTest, PutsEachValueAtItsMarkerOnce) {
+    EXPECT_EQ(WithArgs("Cannot open %1: %2", {"/saves/100%2.GM1", "No such file"}),
+              "Cannot open /saves/100%2.GM1: No such file");
+    EXPECT_EQ(WithArgs("%2 (%1)", {"a", "b"}), "b (a)");
+    EXPECT_EQ(WithArgs("%1 and %3", {"a", "b"}), "a and %3");
+}
 
 }  // namespace
 }  // namespace oskelin::testing

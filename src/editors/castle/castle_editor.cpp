@@ -16,6 +16,7 @@
 #include "ui/status_panels.h"
 #include "ui/twips.h"
 #include "ui/version.h"
+#include "ui/widen_to_fit.h"
 
 namespace oskelin {
 
@@ -135,6 +136,8 @@ CastleEditor::CastleEditor(SavedGame& game, const Vocabulary& tables)
     BuildCastleTypes();
     BuildBuildingPanel();
     BuildButtonsAndStatus();
+    // A caption longer in the windows' language than its place is widened; English keeps its layout.
+    WidenCaptionsToFit(this);
 }
 
 CastleEditor::~CastleEditor() {

@@ -11,6 +11,7 @@
 #include "ui/tab_control.h"
 #include "ui/twips.h"
 #include "ui/version.h"
+#include "ui/widen_to_fit.h"
 
 namespace oskelin {
 
@@ -68,6 +69,8 @@ HeroEditor::HeroEditor(SavedGame& game, const Vocabulary& tables)
     PlaceTwips(cancel_, 6840, kButtonTop, kButtonWidth, kButtonHeight);
     connect(update_, &QPushButton::clicked, this, &HeroEditor::Update);
     connect(cancel_, &QPushButton::clicked, this, [this] { Finish(false); });
+    // A caption longer in the windows' language than its place is widened; English keeps its layout.
+    WidenCaptionsToFit(this);
 
     // The item the editor edits is the hero.
     status_ = new StatusPanels({{StatusPanel::Date, 1000},
@@ -123,6 +126,8 @@ void HeroEditor::MakePage(int page) {
         default:
             return;
     }
+    // A caption longer in the windows' language than the place its page gives it is widened.
+    WidenCaptionsToFit(made);
     holder->layout()->addWidget(made);
 
     // Made after the buttons, the page's controls would come last in the Tab order; they belong

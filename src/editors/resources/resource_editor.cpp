@@ -15,6 +15,7 @@
 #include "ui/translations.h"
 #include "ui/twips.h"
 #include "ui/version.h"
+#include "ui/widen_to_fit.h"
 
 namespace oskelin {
 
@@ -129,6 +130,8 @@ ResourceEditor::ResourceEditor(SavedGame& game) : EditorWindow(game), game_(game
                                   408, this);
     statusBar_->setGeometry(0, height() - statusBar_->height(), width(), statusBar_->height());
     UseStatusPanels(statusBar_);
+    // A caption longer in the windows' language than its place is widened; English keeps its layout.
+    WidenCaptionsToFit(this);
 }
 
 void ResourceEditor::ReadFromFile() {
