@@ -103,44 +103,44 @@
     <name>FileError</name>
     <message>
         <source>the castle&apos;s record</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz der Burg</translation>
     </message>
     <message>
         <source>the hero&apos;s record</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz des Helden</translation>
     </message>
     <message>
         <source>the player&apos;s resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rohstoffe des Spielers</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Cannot check %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geprüft werden: %2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Cannot write %1 to %2: it lies beyond the end of the file</source>
         <extracomment>%1 is what would be written (&quot;the castle&apos;s record&quot;), %2 the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht in %2 geschrieben werden: Die Stelle liegt hinter dem Dateiende</translation>
     </message>
     <message>
         <source>Cannot write %1: the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: Die Datei ist schreibgeschützt</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

@@ -103,44 +103,44 @@
     <name>FileError</name>
     <message>
         <source>the castle&apos;s record</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;enregistrement du château</translation>
     </message>
     <message>
         <source>the hero&apos;s record</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;enregistrement du héros</translation>
     </message>
     <message>
         <source>the player&apos;s resources</source>
-        <translation type="unfinished"></translation>
+        <translation>les ressources du joueur</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot check %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de vérifier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write %1 to %2: it lies beyond the end of the file</source>
         <extracomment>%1 is what would be written (&quot;the castle&apos;s record&quot;), %2 the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 dans %2&#xa0;: l&apos;emplacement se trouve au-delà de la fin du fichier</translation>
     </message>
     <message>
         <source>Cannot write %1: the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: le fichier est en lecture seule</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -650,7 +650,7 @@ Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Castle Type:</source>
-        <translation>Type de château&#xa0;:</translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <source>Castle Buildings:</source>

@@ -103,44 +103,44 @@
     <name>FileError</name>
     <message>
         <source>the castle&apos;s record</source>
-        <translation type="unfinished"></translation>
+        <translation>rekordu zamku</translation>
     </message>
     <message>
         <source>the hero&apos;s record</source>
-        <translation type="unfinished"></translation>
+        <translation>rekordu bohatera</translation>
     </message>
     <message>
         <source>the player&apos;s resources</source>
-        <translation type="unfinished"></translation>
+        <translation>surowców gracza</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1: %2</translation>
     </message>
     <message>
         <source>Cannot check %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można sprawdzić %1: %2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1 to %2: it lies beyond the end of the file</source>
         <extracomment>%1 is what would be written (&quot;the castle&apos;s record&quot;), %2 the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1 w %2: dane wychodzą poza koniec pliku</translation>
     </message>
     <message>
         <source>Cannot write %1: the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1: plik jest tylko do odczytu</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1: %2</translation>
     </message>
 </context>
 <context>
@@ -547,7 +547,7 @@ Nic nie zapisano.</translation>
     </message>
     <message>
         <source>No Troop Amount</source>
-        <translation>Brak liczby oddziału</translation>
+        <translation>Brak liczebności oddziału</translation>
     </message>
     <message>
         <source>Unknown Troop Type</source>

@@ -103,44 +103,44 @@
     <name>FileError</name>
     <message>
         <source>the castle&apos;s record</source>
-        <translation type="unfinished"></translation>
+        <translation>запись замка</translation>
     </message>
     <message>
         <source>the hero&apos;s record</source>
-        <translation type="unfinished"></translation>
+        <translation>запись героя</translation>
     </message>
     <message>
         <source>the player&apos;s resources</source>
-        <translation type="unfinished"></translation>
+        <translation>ресурсы игрока</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть %1: %2</translation>
     </message>
     <message>
         <source>Cannot check %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся проверить %1: %2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1 to %2: it lies beyond the end of the file</source>
         <extracomment>%1 is what would be written (&quot;the castle&apos;s record&quot;), %2 the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать %1 в %2: данные выходят за конец файла</translation>
     </message>
     <message>
         <source>Cannot write %1: the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать %1: файл доступен только для чтения</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать %1: %2</translation>
     </message>
 </context>
 <context>
