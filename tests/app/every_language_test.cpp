@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -212,6 +213,16 @@ private slots:
         QCOMPARE(ChooseLanguage(uiLanguages, {"de", "fr", "pl", "ru"}), chosen);
     }
 
+    // Run by CTest with the system's language variables set (tests/app/CMakeLists.txt): the program
+    // starts in the language OSKELIN_EXPECTED_LANGUAGE names, or in English for none.
+    void theProgramStartsInTheSystemsLanguage() {
+        if (!qEnvironmentVariableIsSet("OSKELIN_EXPECTED_LANGUAGE")) {
+            QSKIP("run with the system's language variables set");
+        }
+        UseSystemLanguage();
+        QCOMPARE(LanguageInUse(), qEnvironmentVariable("OSKELIN_EXPECTED_LANGUAGE"));
+    }
+
     void aLanguageTheProgramDoesNotSpeakLeavesItEnglish() {
         QVERIFY(UseProgramLanguage(QStringLiteral("de")));
         QVERIFY(!UseProgramLanguage(QStringLiteral("xx")));
@@ -245,6 +256,14 @@ private slots:
         }
         QStringList cut = CutOff(&main);
         SaveScreenshot(&main, QStringLiteral("%1_main").arg(LanguageName(language)));
+        for (QAction* title : main.menuBar()->actions()) {
+            if (QMenu* menu = title->menu()) {
+                menu->popup(main.mapToGlobal(main.menuBar()->actionGeometry(title).bottomLeft()));
+                QVERIFY(QTest::qWaitForWindowExposed(menu));
+                SaveScreenshot(menu, QStringLiteral("%1_menu_%2").arg(LanguageName(language), menu->objectName()));
+                menu->hide();
+            }
+        }
 
         struct EditorLine {
             const char* Heading;  // none: the line lies under the player
