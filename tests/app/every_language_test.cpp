@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
 #include <memory>
@@ -294,6 +295,16 @@ private slots:
             QTest::mouseClick(Child<QPushButton>(editor, QString::fromLatin1(open.Update)), Qt::LeftButton);
             QTRY_VERIFY(main.isVisible());
         }
+
+        // The help page in the language, or the English one.
+        program.Action("MenuHelp")->trigger();
+        auto* help = qobject_cast<QTextBrowser*>(TopLevel(QStringLiteral("HelpWindow")));
+        QVERIFY(help != nullptr && help->isVisible());
+        QCOMPARE(help->source().toString(), language.isEmpty() ? QStringLiteral("qrc:/help/help.html")
+                                                               : QStringLiteral("qrc:/help/help_%1.html").arg(language));
+        QVERIFY(!help->toPlainText().isEmpty());
+        SaveScreenshot(help, QStringLiteral("%1_help").arg(LanguageName(language)));
+        help->close();
 
         program.Action("MenuEditHistory")->trigger();
         QWidget* history = TopLevel(QStringLiteral("HistoryForm"));
