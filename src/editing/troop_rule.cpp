@@ -6,8 +6,6 @@
 
 #include "ui/number_text.h"
 
-namespace oskelin::troops {}  // namespace oskelin::troops
-
 namespace oskelin {
 
 QString EmptySlotText() {

@@ -69,22 +69,13 @@ constexpr int kBoxHeight = 252;
 // each shows; Bld(12) and Bld(13) start with the names they carry before a castle type is applied.
 // The dwelling boxes' captions are the program's own words, translated where they are shown.
 // Bld(8) is 1000 twips wide rather than 948, so that "MktPlace" shows whole.
+// clang-format off
 constexpr std::array<BoxLook, kBuildingBoxCount> kBoxes = {{
-    {nullptr, 0, 3540, 732},
-    {nullptr, 840, 3540, 852},
-    {nullptr, 1800, 3540, 852},
-    {nullptr, 2760, 3540, 972},
-    {nullptr, 3840, 3540, 732},
-    {nullptr, 4560, 3540, 732},
-    {nullptr, 5400, 3540, 852},
-    {nullptr, 6408, 3540, 852},
-    {nullptr, 7452, 3540, 1000},
-    {nullptr, 1788, 3900, 852},
-    {nullptr, 2748, 3900, 852},
-    {nullptr, 3840, 3900, 672},
-    {nullptr, 4560, 3900, 1512},
-    {nullptr, 6408, 3900, 1344},
-    {nullptr, 7944, 3900, 960},
+    {nullptr, 0, 3540, 732}, {nullptr, 840, 3540, 852}, {nullptr, 1800, 3540, 852},
+    {nullptr, 2760, 3540, 972}, {nullptr, 3840, 3540, 732}, {nullptr, 4560, 3540, 732},
+    {nullptr, 5400, 3540, 852}, {nullptr, 6408, 3540, 852}, {nullptr, 7452, 3540, 1000},
+    {nullptr, 1788, 3900, 852}, {nullptr, 2748, 3900, 852}, {nullptr, 3840, 3900, 672},
+    {nullptr, 4560, 3900, 1512}, {nullptr, 6408, 3900, 1344}, {nullptr, 7944, 3900, 960},
     {QT_TRANSLATE_NOOP("oskelin::CastleEditor", "Troop 1"), 36, 4608, 960},
     {QT_TRANSLATE_NOOP("oskelin::CastleEditor", "Troop 2"), 1140, 4608, 960},
     {QT_TRANSLATE_NOOP("oskelin::CastleEditor", "Troop 3"), 2184, 4632, 960},
@@ -98,6 +89,7 @@ constexpr std::array<BoxLook, kBuildingBoxCount> kBoxes = {{
     {QT_TRANSLATE_NOOP("oskelin::CastleEditor", "Upgrade"), 5232, 4935, 960},
     {QT_TRANSLATE_NOOP("oskelin::CastleEditor", "Upgrade 2"), 6360, 4935, 1164},
 }};
+// clang-format on
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, Place place, const QFont& font, bool blue) {
     QLabel* label = nullptr;
