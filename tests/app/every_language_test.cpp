@@ -300,8 +300,9 @@ private slots:
         program.Action("MenuHelp")->trigger();
         auto* help = qobject_cast<QTextBrowser*>(TopLevel(QStringLiteral("HelpWindow")));
         QVERIFY(help != nullptr && help->isVisible());
-        QCOMPARE(help->source().toString(), language.isEmpty() ? QStringLiteral("qrc:/help/help.html")
-                                                               : QStringLiteral("qrc:/help/help_%1.html").arg(language));
+        QCOMPARE(help->source().toString(), language.isEmpty()
+                                                ? QStringLiteral("qrc:/help/help.html")
+                                                : QStringLiteral("qrc:/help/help_%1.html").arg(language));
         QVERIFY(!help->toPlainText().isEmpty());
         SaveScreenshot(help, QStringLiteral("%1_help").arg(LanguageName(language)));
         help->close();

@@ -3,12 +3,12 @@
 // to, or the other way where that would cover a neighbour; a caption whose text fits keeps its
 // place to the pixel.
 
+#include "ui/widen_to_fit.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-
-#include "ui/widen_to_fit.h"
 
 namespace oskelin::testing {
 
@@ -24,8 +24,7 @@ private slots:
         QTest::newRow("a label that fits stays") << "label fits" << int(Qt::AlignLeft) << false << "none";
         QTest::newRow("a left-aligned label grows right") << "label" << int(Qt::AlignLeft) << false << "right";
         QTest::newRow("a right-aligned label grows left") << "label" << int(Qt::AlignRight) << false << "left";
-        QTest::newRow("a label with a box to its right grows left")
-            << "label" << int(Qt::AlignLeft) << true << "left";
+        QTest::newRow("a label with a box to its right grows left") << "label" << int(Qt::AlignLeft) << true << "left";
         QTest::newRow("a check box grows right") << "check box" << int(Qt::AlignLeft) << false << "right";
         QTest::newRow("a push button grows to both sides") << "button" << int(Qt::AlignHCenter) << false << "both";
     }
@@ -36,7 +35,8 @@ private slots:
         QFETCH(QString, grows);
         QWidget window;
         window.resize(600, 100);
-        const QString text = kind == QLatin1String("label fits") ? QStringLiteral("Ore:") : QStringLiteral("Самоцветы и кристаллы:");
+        const QString text =
+            kind == QLatin1String("label fits") ? QStringLiteral("Ore:") : QStringLiteral("Самоцветы и кристаллы:");
         QWidget* control = nullptr;
         if (kind.startsWith(QLatin1String("label"))) {
             auto* label = new QLabel(text, &window);
