@@ -72,6 +72,60 @@ Bytes RefusedExperienceSave() {
     return bytes;
 }
 
+void PutWord(Bytes& bytes, FileOffset at, std::uint16_t word) {
+    bytes[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(word & 0xFF);
+    bytes[static_cast<std::size_t>(at) + 1] = static_cast<std::uint8_t>(word >> 8);
+}
+FileOffset Hero0(FileOffset field) { return HeroRecordOffset(0, FileKind::Regular) + field; }
+
+// A record an Update with nothing changed rewrites, and the editor that writes it.
+struct RewrittenCase {
+    const char* Name;
+    void (*Change)(Bytes&);
+    const char* Heading;  // the outline's heading above the record's line
+    const char* Line;
+    const char* Form;
+    const char* Update;
+};
+
+const RewrittenCase kRewritten[] = {
+    {"a second upgrade a Knight castle does not allow",
+     [](Bytes& b) {
+         PutWord(b, DwellingWord(), (1U << castle_bits::DwellingBit(1)) | (1U << castle_bits::kSecondUpgrade));
+     },
+     "Castles", "Castle0", "CastleEditForm", "UpdateButtonT"},
+    {"a tavern and an upgrade of dwelling 6 in a castle of type 5",
+     [](Bytes& b) {
+         b[static_cast<std::size_t>(CastleRecordOffset(0, FileKind::Regular) + castle_layout::kType)] = 5;
+         PutWord(b, CastleRecordOffset(0, FileKind::Regular) + castle_layout::kBuildingFlags, 0x0805);
+         PutWord(b, DwellingWord(), 1U << castle_bits::UpgradeBit(6));
+     },
+     "Castles", "Castle0", "CastleEditForm", "UpdateButtonT"},
+    {"dwelling 2 in its own and its upgrade bit",
+     [](Bytes& b) {
+         PutWord(b, DwellingWord(), (1U << castle_bits::DwellingBit(2)) | (1U << castle_bits::UpgradeBit(2)) | 0x8001);
+     },
+     "Castles", "Castle0", "CastleEditForm", "UpdateButtonT"},
+    {"a negative troop count",
+     [](Bytes& b) {
+         b[static_cast<std::size_t>(Hero0(hero_layout::kTroopCodes + 1))] = 1;
+         PutWord(b, Hero0(hero_layout::kTroopCounts + 2), static_cast<std::uint16_t>(-4));
+     },
+     "Heroes", "Lord Kilburn", "HeroTabForm", "UpdateHeroTabButton"},
+    {"skills in slot 9 and twice in slot 1, a level not held and a wrong count",
+     [](Bytes& b) {
+         b[static_cast<std::size_t>(Hero0(hero_layout::kSkillSlots + 2))] = 9;
+         b[static_cast<std::size_t>(Hero0(hero_layout::kSkillLevels + 2))] = 2;
+         b[static_cast<std::size_t>(Hero0(hero_layout::kSkillSlots + 0))] = 1;
+         b[static_cast<std::size_t>(Hero0(hero_layout::kSkillLevels + 0))] = 1;
+         b[static_cast<std::size_t>(Hero0(hero_layout::kSkillSlots + 4))] = 1;
+         b[static_cast<std::size_t>(Hero0(hero_layout::kSkillLevels + 4))] = 3;
+         b[static_cast<std::size_t>(Hero0(hero_layout::kSkillLevels + 6))] = 3;
+         b[static_cast<std::size_t>(Hero0(hero_layout::kSkillCount))] = 5;
+     },
+     "Heroes", "Lord Kilburn", "HeroTabForm", "UpdateHeroTabButton"},
+};
+
 // The tree's lines, depth first, as "level:text|kind".
 QStringList TreeLines(const QTreeWidget& tree) {
     QStringList lines;
@@ -271,6 +325,50 @@ private slots:
         QCOMPARE(messages.Messages().back(), ReadOnlyText(state_->Game));
         QVERIFY(save_->Read() == before);
         QCOMPARE(Summary(), QStringLiteral("Findings: 0 structure, 0 refused, 1 rewritten."));
+    }
+
+    // Fix and the editor's own Update with nothing changed leave the same file, byte for byte.
+    void fixWritesWhatTheEditorsUpdateWrites_data() {
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < static_cast<int>(std::size(kRewritten)); ++row) {
+            QTest::newRow(kRewritten[row].Name) << row;
+        }
+    }
+    void fixWritesWhatTheEditorsUpdateWrites() {
+        QFETCH(int, row);
+        const RewrittenCase& c = kRewritten[row];
+        Bytes original = CleanAnnSave();
+        c.Change(original);
+
+        Open(original);
+        CheckAction()->trigger();
+        QTreeWidgetItem* finding = FindingLine(*List(), QStringLiteral("rewritten"));
+        QVERIFY(finding != nullptr);
+        Select(finding);
+        {
+            MessageCatcher messages;
+            messages.QueueAnswer(QStringLiteral("Fix"));
+            QTest::mouseClick(Button("CheckFix"), Qt::LeftButton);
+        }
+        QCOMPARE(Summary(), QStringLiteral("No problems found."));
+        const Bytes fixed = save_->Read();
+        QVERIFY(fixed != original);
+        QTest::keyClick(CheckWindow(), Qt::Key_Escape);
+        QTRY_VERIFY(!Visible(QStringLiteral("CheckForm")));
+        form_->CloseFile();
+
+        Open(original);
+        OpenEditorFor(*Outline(), 1, QString::fromLatin1(c.Heading), QString::fromLatin1(c.Line));
+        QWidget* editor = TopLevel(QString::fromLatin1(c.Form));
+        QTRY_VERIFY(editor != nullptr && editor->isVisible());
+        MessageCatcher messages;
+        QTest::mouseClick(Child<QAbstractButton>(editor, QString::fromLatin1(c.Update)), Qt::LeftButton);
+        QCOMPARE(messages.Messages(), QStringList{});
+        QTRY_VERIFY(form_->isVisible());
+        const Bytes updated = save_->Read();
+        const std::vector<FileOffset> apart = ChangedOffsets(fixed, updated);
+        QVERIFY2(apart.empty(),
+                 qPrintable(QStringLiteral("first offset apart: %1").arg(apart.empty() ? 0 : apart.front())));
     }
 
     // Run at the usual scale and, by a test of its own, at twice it.
