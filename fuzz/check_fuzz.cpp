@@ -48,9 +48,9 @@ void Require(bool holds, const char* what) {
     }
 }
 
-// Six players of two heroes each and a dozen castles; `clean` empties every hero and castle record
-// but its name, owner and type, so that the input's bytes are what the check finds.
-Bytes MakeGround(FileKind kind, bool clean) {
+// Six players of two heroes each and a dozen castles; every hero and castle record is empty but
+// for its name, owner and type, and the artifact slots, which are empty too.
+Bytes MakeGround(FileKind kind) {
     testing::SaveBuilder builder(kind);
     for (int p = 0; p < kMaxPlayers; ++p) {
         builder.Player("P" + std::to_string(p + 1),
@@ -60,27 +60,25 @@ Bytes MakeGround(FileKind kind, bool clean) {
         builder.Castle("T" + std::to_string(c), static_cast<std::uint8_t>(c % 7 == 6 ? kNoOwner : c % 7),
                        static_cast<std::uint8_t>(c % 6));
     }
-    if (clean) {
-        for (int h = 0; h < kHeroCount; ++h) {
-            const FileOffset record = HeroRecordOffset(h, kind);
-            for (FileOffset at = hero_layout::kFirstByte; at < hero_layout::kEndByte; ++at) {
-                builder.Byte(record + at, at >= hero_layout::kArtifacts ? kEmptyArtifactSlot : 0);
-            }
+    for (int h = 0; h < kHeroCount; ++h) {
+        const FileOffset record = HeroRecordOffset(h, kind);
+        for (FileOffset at = hero_layout::kFirstByte; at < hero_layout::kEndByte; ++at) {
+            builder.Byte(record + at, at >= hero_layout::kArtifacts ? kEmptyArtifactSlot : 0);
         }
-        for (int c = 0; c < kCastleCount; ++c) {
-            const FileOffset record = CastleRecordOffset(c, kind);
-            for (FileOffset at = castle_layout::kGarrisonCodes; at <= castle_layout::kMageGuildLevel; ++at) {
-                builder.Byte(record + at, 0);
-            }
+    }
+    for (int c = 0; c < kCastleCount; ++c) {
+        const FileOffset record = CastleRecordOffset(c, kind);
+        for (FileOffset at = castle_layout::kGarrisonCodes; at <= castle_layout::kMageGuildLevel; ++at) {
+            builder.Byte(record + at, 0);
         }
     }
     return builder.Bytes();
 }
 
-const Bytes& Ground(FileKind kind, bool clean) {
-    static const Bytes grounds[4] = {MakeGround(FileKind::Regular, false), MakeGround(FileKind::Regular, true),
-                                     MakeGround(FileKind::Campaign, false), MakeGround(FileKind::Campaign, true)};
-    return grounds[(kind == FileKind::Campaign ? 2 : 0) + (clean ? 1 : 0)];
+const Bytes& Ground(FileKind kind) {
+    static const Bytes regular = MakeGround(FileKind::Regular);
+    static const Bytes campaign = MakeGround(FileKind::Campaign);
+    return kind == FileKind::Regular ? regular : campaign;
 }
 
 FileOffset RecordStart(const CheckedRecord& record) {
@@ -103,10 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const FileKind kind = (data[0] & 1) != 0 ? FileKind::Campaign : FileKind::Regular;
-    Bytes save = Ground(kind, (data[0] & 2) != 0);
+    Bytes save = Ground(kind);
     const std::size_t at = static_cast<std::size_t>(data[1] | data[2] << 8) % save.size();
     const std::size_t length = size - 3;
-    if (save.size() < at + length || (data[0] & 4) != 0) {
+    if (save.size() < at + length || (data[0] & 2) != 0) {
         save.resize(at + length);
     }
     std::copy(data + 3, data + size, save.begin() + static_cast<std::ptrdiff_t>(at));

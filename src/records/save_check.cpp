@@ -90,6 +90,12 @@ struct Rewrite {
 std::vector<Rewrite> RewritesOf(const SavedGame& original, const SavedGame& updated, FileOffset record,
                                 std::span<const RecordField> fields) {
     std::vector<Rewrite> rewrites;
+    // Most records come back as they were: their bytes are compared whole first.
+    const FileOffset first = fields.front().Offset;
+    const auto length = static_cast<std::size_t>(fields.back().Offset + fields.back().Length() - first);
+    if (original.ReadBytes(record + first, length) == updated.ReadBytes(record + first, length)) {
+        return rewrites;
+    }
     for (const RecordField& field : fields) {
         if (field.What == Holds::Text) {
             continue;  // no Update writes a name
