@@ -216,7 +216,7 @@ private slots:
         QTRY_VERIFY(!Visible(QStringLiteral("CheckForm")));
     }
 
-    // The case: Fix writes only the castle's dwelling word, and Undo gives the file back.
+    // A forbidden upgrade: Fix writes only the castle's dwelling word, and Undo gives the file back.
     void fixOfAForbiddenUpgradeWritesOnlyTheDwellingWordAndUndoGivesTheFileBack() {
         Open(ForbiddenUpgradeSave());
         const Bytes before = save_->Read();
