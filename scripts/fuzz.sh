@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and runs each for a bounded time: the saved-game file
 # layer for SECONDS (default 45), the number boxes' text for NUMBER_SECONDS (default 20), oskelin-dump for DUMP_SECONDS
-# (default 20), the comparison of two saves (oskelin-diff) for DIFF_SECONDS (default 15). Each
+# (default 20), the comparison of two saves (oskelin-diff) for DIFF_SECONDS (default 15), the
+# check of a whole save (oskelin-check) for CHECK_SECONDS (default 15). Each
 # starts from its corpus in fuzz/corpus/ (the dump from synthetic saves it makes); what it finds
 # on the way goes to a scratch folder.
 # To grow the kept corpus, merge a run's finds into it: FUZZ -merge=1 fuzz/corpus/NAME FOLDER.
@@ -12,6 +13,7 @@ seconds=${1:-45}
 number_seconds=${2:-20}
 dump_seconds=${3:-20}
 diff_seconds=${4:-15}
+check_seconds=${5:-15}
 build="$root/build-fuzz"
 "$root/scripts/setup.sh"
 CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSKELIN_FUZZ=ON >/dev/null
@@ -39,3 +41,10 @@ mkdir "$scratch/diff"
 echo "-- diff_fuzz for $diff_seconds s"
 "$build/fuzz/diff_fuzz" -max_total_time="$diff_seconds" -max_len=4096 -rss_limit_mb=4096 -print_final_stats=1 \
   "$scratch/diff" "$root/fuzz/corpus/diff"
+
+# A whole save checked, made from one input laid over a synthetic full-size save.
+cmake --build "$build" --target check_fuzz
+mkdir "$scratch/check"
+echo "-- check_fuzz for $check_seconds s"
+"$build/fuzz/check_fuzz" -max_total_time="$check_seconds" -max_len=4096 -rss_limit_mb=4096 -print_final_stats=1 \
+  "$scratch/check" "$root/fuzz/corpus/check"

@@ -2,6 +2,201 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Check</name>
+    <message>
+        <source>%1: %2 %3 lies outside %4 to %5; the hero editor refuses an Update until it is corrected.</source>
+        <extracomment>%1 the hero, %2 the field, %3 its value, %4 and %5 the lowest and highest the editor takes</extracomment>
+        <translation>%1: %2 %3 liegt außerhalb von %4 bis %5; der Heldeneditor lehnt „Übernehmen“ ab, bis der Wert korrigiert ist.</translation>
+    </message>
+    <message>
+        <source>%1: troop slot %2 holds %3 of creature code %4, which names no creature (0 to %5); the hero editor refuses an Update until it is corrected.</source>
+        <translation>%1: Truppenplatz %2 enthält eine Truppe von %3 mit dem Kreaturcode %4, der keine Kreatur bezeichnet (0 bis %5); der Heldeneditor lehnt „Übernehmen“ ab, bis der Wert korrigiert ist.</translation>
+    </message>
+    <message>
+        <source>%1: garrison slot %2 holds %3 of creature code %4, which names no creature (0 to %5); the castle editor refuses an Update until it is corrected.</source>
+        <translation>%1: Garnisonsplatz %2 enthält eine Truppe von %3 mit dem Kreaturcode %4, der keine Kreatur bezeichnet (0 bis %5); der Burgeditor lehnt „Übernehmen“ ab, bis der Wert korrigiert ist.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 lies outside %4 to %5; the resource editor refuses an Update until it is corrected.</source>
+        <translation>%1: %2 %3 liegt außerhalb von %4 bis %5; der Rohstoffeditor lehnt „Übernehmen“ ab, bis der Wert korrigiert ist.</translation>
+    </message>
+    <message>
+        <source>%1: the class code is %2, above %3; no class has it.</source>
+        <translation>%1: Der Klassencode ist %2, größer als %3; keine Klasse hat ihn.</translation>
+    </message>
+    <message>
+        <source>%1: artifact slot %2 holds code %3, which names no artifact (0 to %4, or 255 for an empty slot).</source>
+        <translation>%1: Artefaktplatz %2 enthält den Code %3, der kein Artefakt bezeichnet (0 bis %4 oder 255 für einen leeren Platz).</translation>
+    </message>
+    <message>
+        <source>%1: the flag of the combat spell %2 holds %3, neither 0 nor 1; the hero editor shows it known and an Update keeps it.</source>
+        <translation>%1: Das Flag des Kampfzaubers %2 enthält %3, weder 0 noch 1; der Heldeneditor zeigt ihn als bekannt, und „Übernehmen“ behält den Wert bei.</translation>
+    </message>
+    <message>
+        <source>%1: the flag of the non-combat spell %2 holds %3, neither 0 nor 1; the hero editor shows it known and an Update keeps it.</source>
+        <translation>%1: Das Flag des Abenteuerzaubers %2 enthält %3, weder 0 noch 1; der Heldeneditor zeigt ihn als bekannt, und „Übernehmen“ behält den Wert bei.</translation>
+    </message>
+    <message>
+        <source>%1: troop slot %2 holds a count of %3; an Update writes %4, an empty slot.</source>
+        <translation>%1: Truppenplatz %2 enthält die Anzahl %3; „Übernehmen“ schreibt %4, einen leeren Platz.</translation>
+    </message>
+    <message>
+        <source>%1: the skill %2 has slot byte %3, which names no slot (1 to %4); an Update writes 0 and removes the skill.</source>
+        <translation>%1: Die Fähigkeit %2 hat das Platz-Byte %3, das keinen Platz bezeichnet (1 bis %4); „Übernehmen“ schreibt 0 und entfernt die Fähigkeit.</translation>
+    </message>
+    <message>
+        <source>%1: the skill %2 stands in skill slot %3, which %4 holds too; an Update writes %5 and removes %2.</source>
+        <extracomment>%4 is the skill the slot shows, or &quot;another skill&quot;</extracomment>
+        <translation>%1: Die Fähigkeit %2 steht in Fähigkeitsplatz %3, den auch %4 belegt; „Übernehmen“ schreibt %5 und entfernt %2.</translation>
+    </message>
+    <message>
+        <source>another skill</source>
+        <translation>eine andere Fähigkeit</translation>
+    </message>
+    <message>
+        <source>%1: a level of %2 is stored for the skill %3, which the hero does not hold in any slot; an Update writes %4.</source>
+        <translation>%1: Für die Fähigkeit %3, die der Held in keinem Platz hat, ist die Stufe %2 gespeichert; „Übernehmen“ schreibt %4.</translation>
+    </message>
+    <message>
+        <source>%1: the skill count byte holds %2, but the hero holds %3 skill; an Update writes %3.</source>
+        <translation>%1: Das Byte der Fähigkeitsanzahl enthält %2, aber der Held hat %3 Fähigkeit; „Übernehmen“ schreibt %3.</translation>
+    </message>
+    <message>
+        <source>%1: the skill count byte holds %2, but the hero holds %3 skills; an Update writes %3.</source>
+        <translation>%1: Das Byte der Fähigkeitsanzahl enthält %2, aber der Held hat %3 Fähigkeiten; „Übernehmen“ schreibt %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 holds %3; an Update writes %4.</source>
+        <translation>%1: %2 enthält %3; „Übernehmen“ schreibt %4.</translation>
+    </message>
+    <message>
+        <source>a dwelling is stored in two bits</source>
+        <translation>ein Truppengebäude ist in zwei Bits gespeichert</translation>
+    </message>
+    <message>
+        <source>a %1 castle does not allow every upgrade built</source>
+        <translation>eine Burg vom Typ %1 erlaubt nicht jeden gebauten Ausbau</translation>
+    </message>
+    <message>
+        <source>%1: the dwellings are stored as %2</source>
+        <extracomment>Followed by the reasons, each after &quot;: &quot; or &quot;, and &quot;, and then by &quot;; an Update writes %1.&quot;</extracomment>
+        <translation>%1: Die Truppengebäude sind gespeichert als %2</translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>; an Update writes %1.</source>
+        <translation>; „Übernehmen“ schreibt %1.</translation>
+    </message>
+    <message>
+        <source>%1: a tavern is built, which a %2 castle does not allow; an Update writes the building word %3 in place of %4 and removes the tavern.</source>
+        <translation>%1: Tavern ist gebaut, was eine Burg vom Typ %2 nicht erlaubt; „Übernehmen“ schreibt das Gebäudewort %3 statt %4 und entfernt Tavern.</translation>
+    </message>
+    <message>
+        <source>the second upgrade of Troop %1</source>
+        <translation>den zweiten Ausbau von Truppe %1</translation>
+    </message>
+    <message>
+        <source>both upgrades of Troop %1</source>
+        <translation>beide Ausbauten von Truppe %1</translation>
+    </message>
+    <message>
+        <source>the upgrade of Troop %1</source>
+        <translation>den Ausbau von Truppe %1</translation>
+    </message>
+    <message>
+        <source>Resources of Player %1 - %2</source>
+        <translation>Rohstoffe von Spieler %1 - %2</translation>
+    </message>
+    <message>
+        <source>Kingdom of Player %1 - %2</source>
+        <translation>Königreich von Spieler %1 - %2</translation>
+    </message>
+    <message>
+        <source>structure</source>
+        <translation>Struktur</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <source>rewritten</source>
+        <translation>neu geschrieben</translation>
+    </message>
+    <message>
+        <source>Player names</source>
+        <translation>Spielernamen</translation>
+    </message>
+    <message>
+        <source>Player %1: the name place holds no end byte (0 or space) in its %2 bytes, so the name %3 runs into the next place.</source>
+        <translation>Spieler %1: Der Namenseintrag hat in seinen %2 Bytes kein Endbyte (0 oder Leerzeichen), daher läuft der Name %3 in den nächsten Eintrag.</translation>
+    </message>
+    <message>
+        <source>Player %1 - %2: the hero count is %3, above the %4 hero places of a kingdom; the outline shows %4 heroes.</source>
+        <translation>Spieler %1 - %2: Die Heldenanzahl ist %3, mehr als die %4 Heldeneinträge eines Königreichs; die Gliederung zeigt %4 Helden.</translation>
+    </message>
+    <message>
+        <source>Player %1 - %2: hero place %3 holds hero id %4, above %5; no hero record has it.</source>
+        <translation>Spieler %1 - %2: Heldeneintrag %3 enthält die Helden-ID %4, größer als %5; kein Heldendatensatz hat sie.</translation>
+    </message>
+    <message>
+        <source>Player %1 - %2: hero place %3 lists %4 (id %5), whom %6 lists already; the hero is checked once, under player %7.</source>
+        <extracomment>%5 is &quot;this kingdom&quot; or &quot;player N&quot;; %6 the player whose kingdom lists the hero first</extracomment>
+        <translation>Spieler %1 - %2: Heldeneintrag %3 nennt %4 (ID %5), den %6 bereits nennt; der Held wird einmal geprüft, unter Spieler %7.</translation>
+    </message>
+    <message>
+        <source>this kingdom</source>
+        <translation>dieses Königreich</translation>
+    </message>
+    <message>
+        <source>player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>%1: the castle type code is %2, above %3; the castle editor selects no type and applies no type&apos;s rules.</source>
+        <translation>%1: Der Burgtyp-Code ist %2, größer als %3; der Burgeditor wählt keinen Typ aus und wendet keine Typregeln an.</translation>
+    </message>
+    <message>
+        <source>Player name place %1 holds the name %2 after the empty place %3; the outline shows no player from the empty place on.</source>
+        <translation>Spielernamen-Eintrag %1 enthält den Namen %2 nach dem leeren Eintrag %3; die Gliederung zeigt ab dem leeren Eintrag keinen Spieler.</translation>
+    </message>
+    <message>
+        <source>Castle places</source>
+        <translation>Burgeinträge</translation>
+    </message>
+    <message>
+        <source>Castle place %1 holds no name, but castle place %2 holds %3; the outline shows no castle from place %1 on.</source>
+        <translation>Burgeintrag %1 hat keinen Namen, aber Burgeintrag %2 enthält %3; die Gliederung zeigt ab Eintrag %1 keine Burg.</translation>
+    </message>
+    <message>
+        <source>%1: the owner byte holds %2, which names no player (0 to %3, or 255 for none); the outline shows the castle under no player.</source>
+        <translation>%1: Das Besitzer-Byte enthält %2, das keinen Spieler bezeichnet (0 bis %3 oder 255 für keinen); die Gliederung zeigt die Burg unter keinem Spieler.</translation>
+    </message>
+    <message>
+        <source>%1: the owner byte names player %2, but the save lists %3 player; the outline shows the castle under no player.</source>
+        <translation>%1: Das Besitzer-Byte nennt Spieler %2, aber der Spielstand führt nur %3 Spieler; die Gliederung zeigt die Burg unter keinem Spieler.</translation>
+    </message>
+    <message>
+        <source>%1: the owner byte names player %2, but the save lists %3 players; the outline shows the castle under no player.</source>
+        <translation>%1: Das Besitzer-Byte nennt Spieler %2, aber der Spielstand führt nur %3 Spieler; die Gliederung zeigt die Burg unter keinem Spieler.</translation>
+    </message>
+    <message>
+        <source>%1: the castle type code is %2, above %3; no castle type has it.</source>
+        <translation>%1: Der Burgtyp-Code ist %2, größer als %3; kein Burgtyp hat ihn.</translation>
+    </message>
+    <message>
+        <source>the skill %1</source>
+        <translation>die Fähigkeit %1</translation>
+    </message>
+    <message>
+        <source>the tavern</source>
+        <translation>das Gebäude Tavern</translation>
+    </message>
+</context>
+<context>
     <name>Compare</name>
     <message>
         <source>Skill slots</source>
@@ -678,6 +873,73 @@ Es wurde nichts geschrieben.</translation>
     </message>
 </context>
 <context>
+    <name>oskelin::CheckForm</name>
+    <message>
+        <source>Check Save       Oskelin Ver %1</source>
+        <translation>Spielstand prüfen       Oskelin Ver. %1</translation>
+    </message>
+    <message>
+        <source>F&amp;indings, by player and record:</source>
+        <translation>B&amp;efunde nach Spieler und Datensatz:</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Befund</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Findings, by player and record</source>
+        <translation>Befunde nach Spieler und Datensatz</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Fix</source>
+        <translation>&amp;Beheben</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Open the record&apos;s editor</source>
+        <translation>Den Editor des Datensatzes öffnen</translation>
+    </message>
+    <message>
+        <source>Fix the record as an Update would</source>
+        <translation>Den Datensatz beheben, wie es „Übernehmen“ täte</translation>
+    </message>
+    <message>
+        <source>No problems found.</source>
+        <translation>Keine Probleme gefunden.</translation>
+    </message>
+    <message>
+        <source>Findings: %1 structure, %2 refused, %3 rewritten.</source>
+        <translation>Befunde: Struktur %1, abgelehnt %2, neu geschrieben %3.</translation>
+    </message>
+    <message>
+        <source>Under no player</source>
+        <translation>Ohne Spieler</translation>
+    </message>
+    <message>
+        <source>Player  %1 - %2</source>
+        <translation>Spieler  %1 - %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>oskelin::CompareForm</name>
     <message>
         <source>empty</source>
@@ -956,6 +1218,26 @@ Es wurde nichts geschrieben.</translation>
     <message>
         <source>Resources of Player %1 - %2</source>
         <translation>Rohstoffe von Spieler %1 - %2</translation>
+    </message>
+    <message>
+        <source>&amp;Check Save...</source>
+        <translation>Spielstand &amp;prüfen...</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation>Beheben</translation>
+    </message>
+    <message>
+        <source>Fix removes %1 from %2, as an Update would. Fix it?</source>
+        <translation>„Beheben“ entfernt %1 aus %2, wie es „Übernehmen“ täte. Beheben?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,201 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Check</name>
+    <message>
+        <source>%1: %2 %3 lies outside %4 to %5; the hero editor refuses an Update until it is corrected.</source>
+        <extracomment>%1 the hero, %2 the field, %3 its value, %4 and %5 the lowest and highest the editor takes</extracomment>
+        <translation>%1&#xa0;: %2 %3 est hors de l&apos;intervalle %4 à %5&#xa0;; l&apos;éditeur de héros refuse «&#xa0;Appliquer&#xa0;» tant que la valeur n&apos;est pas corrigée.</translation>
+    </message>
+    <message>
+        <source>%1: troop slot %2 holds %3 of creature code %4, which names no creature (0 to %5); the hero editor refuses an Update until it is corrected.</source>
+        <translation>%1&#xa0;: la case de troupe %2 contient une troupe de %3 au code de créature %4, qui ne désigne aucune créature (0 à %5)&#xa0;; l&apos;éditeur de héros refuse «&#xa0;Appliquer&#xa0;» tant que la valeur n&apos;est pas corrigée.</translation>
+    </message>
+    <message>
+        <source>%1: garrison slot %2 holds %3 of creature code %4, which names no creature (0 to %5); the castle editor refuses an Update until it is corrected.</source>
+        <translation>%1&#xa0;: la case de garnison %2 contient une troupe de %3 au code de créature %4, qui ne désigne aucune créature (0 à %5)&#xa0;; l&apos;éditeur de château refuse «&#xa0;Appliquer&#xa0;» tant que la valeur n&apos;est pas corrigée.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 lies outside %4 to %5; the resource editor refuses an Update until it is corrected.</source>
+        <translation>%1&#xa0;: %2 %3 est hors de l&apos;intervalle %4 à %5&#xa0;; l&apos;éditeur de ressources refuse «&#xa0;Appliquer&#xa0;» tant que la valeur n&apos;est pas corrigée.</translation>
+    </message>
+    <message>
+        <source>%1: the class code is %2, above %3; no class has it.</source>
+        <translation>%1&#xa0;: le code de classe est %2, au-dessus de %3&#xa0;; aucune classe ne l&apos;a.</translation>
+    </message>
+    <message>
+        <source>%1: artifact slot %2 holds code %3, which names no artifact (0 to %4, or 255 for an empty slot).</source>
+        <translation>%1&#xa0;: la case d&apos;artefact %2 contient le code %3, qui ne désigne aucun artefact (0 à %4, ou 255 pour une case vide).</translation>
+    </message>
+    <message>
+        <source>%1: the flag of the combat spell %2 holds %3, neither 0 nor 1; the hero editor shows it known and an Update keeps it.</source>
+        <translation>%1&#xa0;: l&apos;indicateur du sort de combat %2 contient %3, ni 0 ni 1&#xa0;; l&apos;éditeur de héros le montre connu et «&#xa0;Appliquer&#xa0;» le conserve.</translation>
+    </message>
+    <message>
+        <source>%1: the flag of the non-combat spell %2 holds %3, neither 0 nor 1; the hero editor shows it known and an Update keeps it.</source>
+        <translation>%1&#xa0;: l&apos;indicateur du sort hors combat %2 contient %3, ni 0 ni 1&#xa0;; l&apos;éditeur de héros le montre connu et «&#xa0;Appliquer&#xa0;» le conserve.</translation>
+    </message>
+    <message>
+        <source>%1: troop slot %2 holds a count of %3; an Update writes %4, an empty slot.</source>
+        <translation>%1&#xa0;: la case de troupe %2 contient un nombre de %3&#xa0;; «&#xa0;Appliquer&#xa0;» écrit %4, une case vide.</translation>
+    </message>
+    <message>
+        <source>%1: the skill %2 has slot byte %3, which names no slot (1 to %4); an Update writes 0 and removes the skill.</source>
+        <translation>%1&#xa0;: la compétence %2 a l&apos;octet de case %3, qui ne désigne aucune case (1 à %4)&#xa0;; «&#xa0;Appliquer&#xa0;» écrit 0 et retire la compétence.</translation>
+    </message>
+    <message>
+        <source>%1: the skill %2 stands in skill slot %3, which %4 holds too; an Update writes %5 and removes %2.</source>
+        <extracomment>%4 is the skill the slot shows, or &quot;another skill&quot;</extracomment>
+        <translation>%1&#xa0;: la compétence %2 est dans la case de compétence %3, qu&apos;occupe aussi %4&#xa0;; «&#xa0;Appliquer&#xa0;» écrit %5 et retire %2.</translation>
+    </message>
+    <message>
+        <source>another skill</source>
+        <translation>une autre compétence</translation>
+    </message>
+    <message>
+        <source>%1: a level of %2 is stored for the skill %3, which the hero does not hold in any slot; an Update writes %4.</source>
+        <translation>%1&#xa0;: un niveau %2 est enregistré pour la compétence %3, que le héros n&apos;a dans aucune case&#xa0;; «&#xa0;Appliquer&#xa0;» écrit %4.</translation>
+    </message>
+    <message>
+        <source>%1: the skill count byte holds %2, but the hero holds %3 skill; an Update writes %3.</source>
+        <translation>%1&#xa0;: l&apos;octet du nombre de compétences contient %2, mais le héros a %3 compétence&#xa0;; «&#xa0;Appliquer&#xa0;» écrit %3.</translation>
+    </message>
+    <message>
+        <source>%1: the skill count byte holds %2, but the hero holds %3 skills; an Update writes %3.</source>
+        <translation>%1&#xa0;: l&apos;octet du nombre de compétences contient %2, mais le héros a %3 compétences&#xa0;; «&#xa0;Appliquer&#xa0;» écrit %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 holds %3; an Update writes %4.</source>
+        <translation>%1&#xa0;: %2 contient %3&#xa0;; «&#xa0;Appliquer&#xa0;» écrit %4.</translation>
+    </message>
+    <message>
+        <source>a dwelling is stored in two bits</source>
+        <translation>une habitation est enregistrée sur deux bits</translation>
+    </message>
+    <message>
+        <source>a %1 castle does not allow every upgrade built</source>
+        <translation>un château de type %1 ne permet pas toutes les améliorations construites</translation>
+    </message>
+    <message>
+        <source>%1: the dwellings are stored as %2</source>
+        <extracomment>Followed by the reasons, each after &quot;: &quot; or &quot;, and &quot;, and then by &quot;; an Update writes %1.&quot;</extracomment>
+        <translation>%1&#xa0;: les habitations sont enregistrées comme %2</translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation>, et </translation>
+    </message>
+    <message>
+        <source>; an Update writes %1.</source>
+        <translation>&#xa0;; «&#xa0;Appliquer&#xa0;» écrit %1.</translation>
+    </message>
+    <message>
+        <source>%1: a tavern is built, which a %2 castle does not allow; an Update writes the building word %3 in place of %4 and removes the tavern.</source>
+        <translation>%1&#xa0;: Tavern est construit, ce qu&apos;un château de type %2 ne permet pas&#xa0;; «&#xa0;Appliquer&#xa0;» écrit le mot des bâtiments %3 à la place de %4 et retire Tavern.</translation>
+    </message>
+    <message>
+        <source>the second upgrade of Troop %1</source>
+        <translation>la seconde amélioration de Troupe %1</translation>
+    </message>
+    <message>
+        <source>both upgrades of Troop %1</source>
+        <translation>les deux améliorations de Troupe %1</translation>
+    </message>
+    <message>
+        <source>the upgrade of Troop %1</source>
+        <translation>l&apos;amélioration de Troupe %1</translation>
+    </message>
+    <message>
+        <source>Resources of Player %1 - %2</source>
+        <translation>Ressources du joueur %1 - %2</translation>
+    </message>
+    <message>
+        <source>Kingdom of Player %1 - %2</source>
+        <translation>Royaume du joueur %1 - %2</translation>
+    </message>
+    <message>
+        <source>structure</source>
+        <translation>structure</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>refus</translation>
+    </message>
+    <message>
+        <source>rewritten</source>
+        <translation>réécriture</translation>
+    </message>
+    <message>
+        <source>Player names</source>
+        <translation>Noms des joueurs</translation>
+    </message>
+    <message>
+        <source>Player %1: the name place holds no end byte (0 or space) in its %2 bytes, so the name %3 runs into the next place.</source>
+        <translation>Joueur %1&#xa0;: l&apos;entrée du nom n&apos;a aucun octet de fin (0 ou espace) dans ses %2 octets, donc le nom %3 déborde sur l&apos;entrée suivante.</translation>
+    </message>
+    <message>
+        <source>Player %1 - %2: the hero count is %3, above the %4 hero places of a kingdom; the outline shows %4 heroes.</source>
+        <translation>Joueur %1 - %2&#xa0;: le nombre de héros est %3, au-delà des %4 entrées de héros d&apos;un royaume&#xa0;; l&apos;arborescence montre %4 héros.</translation>
+    </message>
+    <message>
+        <source>Player %1 - %2: hero place %3 holds hero id %4, above %5; no hero record has it.</source>
+        <translation>Joueur %1 - %2&#xa0;: l&apos;entrée de héros %3 contient l&apos;identifiant de héros %4, au-dessus de %5&#xa0;; aucun enregistrement de héros ne l&apos;a.</translation>
+    </message>
+    <message>
+        <source>Player %1 - %2: hero place %3 lists %4 (id %5), whom %6 lists already; the hero is checked once, under player %7.</source>
+        <extracomment>%5 is &quot;this kingdom&quot; or &quot;player N&quot;; %6 the player whose kingdom lists the hero first</extracomment>
+        <translation>Joueur %1 - %2&#xa0;: l&apos;entrée de héros %3 cite %4 (id %5), que %6 cite déjà&#xa0;; le héros est vérifié une fois, sous le joueur %7.</translation>
+    </message>
+    <message>
+        <source>this kingdom</source>
+        <translation>ce royaume</translation>
+    </message>
+    <message>
+        <source>player %1</source>
+        <translation>le joueur %1</translation>
+    </message>
+    <message>
+        <source>%1: the castle type code is %2, above %3; the castle editor selects no type and applies no type&apos;s rules.</source>
+        <translation>%1&#xa0;: le code de type de château est %2, au-dessus de %3&#xa0;; l&apos;éditeur de château ne sélectionne aucun type et n&apos;applique les règles d&apos;aucun type.</translation>
+    </message>
+    <message>
+        <source>Player name place %1 holds the name %2 after the empty place %3; the outline shows no player from the empty place on.</source>
+        <translation>L&apos;entrée de nom de joueur %1 contient le nom %2 après l&apos;entrée vide %3&#xa0;; l&apos;arborescence ne montre aucun joueur à partir de l&apos;entrée vide.</translation>
+    </message>
+    <message>
+        <source>Castle places</source>
+        <translation>Entrées de château</translation>
+    </message>
+    <message>
+        <source>Castle place %1 holds no name, but castle place %2 holds %3; the outline shows no castle from place %1 on.</source>
+        <translation>L&apos;entrée de château %1 n&apos;a pas de nom, mais l&apos;entrée de château %2 contient %3&#xa0;; l&apos;arborescence ne montre aucun château à partir de l&apos;entrée %1.</translation>
+    </message>
+    <message>
+        <source>%1: the owner byte holds %2, which names no player (0 to %3, or 255 for none); the outline shows the castle under no player.</source>
+        <translation>%1&#xa0;: l&apos;octet du propriétaire contient %2, qui ne désigne aucun joueur (0 à %3, ou 255 pour aucun)&#xa0;; l&apos;arborescence ne montre le château sous aucun joueur.</translation>
+    </message>
+    <message>
+        <source>%1: the owner byte names player %2, but the save lists %3 player; the outline shows the castle under no player.</source>
+        <translation>%1&#xa0;: l&apos;octet du propriétaire désigne le joueur %2, mais la sauvegarde ne compte que %3 joueur&#xa0;; l&apos;arborescence ne montre le château sous aucun joueur.</translation>
+    </message>
+    <message>
+        <source>%1: the owner byte names player %2, but the save lists %3 players; the outline shows the castle under no player.</source>
+        <translation>%1&#xa0;: l&apos;octet du propriétaire désigne le joueur %2, mais la sauvegarde ne compte que %3 joueurs&#xa0;; l&apos;arborescence ne montre le château sous aucun joueur.</translation>
+    </message>
+    <message>
+        <source>%1: the castle type code is %2, above %3; no castle type has it.</source>
+        <translation>%1&#xa0;: le code de type de château est %2, au-dessus de %3&#xa0;; aucun type de château ne l&apos;a.</translation>
+    </message>
+    <message>
+        <source>the skill %1</source>
+        <translation>la compétence %1</translation>
+    </message>
+    <message>
+        <source>the tavern</source>
+        <translation>le bâtiment Tavern</translation>
+    </message>
+</context>
+<context>
     <name>Compare</name>
     <message>
         <source>Skill slots</source>
@@ -678,6 +873,73 @@ Rien n&apos;a été écrit.</translation>
     </message>
 </context>
 <context>
+    <name>oskelin::CheckForm</name>
+    <message>
+        <source>Check Save       Oskelin Ver %1</source>
+        <translation>Vérifier la sauvegarde       Oskelin Ver. %1</translation>
+    </message>
+    <message>
+        <source>F&amp;indings, by player and record:</source>
+        <translation>&amp;Résultats, par joueur et par enregistrement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Findings, by player and record</source>
+        <translation>Résultats, par joueur et par enregistrement</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Fix</source>
+        <translation>&amp;Corriger</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Open the record&apos;s editor</source>
+        <translation>Ouvrir l&apos;éditeur de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Fix the record as an Update would</source>
+        <translation>Corriger l&apos;enregistrement comme le ferait «&#xa0;Appliquer&#xa0;»</translation>
+    </message>
+    <message>
+        <source>No problems found.</source>
+        <translation>Aucun problème trouvé.</translation>
+    </message>
+    <message>
+        <source>Findings: %1 structure, %2 refused, %3 rewritten.</source>
+        <translation>Résultats&#xa0;: structure %1, refus %2, réécritures %3.</translation>
+    </message>
+    <message>
+        <source>Under no player</source>
+        <translation>Sans joueur</translation>
+    </message>
+    <message>
+        <source>Player  %1 - %2</source>
+        <translation>Joueur  %1 - %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>oskelin::CompareForm</name>
     <message>
         <source>empty</source>
@@ -956,6 +1218,26 @@ Rien n&apos;a été écrit.</translation>
     <message>
         <source>Resources of Player %1 - %2</source>
         <translation>Ressources du joueur %1 - %2</translation>
+    </message>
+    <message>
+        <source>&amp;Check Save...</source>
+        <translation>&amp;Vérifier la sauvegarde...</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation>Corriger</translation>
+    </message>
+    <message>
+        <source>Fix removes %1 from %2, as an Update would. Fix it?</source>
+        <translation>«&#xa0;Corriger&#xa0;» retire %1 de %2, comme le ferait «&#xa0;Appliquer&#xa0;». Corriger&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

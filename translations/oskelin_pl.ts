@@ -2,6 +2,201 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>Check</name>
+    <message>
+        <source>%1: %2 %3 lies outside %4 to %5; the hero editor refuses an Update until it is corrected.</source>
+        <extracomment>%1 the hero, %2 the field, %3 its value, %4 and %5 the lowest and highest the editor takes</extracomment>
+        <translation>%1: %2 %3 leży poza zakresem od %4 do %5; edytor bohatera odrzuca „Zastosuj”, dopóki wartość nie zostanie poprawiona.</translation>
+    </message>
+    <message>
+        <source>%1: troop slot %2 holds %3 of creature code %4, which names no creature (0 to %5); the hero editor refuses an Update until it is corrected.</source>
+        <translation>%1: miejsce oddziału %2 zawiera oddział liczący %3 o kodzie istoty %4, który nie oznacza żadnej istoty (od 0 do %5); edytor bohatera odrzuca „Zastosuj”, dopóki wartość nie zostanie poprawiona.</translation>
+    </message>
+    <message>
+        <source>%1: garrison slot %2 holds %3 of creature code %4, which names no creature (0 to %5); the castle editor refuses an Update until it is corrected.</source>
+        <translation>%1: miejsce garnizonu %2 zawiera oddział liczący %3 o kodzie istoty %4, który nie oznacza żadnej istoty (od 0 do %5); edytor zamku odrzuca „Zastosuj”, dopóki wartość nie zostanie poprawiona.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 lies outside %4 to %5; the resource editor refuses an Update until it is corrected.</source>
+        <translation>%1: %2 %3 leży poza zakresem od %4 do %5; edytor surowców odrzuca „Zastosuj”, dopóki wartość nie zostanie poprawiona.</translation>
+    </message>
+    <message>
+        <source>%1: the class code is %2, above %3; no class has it.</source>
+        <translation>%1: kod klasy wynosi %2, więcej niż %3; żadna klasa go nie ma.</translation>
+    </message>
+    <message>
+        <source>%1: artifact slot %2 holds code %3, which names no artifact (0 to %4, or 255 for an empty slot).</source>
+        <translation>%1: miejsce artefaktu %2 zawiera kod %3, który nie oznacza żadnego artefaktu (od 0 do %4 lub 255 dla pustego miejsca).</translation>
+    </message>
+    <message>
+        <source>%1: the flag of the combat spell %2 holds %3, neither 0 nor 1; the hero editor shows it known and an Update keeps it.</source>
+        <translation>%1: znacznik czaru bojowego %2 zawiera %3, ani 0, ani 1; edytor bohatera pokazuje go jako znany, a „Zastosuj” go zachowuje.</translation>
+    </message>
+    <message>
+        <source>%1: the flag of the non-combat spell %2 holds %3, neither 0 nor 1; the hero editor shows it known and an Update keeps it.</source>
+        <translation>%1: znacznik czaru poza walką %2 zawiera %3, ani 0, ani 1; edytor bohatera pokazuje go jako znany, a „Zastosuj” go zachowuje.</translation>
+    </message>
+    <message>
+        <source>%1: troop slot %2 holds a count of %3; an Update writes %4, an empty slot.</source>
+        <translation>%1: miejsce oddziału %2 zawiera liczebność %3; „Zastosuj” zapisze %4, czyli puste miejsce.</translation>
+    </message>
+    <message>
+        <source>%1: the skill %2 has slot byte %3, which names no slot (1 to %4); an Update writes 0 and removes the skill.</source>
+        <translation>%1: umiejętność %2 ma bajt miejsca %3, który nie oznacza żadnego miejsca (od 1 do %4); „Zastosuj” zapisze 0 i usunie umiejętność.</translation>
+    </message>
+    <message>
+        <source>%1: the skill %2 stands in skill slot %3, which %4 holds too; an Update writes %5 and removes %2.</source>
+        <extracomment>%4 is the skill the slot shows, or &quot;another skill&quot;</extracomment>
+        <translation>%1: umiejętność %2 stoi w miejscu umiejętności %3, które zajmuje też %4; „Zastosuj” zapisze %5 i usunie %2.</translation>
+    </message>
+    <message>
+        <source>another skill</source>
+        <translation>inna umiejętność</translation>
+    </message>
+    <message>
+        <source>%1: a level of %2 is stored for the skill %3, which the hero does not hold in any slot; an Update writes %4.</source>
+        <translation>%1: dla umiejętności %3, której bohater nie ma w żadnym miejscu, zapisany jest poziom %2; „Zastosuj” zapisze %4.</translation>
+    </message>
+    <message>
+        <source>%1: the skill count byte holds %2, but the hero holds %3 skill; an Update writes %3.</source>
+        <translation>%1: bajt liczby umiejętności zawiera %2, ale liczba umiejętności bohatera to %3; „Zastosuj” zapisze %3.</translation>
+    </message>
+    <message>
+        <source>%1: the skill count byte holds %2, but the hero holds %3 skills; an Update writes %3.</source>
+        <translation>%1: bajt liczby umiejętności zawiera %2, ale liczba umiejętności bohatera to %3; „Zastosuj” zapisze %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 holds %3; an Update writes %4.</source>
+        <translation>%1: %2 zawiera %3; „Zastosuj” zapisze %4.</translation>
+    </message>
+    <message>
+        <source>a dwelling is stored in two bits</source>
+        <translation>siedlisko jest zapisane w dwóch bitach</translation>
+    </message>
+    <message>
+        <source>a %1 castle does not allow every upgrade built</source>
+        <translation>zamek typu %1 nie pozwala na każde zbudowane ulepszenie</translation>
+    </message>
+    <message>
+        <source>%1: the dwellings are stored as %2</source>
+        <extracomment>Followed by the reasons, each after &quot;: &quot; or &quot;, and &quot;, and then by &quot;; an Update writes %1.&quot;</extracomment>
+        <translation>%1: siedliska są zapisane jako %2</translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation> oraz </translation>
+    </message>
+    <message>
+        <source>; an Update writes %1.</source>
+        <translation>; „Zastosuj” zapisze %1.</translation>
+    </message>
+    <message>
+        <source>%1: a tavern is built, which a %2 castle does not allow; an Update writes the building word %3 in place of %4 and removes the tavern.</source>
+        <translation>%1: zbudowano Tavern, na co zamek typu %2 nie pozwala; „Zastosuj” zapisze słowo budynków %3 zamiast %4 i usunie Tavern.</translation>
+    </message>
+    <message>
+        <source>the second upgrade of Troop %1</source>
+        <translation>drugie ulepszenie Oddziału %1</translation>
+    </message>
+    <message>
+        <source>both upgrades of Troop %1</source>
+        <translation>oba ulepszenia Oddziału %1</translation>
+    </message>
+    <message>
+        <source>the upgrade of Troop %1</source>
+        <translation>ulepszenie Oddziału %1</translation>
+    </message>
+    <message>
+        <source>Resources of Player %1 - %2</source>
+        <translation>Surowce gracza %1 - %2</translation>
+    </message>
+    <message>
+        <source>Kingdom of Player %1 - %2</source>
+        <translation>Królestwo gracza %1 - %2</translation>
+    </message>
+    <message>
+        <source>structure</source>
+        <translation>struktura</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>odrzucone</translation>
+    </message>
+    <message>
+        <source>rewritten</source>
+        <translation>przepisane</translation>
+    </message>
+    <message>
+        <source>Player names</source>
+        <translation>Nazwy graczy</translation>
+    </message>
+    <message>
+        <source>Player %1: the name place holds no end byte (0 or space) in its %2 bytes, so the name %3 runs into the next place.</source>
+        <translation>Gracz %1: pozycja nazwy nie ma bajtu końca (0 lub spacji) w swoich %2 bajtach, więc nazwa %3 wchodzi na następną pozycję.</translation>
+    </message>
+    <message>
+        <source>Player %1 - %2: the hero count is %3, above the %4 hero places of a kingdom; the outline shows %4 heroes.</source>
+        <translation>Gracz %1 - %2: liczba bohaterów wynosi %3, więcej niż %4 pozycji bohaterów królestwa; drzewo pokazuje %4 bohaterów.</translation>
+    </message>
+    <message>
+        <source>Player %1 - %2: hero place %3 holds hero id %4, above %5; no hero record has it.</source>
+        <translation>Gracz %1 - %2: pozycja bohatera %3 zawiera identyfikator bohatera %4, więcej niż %5; żaden rekord bohatera go nie ma.</translation>
+    </message>
+    <message>
+        <source>Player %1 - %2: hero place %3 lists %4 (id %5), whom %6 lists already; the hero is checked once, under player %7.</source>
+        <extracomment>%5 is &quot;this kingdom&quot; or &quot;player N&quot;; %6 the player whose kingdom lists the hero first</extracomment>
+        <translation>Gracz %1 - %2: pozycja bohatera %3 wymienia %4 (id %5), którego %6 już wymienia; bohater jest sprawdzany raz, pod graczem %7.</translation>
+    </message>
+    <message>
+        <source>this kingdom</source>
+        <translation>to królestwo</translation>
+    </message>
+    <message>
+        <source>player %1</source>
+        <translation>gracz %1</translation>
+    </message>
+    <message>
+        <source>%1: the castle type code is %2, above %3; the castle editor selects no type and applies no type&apos;s rules.</source>
+        <translation>%1: kod typu zamku wynosi %2, więcej niż %3; edytor zamku nie zaznacza żadnego typu i nie stosuje reguł żadnego typu.</translation>
+    </message>
+    <message>
+        <source>Player name place %1 holds the name %2 after the empty place %3; the outline shows no player from the empty place on.</source>
+        <translation>Pozycja nazwy gracza %1 zawiera nazwę %2 po pustej pozycji %3; drzewo nie pokazuje żadnego gracza od pustej pozycji.</translation>
+    </message>
+    <message>
+        <source>Castle places</source>
+        <translation>Pozycje zamków</translation>
+    </message>
+    <message>
+        <source>Castle place %1 holds no name, but castle place %2 holds %3; the outline shows no castle from place %1 on.</source>
+        <translation>Pozycja zamku %1 nie ma nazwy, ale pozycja zamku %2 zawiera %3; drzewo nie pokazuje żadnego zamku od pozycji %1.</translation>
+    </message>
+    <message>
+        <source>%1: the owner byte holds %2, which names no player (0 to %3, or 255 for none); the outline shows the castle under no player.</source>
+        <translation>%1: bajt właściciela zawiera %2, co nie oznacza żadnego gracza (od 0 do %3 lub 255 dla braku); drzewo nie pokazuje zamku pod żadnym graczem.</translation>
+    </message>
+    <message>
+        <source>%1: the owner byte names player %2, but the save lists %3 player; the outline shows the castle under no player.</source>
+        <translation>%1: bajt właściciela wskazuje gracza %2, ale liczba graczy w zapisie to %3; drzewo nie pokazuje zamku pod żadnym graczem.</translation>
+    </message>
+    <message>
+        <source>%1: the owner byte names player %2, but the save lists %3 players; the outline shows the castle under no player.</source>
+        <translation>%1: bajt właściciela wskazuje gracza %2, ale liczba graczy w zapisie to %3; drzewo nie pokazuje zamku pod żadnym graczem.</translation>
+    </message>
+    <message>
+        <source>%1: the castle type code is %2, above %3; no castle type has it.</source>
+        <translation>%1: kod typu zamku wynosi %2, więcej niż %3; żaden typ zamku go nie ma.</translation>
+    </message>
+    <message>
+        <source>the skill %1</source>
+        <translation>umiejętność %1</translation>
+    </message>
+    <message>
+        <source>the tavern</source>
+        <translation>budynek Tavern</translation>
+    </message>
+</context>
+<context>
     <name>Compare</name>
     <message>
         <source>Skill slots</source>
@@ -678,6 +873,73 @@ Nic nie zapisano.</translation>
     </message>
 </context>
 <context>
+    <name>oskelin::CheckForm</name>
+    <message>
+        <source>Check Save       Oskelin Ver %1</source>
+        <translation>Sprawdzanie zapisu       Oskelin wer. %1</translation>
+    </message>
+    <message>
+        <source>F&amp;indings, by player and record:</source>
+        <translation>&amp;Wyniki według gracza i rekordu:</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Rodzaj</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Findings, by player and record</source>
+        <translation>Wyniki według gracza i rekordu</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otwórz</translation>
+    </message>
+    <message>
+        <source>&amp;Fix</source>
+        <translation>&amp;Napraw</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Open the record&apos;s editor</source>
+        <translation>Otwórz edytor rekordu</translation>
+    </message>
+    <message>
+        <source>Fix the record as an Update would</source>
+        <translation>Napraw rekord tak, jak zrobiłoby to „Zastosuj”</translation>
+    </message>
+    <message>
+        <source>No problems found.</source>
+        <translation>Nie znaleziono problemów.</translation>
+    </message>
+    <message>
+        <source>Findings: %1 structure, %2 refused, %3 rewritten.</source>
+        <translation>Wyniki: struktura %1, odrzucone %2, przepisane %3.</translation>
+    </message>
+    <message>
+        <source>Under no player</source>
+        <translation>Bez gracza</translation>
+    </message>
+    <message>
+        <source>Player  %1 - %2</source>
+        <translation>Gracz  %1 - %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>oskelin::CompareForm</name>
     <message>
         <source>empty</source>
@@ -956,6 +1218,26 @@ Nic nie zapisano.</translation>
     <message>
         <source>Resources of Player %1 - %2</source>
         <translation>Surowce gracza %1 - %2</translation>
+    </message>
+    <message>
+        <source>&amp;Check Save...</source>
+        <translation>&amp;Sprawdź zapis...</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> i </translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation>Napraw</translation>
+    </message>
+    <message>
+        <source>Fix removes %1 from %2, as an Update would. Fix it?</source>
+        <translation>%2: „Napraw” usunie %1, tak jak zrobiłoby to „Zastosuj”. Naprawić?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>

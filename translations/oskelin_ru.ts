@@ -2,6 +2,201 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>Check</name>
+    <message>
+        <source>%1: %2 %3 lies outside %4 to %5; the hero editor refuses an Update until it is corrected.</source>
+        <extracomment>%1 the hero, %2 the field, %3 its value, %4 and %5 the lowest and highest the editor takes</extracomment>
+        <translation>%1: %2 %3 вне диапазона от %4 до %5; редактор героя не примет «Применить», пока значение не исправлено.</translation>
+    </message>
+    <message>
+        <source>%1: troop slot %2 holds %3 of creature code %4, which names no creature (0 to %5); the hero editor refuses an Update until it is corrected.</source>
+        <translation>%1: ячейка отряда %2 содержит отряд численностью %3 с кодом существа %4, которому не соответствует ни одно существо (от 0 до %5); редактор героя не примет «Применить», пока значение не исправлено.</translation>
+    </message>
+    <message>
+        <source>%1: garrison slot %2 holds %3 of creature code %4, which names no creature (0 to %5); the castle editor refuses an Update until it is corrected.</source>
+        <translation>%1: ячейка гарнизона %2 содержит отряд численностью %3 с кодом существа %4, которому не соответствует ни одно существо (от 0 до %5); редактор замка не примет «Применить», пока значение не исправлено.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 lies outside %4 to %5; the resource editor refuses an Update until it is corrected.</source>
+        <translation>%1: %2 %3 вне диапазона от %4 до %5; редактор ресурсов не примет «Применить», пока значение не исправлено.</translation>
+    </message>
+    <message>
+        <source>%1: the class code is %2, above %3; no class has it.</source>
+        <translation>%1: код класса равен %2, больше %3; такого класса нет.</translation>
+    </message>
+    <message>
+        <source>%1: artifact slot %2 holds code %3, which names no artifact (0 to %4, or 255 for an empty slot).</source>
+        <translation>%1: ячейка артефакта %2 содержит код %3, которому не соответствует ни один артефакт (от 0 до %4 или 255 для пустой ячейки).</translation>
+    </message>
+    <message>
+        <source>%1: the flag of the combat spell %2 holds %3, neither 0 nor 1; the hero editor shows it known and an Update keeps it.</source>
+        <translation>%1: флаг боевого заклинания %2 содержит %3, не 0 и не 1; редактор героя показывает его известным, а «Применить» его сохраняет.</translation>
+    </message>
+    <message>
+        <source>%1: the flag of the non-combat spell %2 holds %3, neither 0 nor 1; the hero editor shows it known and an Update keeps it.</source>
+        <translation>%1: флаг небоевого заклинания %2 содержит %3, не 0 и не 1; редактор героя показывает его известным, а «Применить» его сохраняет.</translation>
+    </message>
+    <message>
+        <source>%1: troop slot %2 holds a count of %3; an Update writes %4, an empty slot.</source>
+        <translation>%1: ячейка отряда %2 содержит численность %3; «Применить» запишет %4 — пустую ячейку.</translation>
+    </message>
+    <message>
+        <source>%1: the skill %2 has slot byte %3, which names no slot (1 to %4); an Update writes 0 and removes the skill.</source>
+        <translation>%1: у навыка %2 байт ячейки равен %3, что не обозначает ни одной ячейки (от 1 до %4); «Применить» запишет 0 и уберёт навык.</translation>
+    </message>
+    <message>
+        <source>%1: the skill %2 stands in skill slot %3, which %4 holds too; an Update writes %5 and removes %2.</source>
+        <extracomment>%4 is the skill the slot shows, or &quot;another skill&quot;</extracomment>
+        <translation>%1: навык %2 стоит в ячейке навыка %3, которую занимает и %4; «Применить» запишет %5 и уберёт %2.</translation>
+    </message>
+    <message>
+        <source>another skill</source>
+        <translation>другой навык</translation>
+    </message>
+    <message>
+        <source>%1: a level of %2 is stored for the skill %3, which the hero does not hold in any slot; an Update writes %4.</source>
+        <translation>%1: для навыка %3, которого у героя нет ни в одной ячейке, хранится уровень %2; «Применить» запишет %4.</translation>
+    </message>
+    <message>
+        <source>%1: the skill count byte holds %2, but the hero holds %3 skill; an Update writes %3.</source>
+        <translation>%1: байт числа навыков содержит %2, но навыков у героя: %3; «Применить» запишет %3.</translation>
+    </message>
+    <message>
+        <source>%1: the skill count byte holds %2, but the hero holds %3 skills; an Update writes %3.</source>
+        <translation>%1: байт числа навыков содержит %2, но навыков у героя: %3; «Применить» запишет %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 holds %3; an Update writes %4.</source>
+        <translation>%1: %2 содержит %3; «Применить» запишет %4.</translation>
+    </message>
+    <message>
+        <source>a dwelling is stored in two bits</source>
+        <translation>жилище хранится в двух битах</translation>
+    </message>
+    <message>
+        <source>a %1 castle does not allow every upgrade built</source>
+        <translation>замок типа %1 допускает не все построенные улучшения</translation>
+    </message>
+    <message>
+        <source>%1: the dwellings are stored as %2</source>
+        <extracomment>Followed by the reasons, each after &quot;: &quot; or &quot;, and &quot;, and then by &quot;; an Update writes %1.&quot;</extracomment>
+        <translation>%1: жилища хранятся как %2</translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation>, а также </translation>
+    </message>
+    <message>
+        <source>; an Update writes %1.</source>
+        <translation>; «Применить» запишет %1.</translation>
+    </message>
+    <message>
+        <source>%1: a tavern is built, which a %2 castle does not allow; an Update writes the building word %3 in place of %4 and removes the tavern.</source>
+        <translation>%1: построена постройка Tavern, которую замок типа %2 не допускает; «Применить» запишет слово построек %3 вместо %4 и уберёт Tavern.</translation>
+    </message>
+    <message>
+        <source>the second upgrade of Troop %1</source>
+        <translation>второе улучшение Отряда %1</translation>
+    </message>
+    <message>
+        <source>both upgrades of Troop %1</source>
+        <translation>оба улучшения Отряда %1</translation>
+    </message>
+    <message>
+        <source>the upgrade of Troop %1</source>
+        <translation>улучшение Отряда %1</translation>
+    </message>
+    <message>
+        <source>Resources of Player %1 - %2</source>
+        <translation>Ресурсы игрока %1 - %2</translation>
+    </message>
+    <message>
+        <source>Kingdom of Player %1 - %2</source>
+        <translation>Королевство игрока %1 - %2</translation>
+    </message>
+    <message>
+        <source>structure</source>
+        <translation>структура</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>отклонено</translation>
+    </message>
+    <message>
+        <source>rewritten</source>
+        <translation>перезаписано</translation>
+    </message>
+    <message>
+        <source>Player names</source>
+        <translation>Имена игроков</translation>
+    </message>
+    <message>
+        <source>Player %1: the name place holds no end byte (0 or space) in its %2 bytes, so the name %3 runs into the next place.</source>
+        <translation>Игрок %1: в позиции имени нет байта конца (0 или пробела) среди её %2 байт, поэтому имя %3 заходит в следующую позицию.</translation>
+    </message>
+    <message>
+        <source>Player %1 - %2: the hero count is %3, above the %4 hero places of a kingdom; the outline shows %4 heroes.</source>
+        <translation>Игрок %1 - %2: число героев равно %3, больше чем %4 позиций героев королевства; список показывает %4 героев.</translation>
+    </message>
+    <message>
+        <source>Player %1 - %2: hero place %3 holds hero id %4, above %5; no hero record has it.</source>
+        <translation>Игрок %1 - %2: позиция героя %3 содержит id героя %4, больше %5; такой записи героя нет.</translation>
+    </message>
+    <message>
+        <source>Player %1 - %2: hero place %3 lists %4 (id %5), whom %6 lists already; the hero is checked once, under player %7.</source>
+        <extracomment>%5 is &quot;this kingdom&quot; or &quot;player N&quot;; %6 the player whose kingdom lists the hero first</extracomment>
+        <translation>Игрок %1 - %2: позиция героя %3 называет %4 (id %5), которого уже называет %6; герой проверяется один раз, под игроком %7.</translation>
+    </message>
+    <message>
+        <source>this kingdom</source>
+        <translation>это королевство</translation>
+    </message>
+    <message>
+        <source>player %1</source>
+        <translation>игрок %1</translation>
+    </message>
+    <message>
+        <source>%1: the castle type code is %2, above %3; the castle editor selects no type and applies no type&apos;s rules.</source>
+        <translation>%1: код типа замка равен %2, больше %3; редактор замка не выбирает тип и не применяет правила типа.</translation>
+    </message>
+    <message>
+        <source>Player name place %1 holds the name %2 after the empty place %3; the outline shows no player from the empty place on.</source>
+        <translation>Позиция имени игрока %1 содержит имя %2 после пустой позиции %3; список не показывает игроков начиная с пустой позиции.</translation>
+    </message>
+    <message>
+        <source>Castle places</source>
+        <translation>Позиции замков</translation>
+    </message>
+    <message>
+        <source>Castle place %1 holds no name, but castle place %2 holds %3; the outline shows no castle from place %1 on.</source>
+        <translation>Позиция замка %1 без имени, но позиция замка %2 содержит %3; список не показывает замки начиная с позиции %1.</translation>
+    </message>
+    <message>
+        <source>%1: the owner byte holds %2, which names no player (0 to %3, or 255 for none); the outline shows the castle under no player.</source>
+        <translation>%1: байт владельца содержит %2, что не обозначает ни одного игрока (от 0 до %3 или 255 — нет владельца); список не показывает замок ни под одним игроком.</translation>
+    </message>
+    <message>
+        <source>%1: the owner byte names player %2, but the save lists %3 player; the outline shows the castle under no player.</source>
+        <translation>%1: байт владельца указывает игрока %2, но число игроков в сохранении — %3; список не показывает замок ни под одним игроком.</translation>
+    </message>
+    <message>
+        <source>%1: the owner byte names player %2, but the save lists %3 players; the outline shows the castle under no player.</source>
+        <translation>%1: байт владельца указывает игрока %2, но число игроков в сохранении — %3; список не показывает замок ни под одним игроком.</translation>
+    </message>
+    <message>
+        <source>%1: the castle type code is %2, above %3; no castle type has it.</source>
+        <translation>%1: код типа замка равен %2, больше %3; такого типа замка нет.</translation>
+    </message>
+    <message>
+        <source>the skill %1</source>
+        <translation>навык %1</translation>
+    </message>
+    <message>
+        <source>the tavern</source>
+        <translation>постройку Tavern</translation>
+    </message>
+</context>
+<context>
     <name>Compare</name>
     <message>
         <source>Skill slots</source>
@@ -678,6 +873,73 @@ Nothing was written.</source>
     </message>
 </context>
 <context>
+    <name>oskelin::CheckForm</name>
+    <message>
+        <source>Check Save       Oskelin Ver %1</source>
+        <translation>Проверка сохранения       Oskelin вер. %1</translation>
+    </message>
+    <message>
+        <source>F&amp;indings, by player and record:</source>
+        <translation>&amp;Результаты по игрокам и записям:</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Смещение</translation>
+    </message>
+    <message>
+        <source>Findings, by player and record</source>
+        <translation>Результаты по игрокам и записям</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>&amp;Fix</source>
+        <translation>&amp;Исправить</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Open the record&apos;s editor</source>
+        <translation>Открыть редактор записи</translation>
+    </message>
+    <message>
+        <source>Fix the record as an Update would</source>
+        <translation>Исправить запись так, как это сделало бы «Применить»</translation>
+    </message>
+    <message>
+        <source>No problems found.</source>
+        <translation>Проблем не найдено.</translation>
+    </message>
+    <message>
+        <source>Findings: %1 structure, %2 refused, %3 rewritten.</source>
+        <translation>Результаты: структура — %1, отклонено — %2, перезаписано — %3.</translation>
+    </message>
+    <message>
+        <source>Under no player</source>
+        <translation>Без игрока</translation>
+    </message>
+    <message>
+        <source>Player  %1 - %2</source>
+        <translation>Игрок  %1 - %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>oskelin::CompareForm</name>
     <message>
         <source>empty</source>
@@ -956,6 +1218,26 @@ Nothing was written.</source>
     <message>
         <source>Resources of Player %1 - %2</source>
         <translation>Ресурсы игрока %1 - %2</translation>
+    </message>
+    <message>
+        <source>&amp;Check Save...</source>
+        <translation>&amp;Проверить сохранение...</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> и </translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation>Исправить</translation>
+    </message>
+    <message>
+        <source>Fix removes %1 from %2, as an Update would. Fix it?</source>
+        <translation>%2: «Исправить» уберёт %1, как это сделало бы «Применить». Исправить?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

@@ -18,15 +18,22 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <exception>
 
+#include "app/check_form.h"
 #include "app/compare_form.h"
 #include "app/edit_menu.h"
 #include "app/program_state.h"
+#include "editing/seen_on_disk.h"
 #include "editing/status_texts.h"
+#include "editing/write_prompt.h"
 #include "editors/castle/castle_editor.h"
 #include "editors/hero/hero_editor.h"
 #include "editors/resources/resource_editor.h"
+#include "format/castle_record.h"
+#include "format/hero_record.h"
+#include "records/save_check.h"
 #include "records/save_compare.h"
 #include "records/shown_values.h"
 #include "ui/blue_label.h"
@@ -170,6 +177,9 @@ void MainForm::BuildMenus() {
     menuToolsCompare_ = tools->addAction(tr("Co&mpare With..."), this, &MainForm::CompareWith);
     menuToolsCompare_->setObjectName(QStringLiteral("MenuToolsCompare"));
     menuToolsCompare_->setEnabled(false);
+    menuToolsCheck_ = tools->addAction(tr("&Check Save..."), this, &MainForm::CheckOpenSave);
+    menuToolsCheck_->setObjectName(QStringLiteral("MenuToolsCheck"));
+    menuToolsCheck_->setEnabled(false);
     QAction* help = menuBar()->addAction(tr("Help"), this, &MainForm::ShowHelp);
     help->setObjectName(QStringLiteral("MenuHelp"));
 }
@@ -310,6 +320,7 @@ void MainForm::OpenChosenPath(const std::string& path) {
     statusBar_->SetText(StatusPanel::File, CurrentFileText(state_.Game));
     menuFileClose_->setEnabled(true);
     menuToolsCompare_->setEnabled(true);
+    menuToolsCheck_->setEnabled(true);
     helpText1_->setText(tr("Use Plus and Minus signs to Expand and Contract List"));
     helpText2_->setText(tr("Double Click on Hero, Castle or Resource to Edit"));
     BuildOutline(state_, *outline_, tags_);
@@ -372,6 +383,7 @@ void MainForm::ShowNoFileState() {
     statusBar_->SetText(StatusPanel::File, StatusTexts::tr("Current File: None"));
     menuFileClose_->setEnabled(false);
     menuToolsCompare_->setEnabled(false);
+    menuToolsCheck_->setEnabled(false);
     helpText1_->clear();
     helpText2_->clear();
     ClearOutline(*outline_, tags_);
@@ -426,6 +438,137 @@ void MainForm::CompareWith() {
     } catch (const std::exception& error) {
         ShowMessage(this, ShownError(error));
     }
+}
+
+void MainForm::CheckOpenSave() {
+    if (!state_.Game.IsOpen()) {
+        return;
+    }
+    try {
+        const SaveCheck check = CheckSave(state_.Game, state_.Tables);
+        if (checkForm_ == nullptr) {
+            checkForm_ = new CheckForm(
+                this, [this](const CheckedRecord& record) { OpenCheckedRecord(record); },
+                [this](const CheckedRecord& record) { FixCheckedRecord(record); });
+        }
+        checkForm_->ShowFor(check);
+    } catch (const std::exception& error) {
+        ShowMessage(checkForm_ != nullptr && checkForm_->isVisible() ? static_cast<QWidget*>(checkForm_) : this,
+                    ShownError(error));
+    }
+}
+
+QTreeWidgetItem* MainForm::OutlineLineOf(const CheckedRecord& record) const {
+    OutlineTag wanted;
+    switch (record.What) {
+        case CheckedRecord::Kind::Hero:
+            wanted = {OutlineTag::Kind::Hero, record.Id, record.Player};
+            break;
+        case CheckedRecord::Kind::Castle:
+            wanted = {OutlineTag::Kind::Castle, record.Id, record.Player};
+            break;
+        case CheckedRecord::Kind::Resources:
+            wanted = {OutlineTag::Kind::Resources, record.Player, 0};
+            break;
+        default:
+            return nullptr;
+    }
+    for (QTreeWidgetItemIterator it(outline_); *it != nullptr; ++it) {
+        const int index = OutlineLineIndex(*it);
+        if (index > 0 && index < static_cast<int>(tags_.size()) && tags_[static_cast<std::size_t>(index)] == wanted) {
+            return *it;
+        }
+    }
+    return nullptr;
+}
+
+void MainForm::OpenCheckedRecord(const CheckedRecord& record) {
+    QTreeWidgetItem* line = OutlineLineOf(record);
+    if (line == nullptr) {
+        return;
+    }
+    // The outline shows the line, as if the user had opened the lines above it and picked it.
+    expandingAll_ = true;
+    for (QTreeWidgetItem* above = line->parent(); above != nullptr; above = above->parent()) {
+        above->setExpanded(true);
+    }
+    expandingAll_ = false;
+    outline_->setCurrentItem(line);
+    outline_->scrollToItem(line);
+    EditSelectedLine();
+}
+
+void MainForm::FixCheckedRecord(const CheckedRecord& record) {
+    QWidget* parent = checkForm_;
+    QTreeWidgetItem* line = OutlineLineOf(record);
+    if (line == nullptr || (record.What != CheckedRecord::Kind::Hero && record.What != CheckedRecord::Kind::Castle)) {
+        return;
+    }
+    // The Update is named as the outline names the line, as the editor's would be.
+    const std::string name = line->text(0).toStdString();
+    const ByteRange bytes =
+        record.What == CheckedRecord::Kind::Hero
+            ? ByteRange{record.Offset + hero_layout::kFirstByte, hero_layout::kEndByte - hero_layout::kFirstByte}
+            : ByteRange{record.Offset, castle_layout::kRecordSize};
+    try {
+        // A save changed on disk since the outline was built is read again, and checked again:
+        // the line may name another record now.
+        if (ReadAgainIfChanged()) {
+            CheckOpenSave();
+            return;
+        }
+        // Remembered before the fix is worked out, so that a change on disk in between makes the
+        // write ask rather than write over it.
+        SeenOnDisk seen;
+        seen.Remember(state_.Game, {bytes});
+        const RecordFix fix = FixOf(state_.Game, record, state_.Tables);
+        if (fix.Refusal) {
+            ShowMessage(parent, QString::fromStdString(*fix.Refusal));
+            return;
+        }
+        if (fix.Writes.empty()) {
+            CheckOpenSave();
+            return;
+        }
+        if (!fix.Removes.empty()) {
+            QString what;
+            for (std::size_t i = 0; i < fix.Removes.size(); ++i) {
+                if (i > 0) {
+                    what += i + 1 == fix.Removes.size() ? tr(" and ") : QStringLiteral(", ");
+                }
+                what += QString::fromStdString(fix.Removes[i]);
+            }
+            const QString fixText = tr("Fix");
+            const QString answer = AskQuestion(
+                parent,
+                tr("Fix removes %1 from %2, as an Update would. Fix it?").arg(what, QString::fromStdString(name)),
+                {fixText, tr("Cancel")}, 1);
+            if (answer != fixText) {
+                return;
+            }
+        }
+        const std::vector<ByteSnapshot> writes = fix.Writes;
+        GuardedWrite update = GuardedWrite::Update(name, seen, [this, writes] {
+            for (const ByteSnapshot& run : writes) {
+                for (std::size_t i = 0; i < run.Bytes.size(); ++i) {
+                    state_.Game.WriteByte(run.Offset + static_cast<FileOffset>(i), run.Bytes[i]);
+                }
+            }
+        });
+        // The stamp after the fix is the program's own doing, as after an Update.
+        update.HearOwnWrites([this](const FileStamp& before, const FileStamp& after) {
+            OwnWrites own;
+            own.Add(before, after);
+            outlineStamp_ = own.Follow(outlineStamp_);
+        });
+        WriteWithPrompt(parent, state_.Game, update);
+        // A save renamed over the open one may have opened read-only.
+        statusBar_->SetText(StatusPanel::File, CurrentFileText(state_.Game));
+        editMenu_->Refresh();
+    } catch (const std::exception& error) {
+        ShowMessage(parent, ShownError(error));
+    }
+    CheckOpenSave();
 }
 
 void MainForm::EndProgram() { close(); }

@@ -11,6 +11,7 @@ class QLabel;
 class QTextBrowser;
 class QToolBar;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace oskelin {
 
@@ -19,6 +20,8 @@ class StatusPanels;
 class EditorWindow;
 class EditMenu;
 class CompareForm;
+class CheckForm;
+struct CheckedRecord;
 class ResourceEditor;
 class CastleEditor;
 class HeroEditor;
@@ -40,6 +43,9 @@ public:
     // Tools > Compare With: asks for another save and shows what differs between the open save and
     // it, or says why it cannot. Writes nothing, to either file.
     void CompareWith();
+    // Tools > Check Save: checks the open save and shows what an Update would refuse or rewrite and
+    // what breaks the file's layout. Checking writes nothing.
+    void CheckOpenSave();
     void EndProgram();
     void EditSelectedLine();
 
@@ -69,6 +75,13 @@ private:
     // Shows the main window again when the editor finishes, and keeps the editor's own writes
     // from counting as a change on disk.
     void FollowEditor(EditorWindow* editor);
+    // The outline line of a checked record, or none.
+    QTreeWidgetItem* OutlineLineOf(const CheckedRecord& record) const;
+    // Opens the record's editor as a double click on its outline line does.
+    void OpenCheckedRecord(const CheckedRecord& record);
+    // Writes to the record what an Update with nothing changed would, through the checks before
+    // every write, as one Update named as its outline line; then checks the save again.
+    void FixCheckedRecord(const CheckedRecord& record);
 
     ProgramState& state_;
     OutlineTags tags_;
@@ -78,6 +91,8 @@ private:
     EditMenu* editMenu_ = nullptr;
     QAction* menuToolsCompare_ = nullptr;
     CompareForm* compareForm_ = nullptr;  // made when first shown
+    QAction* menuToolsCheck_ = nullptr;
+    CheckForm* checkForm_ = nullptr;  // made when first shown
     QTreeWidget* outline_ = nullptr;
     bool expandingAll_ = false;  // "*" is opening lines below the selected one
     QLabel* helpText1_ = nullptr;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 namespace oskelin {
 
@@ -11,6 +13,7 @@ namespace oskelin {
 // an upgraded one its upgrade bit instead, dwelling 6 upgraded twice bit 14 alone.
 namespace castle_bits {
 inline constexpr int kMageGuild = 0;         // building word: the mage guild, whose level is at +29
+inline constexpr int kTavern = 2;            // building word: the tavern, which a castle's type may forbid
 inline constexpr int kUnknownBuilding = 14;  // building word: a bit that names no building known
 inline constexpr int kDwellingCount = 6;
 // Dwelling k (1 to 6) has its own bit 2 + k (bits 3 to 8); dwellings 2 to 6 have an upgrade bit
@@ -51,5 +54,52 @@ constexpr DwellingState DwellingStateOf(std::uint16_t dwellingFlags, int k) {
     }
     return {HasBit(dwellingFlags, B::DwellingBit(k)), 0};
 }
+
+// The dwelling word that stores the states of dwellings 1 to 6 (index 0 is dwelling 1), each in
+// one bit: dwelling 6 upgraded twice in bit 14, an upgraded dwelling in its upgrade bit, a built
+// one in its own bit. The bits outside 3 to 14 are taken from `kept`.
+constexpr std::uint16_t DwellingWordOf(std::uint16_t kept, const std::array<DwellingState, 6>& states) {
+    namespace B = castle_bits;
+    auto word = static_cast<std::uint16_t>(kept & ~B::kDwellingWordBits);
+    for (int k = 1; k <= B::kDwellingCount; ++k) {
+        const DwellingState& state = states[static_cast<std::size_t>(k - 1)];
+        int bit = -1;
+        if (k == B::kDwellingCount && state.Upgrades >= 2) {
+            bit = B::kSecondUpgrade;
+        } else if (k > 1 && state.Upgrades >= 1) {
+            bit = B::UpgradeBit(k);
+        } else if (state.Built) {
+            bit = B::DwellingBit(k);
+        }
+        if (bit >= 0) {
+            word = static_cast<std::uint16_t>(word | (1U << static_cast<unsigned>(bit)));
+        }
+    }
+    return word;
+}
+
+// What a castle's type allows of the buildings it rules, in this order: the tavern, the upgrades
+// of dwellings 2, 3, 4, 5 and 6, and the second upgrade of dwelling 6. Nothing for a type code
+// above 5, which rules nothing.
+inline constexpr int kTypeRuledCount = 7;
+using TypeAllows = std::array<bool, kTypeRuledCount>;
+constexpr std::optional<TypeAllows> TypeAllowsOf(int typeCode) {
+    constexpr std::array<TypeAllows, 6> kAllowed = {{
+        {true, true, true, true, true, true, false},    // 0
+        {true, true, false, true, true, false, false},  // 1
+        {true, true, true, true, false, false, false},  // 2
+        {true, false, false, true, false, true, true},  // 3
+        {true, false, true, false, true, true, false},  // 4
+        {false, true, true, true, true, false, false},  // 5
+    }};
+    if (typeCode < 0 || typeCode >= static_cast<int>(kAllowed.size())) {
+        return std::nullopt;
+    }
+    return kAllowed[static_cast<std::size_t>(typeCode)];
+}
+inline constexpr std::size_t kAllowsTavern = 0;
+// The place of dwelling k's (2 to 6) upgrade in TypeAllows; the second upgrade of dwelling 6 is last.
+constexpr std::size_t AllowsUpgrade(int k) { return static_cast<std::size_t>(k - 1); }
+inline constexpr std::size_t kAllowsSecondUpgrade = 6;
 
 }  // namespace oskelin

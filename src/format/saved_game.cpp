@@ -23,10 +23,11 @@ std::string BaseName(const std::string& path) {
 }
 
 // A save's bytes held in memory, reached through the same positioned calls as a file on disk.
-// Nothing writes to it: the saved game opens it read-only.
+// Writes change the bytes only when the copy keeps them; the saved game never grows it.
 class HeldBytes : public OpenFile {
 public:
-    explicit HeldBytes(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+    HeldBytes(std::vector<std::uint8_t> bytes, bool keepsWrites)
+        : bytes_(std::move(bytes)), keepsWrites_(keepsWrites) {}
 
     std::size_t ReadAt(FileOffset offset, std::uint8_t* out, std::size_t length) override {
         const auto size = static_cast<FileOffset>(bytes_.size());
@@ -37,14 +38,20 @@ public:
         std::copy_n(bytes_.begin() + offset, count, out);
         return count;
     }
-    std::size_t WriteAt(FileOffset, const std::uint8_t*, std::size_t) override {
-        throw FileAccessError::FromErrno(EBADF);
+    std::size_t WriteAt(FileOffset offset, const std::uint8_t* bytes, std::size_t length) override {
+        const auto size = static_cast<FileOffset>(bytes_.size());
+        if (!keepsWrites_ || offset < 0 || offset > size || length > static_cast<std::size_t>(size - offset)) {
+            throw FileAccessError::FromErrno(EBADF);
+        }
+        std::copy_n(bytes, length, bytes_.begin() + offset);
+        return length;
     }
     FileStamp Stamp() override { return {static_cast<FileOffset>(bytes_.size()), 0}; }
     FileIdentity Identity() override { return {}; }
 
 private:
     std::vector<std::uint8_t> bytes_;
+    bool keepsWrites_ = false;
 };
 
 }  // namespace
@@ -116,11 +123,13 @@ void SavedGame::OpenWith(const std::string& path, bool mayWrite) {
     bytesWritten_ = 0;
 }
 
-void SavedGame::OpenCopy(std::vector<std::uint8_t> bytes, FileKind kind, const std::string& shownPath) {
+void SavedGame::OpenCopy(std::vector<std::uint8_t> bytes, FileKind kind, const std::string& shownPath,
+                         CopyWrites writes) {
     Close();
-    file_ = std::make_unique<HeldBytes>(std::move(bytes));
-    mayWrite_ = false;
-    readOnly_ = true;
+    const bool keepsWrites = writes == CopyWrites::Kept;
+    file_ = std::make_unique<HeldBytes>(std::move(bytes), keepsWrites);
+    mayWrite_ = keepsWrites;
+    readOnly_ = !keepsWrites;
     copy_ = true;
     path_ = shownPath;
     stem_ = SplitFileName(BaseName(shownPath)).Stem;

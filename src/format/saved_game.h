@@ -18,6 +18,10 @@ enum class FileKind { Regular, Campaign };
 
 inline constexpr FileOffset kCampaignShift = 327;
 
+// Whether a copy of a save held in memory takes writes: a copy that keeps them lets a caller try
+// what a write would do without touching any file.
+enum class CopyWrites { Refused, Kept };
+
 // Any failure to open, read or write the save. The message names the file and the reason.
 class FileError : public std::runtime_error {
 public:
@@ -67,11 +71,13 @@ public:
     void Open(const std::string& path);
     // As Open, but never opens the file for writing: every write is refused.
     void OpenReadOnly(const std::string& path);
-    // Opens a copy of a save held in memory, read-only: every write is refused. Its kind is the one
+    // Opens a copy of a save held in memory, read-only: every write is refused, unless `writes` is
+    // Kept, when writes change the copy (never its size) and nothing else. Its kind is the one
     // given, since a copy has no file name to tell it. `shownPath` is what its messages and Path()
     // name it by (the path the bytes came from, or nothing), and its stem is taken from that. No
     // file on disk stands behind it: its path always names it, and Reopen keeps it.
-    void OpenCopy(std::vector<std::uint8_t> bytes, FileKind kind, const std::string& shownPath = {});
+    void OpenCopy(std::vector<std::uint8_t> bytes, FileKind kind, const std::string& shownPath = {},
+                  CopyWrites writes = CopyWrites::Refused);
     void Close();
 
     // Whether the path still names the file that is open. Programs that save by writing a new

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program in each language it is built with, through the real windows: the main window, every
-// editor with every hero tab, the History and the compare window show their texts in the
+// editor with every hero tab, the History, the compare and the check window show their texts in the
 // language and none cut off (run also at twice the scale); the words the records code makes
 // follow the language; a translated "None" empties a slot as the English one does; and back in
 // English, every text is the English one.
@@ -324,6 +324,13 @@ private slots:
         cut << CutOff(compare);
         SaveScreenshot(compare, QStringLiteral("%1_compare").arg(LanguageName(language)));
         compare->close();
+
+        program.Action("MenuToolsCheck")->trigger();
+        QWidget* checkWindow = TopLevel(QStringLiteral("CheckForm"));
+        QVERIFY(checkWindow != nullptr && checkWindow->isVisible());
+        cut << CutOff(checkWindow);
+        SaveScreenshot(checkWindow, QStringLiteral("%1_check").arg(LanguageName(language)));
+        checkWindow->close();
 
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }

@@ -56,6 +56,8 @@ for f in usr/bin/oskelin \
   usr/share/man/man1/oskelin-dump.1.gz \
   usr/bin/oskelin-diff \
   usr/share/man/man1/oskelin-diff.1.gz \
+  usr/bin/oskelin-check \
+  usr/share/man/man1/oskelin-check.1.gz \
   usr/share/doc/oskelin/copyright \
   usr/share/doc/oskelin/changelog.Debian.gz \
   usr/share/licenses/oskelin/LICENSE \
@@ -68,6 +70,9 @@ check "the program is stripped" stripped
 # The packaged companion on the packaged demo saves: one save twice is the same (status 0).
 check "the packaged oskelin-diff finds a demo save the same as itself" \
   "$tree/usr/bin/oskelin-diff" "$tree/usr/share/oskelin/demo/DEMO.GM1" "$tree/usr/share/oskelin/demo/DEMO.GM1"
+# A demo save is sound: no findings (status 0).
+check "the packaged oskelin-check finds no problem in a demo save" \
+  "$tree/usr/bin/oskelin-check" "$tree/usr/share/oskelin/demo/DEMO.GM1"
 
 echo "-- validators"
 check "desktop-file-validate" desktop-file-validate "$tree/usr/share/applications/$app_id.desktop"

@@ -4,7 +4,8 @@
 # on a virtual X display: it installs silently under Program Files with a Start menu entry, the
 # installed editor shows its main window, the installed oskelin-dump reads an installed demo
 # save, the installed oskelin-diff finds the two demo saves of one kind the same and refuses a
-# regular and a campaign save, and the uninstaller leaves nothing behind in Program Files and the
+# regular and a campaign save, the installed oskelin-check finds no problem in a demo save and
+# tells a file it cannot read, and the uninstaller leaves nothing behind in Program Files and the
 # Start menu. When the editor's window does not come, the check shows the editor's output (Wine's
 # errors and Qt's messages) and the windows on the display.
 # Usage: tests/package/windows_installer_test.sh oskelin-VERSION-setup.exe
@@ -59,7 +60,7 @@ snapshot >"$WINEPREFIX/before.txt"
 
 check "the installer runs silently" wine "$INSTALLER" /S
 installed="$program_files/Oskelin"
-for f in oskelin.exe oskelin-dump.exe oskelin-diff.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
+for f in oskelin.exe oskelin-dump.exe oskelin-diff.exe oskelin-check.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
   libstdc++-6.dll demo/DEMO.GM1 demo/DEMO.GMC LICENSE.txt uninstall.exe; do
   check "Program Files\\Oskelin\\${f//\//\\} is installed" test -s "$installed/$f"
 done
@@ -121,6 +122,19 @@ compares_demo_saves() {
   [[ $status == 2 ]] && grep -q 'not compared' "$WINEPREFIX/diff-errors.txt"
 }
 check "the installed oskelin-diff compares the installed demo saves" compares_demo_saves
+
+# A demo save is sound: no findings, status 0; a missing file: status 1 and why.
+checks_demo_save() {
+  local demo='C:\Program Files\Oskelin\demo' status=0
+  wine 'C:\Program Files\Oskelin\oskelin-check.exe' "$demo\DEMO.GMC" \
+    </dev/null >"$WINEPREFIX/check.txt" 2>"$WINEPREFIX/check-errors.txt" || { cat "$WINEPREFIX/check-errors.txt"; return 1; }
+  [[ ! -s "$WINEPREFIX/check.txt" ]] || { cat "$WINEPREFIX/check.txt"; return 1; }
+  wine 'C:\Program Files\Oskelin\oskelin-check.exe' "$demo\MISSING.GM1" \
+    </dev/null >"$WINEPREFIX/check.txt" 2>"$WINEPREFIX/check-errors.txt" || status=$?
+  cat "$WINEPREFIX/check-errors.txt"
+  [[ $status == 1 ]] && grep -q 'MISSING.GM1' "$WINEPREFIX/check-errors.txt"
+}
+check "the installed oskelin-check checks the installed demo save" checks_demo_save
 
 # The uninstaller copies itself away and runs from there: the Wine server, which ends a few seconds
 # after the prefix's last program, tells when it is done.

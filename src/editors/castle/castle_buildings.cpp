@@ -19,8 +19,6 @@ constexpr std::size_t Box(int b) { return static_cast<std::size_t>(b); }
 constexpr int BaseBox(int k) { return B::kTroop1 + k - 1; }
 constexpr int UpgradeBox(int k) { return B::kUpgrade2 + k - 2; }
 
-// Bits 3 to 14 of the dwelling word belong to the boxes; 0, 1, 2 and 15 are kept as read.
-constexpr std::uint16_t kDwellingBoxBits = D::kDwellingWordBits;
 // Every bit of the building word has a box but the one that names no building known.
 constexpr std::uint16_t kBuildingBoxBits = static_cast<std::uint16_t>(0xFFFF & ~Bit(D::kUnknownBuilding));
 
@@ -72,41 +70,32 @@ CollectedBuildings CollectCastleBuildings(const BuildingView& view, const Castle
         result.MageGuildLevel = static_cast<std::uint8_t>(*byte);
     }
 
-    auto dwellings = static_cast<std::uint16_t>(read.DwellingFlags & ~kDwellingBoxBits);
-    auto store = [&dwellings](int bit) { dwellings = static_cast<std::uint16_t>(dwellings | Bit(bit)); };
-    if (view.Checked[Box(BaseBox(1))]) {
-        store(D::DwellingBit(1));
-    }
-    for (int k = 2; k <= D::kDwellingCount; ++k) {
+    // Each dwelling as its boxes stand, stored in one bit by the file's rule.
+    std::array<DwellingState, D::kDwellingCount> states{};
+    for (int k = 1; k <= D::kDwellingCount; ++k) {
+        DwellingState& state = states[static_cast<std::size_t>(k - 1)];
+        state.Built = view.Checked[Box(BaseBox(k))];
         if (k == D::kDwellingCount && view.Checked[Box(B::kSecondUpgrade6)]) {
-            store(D::kSecondUpgrade);
-        } else if (view.Checked[Box(UpgradeBox(k))]) {
-            store(D::UpgradeBit(k));
-        } else if (view.Checked[Box(BaseBox(k))]) {
-            store(D::DwellingBit(k));
+            state.Upgrades = 2;
+        } else if (k > 1 && view.Checked[Box(UpgradeBox(k))]) {
+            state.Upgrades = 1;
         }
     }
+    const std::uint16_t dwellings = DwellingWordOf(read.DwellingFlags, states);
     result.DwellingFlags = dwellings;
     return out;
 }
 
 std::optional<CastleTypeRule> CastleTypeRuleOf(int typeCode) {
-    // One row per castle type code. Columns: tavern, then the upgrades of dwellings 2, 3, 4, 5, 6
-    // and the second of dwelling 6; the own buildings' names come from the building names.
-    using Allowed = std::array<bool, kTypeRuledBoxes.size()>;
-    static constexpr std::array<Allowed, CastleTypeTable::kSize> kAllowed = {{
-        {true, true, true, true, true, true, false},    // 0
-        {true, true, false, true, true, false, false},  // 1
-        {true, true, true, true, false, false, false},  // 2
-        {true, false, false, true, false, true, true},  // 3
-        {true, false, true, false, true, true, false},  // 4
-        {false, true, true, true, true, false, false},  // 5
-    }};
+    // The boxes the type rules follow the order of the file layer's TypeAllows; the own buildings'
+    // names come from the building names.
+    static_assert(kTypeRuledBoxes.size() == kTypeRuledCount);
     const std::optional<OwnBuildings> own = OwnBuildingsOf(typeCode);
-    if (!own || typeCode >= static_cast<int>(kAllowed.size())) {
+    const std::optional<TypeAllows> allowed = TypeAllowsOf(typeCode);
+    if (!own || !allowed) {
         return std::nullopt;
     }
-    return CastleTypeRule{own->First, own->Second, kAllowed[static_cast<std::size_t>(typeCode)]};
+    return CastleTypeRule{own->First, own->Second, *allowed};
 }
 
 }  // namespace oskelin

@@ -1,0 +1,408 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tools > Check Save through the real windows: the findings in the check window's tree, Open to the
+// record's editor, Fix through the checks before every write with Undo after it, and a check that
+// writes nothing.
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <cerrno>
+
+#include "app/main_window.h"
+#include "app/one_player_save.h"
+#include "editing/status_texts.h"
+#include "format/castle_flags.h"
+#include "format/castle_record.h"
+#include "format/hero_record.h"
+#include "format/kingdoms.h"
+#include "support/app_driver.h"
+#include "support/gui_driver.h"
+#include "support/main_window_harness.h"
+#include "support/save_builder.h"
+#include "support/window_checks.h"
+
+namespace oskelin::testing {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Ann's save with no name in the player and castle places after the last, as the game leaves them:
+// the builder fills every other byte at random.
+Bytes CleanAnnSave() {
+    Bytes bytes = AnnKnightSave();
+    for (int p = 2; p <= kMaxPlayers; ++p) {
+        for (FileOffset i = 0; i < kingdom_layout::kPlayerNameStep; ++i) {
+            bytes[static_cast<std::size_t>(kingdom_layout::kPlayerNames + kingdom_layout::kPlayerNameStep * (p - 1) +
+                                           i)] = 0;
+        }
+    }
+    for (int c = 1; c < kCastleCount; ++c) {
+        for (FileOffset i = 0; i < castle_layout::kNameMaxBytes; ++i) {
+            bytes[static_cast<std::size_t>(CastleRecordOffset(c, FileKind::Regular) + castle_layout::kName + i)] = 0;
+        }
+    }
+    return bytes;
+}
+
+FileOffset DwellingWord() { return CastleRecordOffset(0, FileKind::Regular) + castle_layout::kDwellingFlags; }
+
+// Ann's Knight castle with dwelling 6 upgraded twice, which a Knight castle does not allow.
+Bytes ForbiddenUpgradeSave() {
+    Bytes bytes = CleanAnnSave();
+    const auto at = static_cast<std::size_t>(DwellingWord());
+    const auto word =
+        static_cast<std::uint16_t>((1U << castle_bits::DwellingBit(1)) | (1U << castle_bits::kSecondUpgrade));
+    bytes[at] = static_cast<std::uint8_t>(word & 0xFF);
+    bytes[at + 1] = static_cast<std::uint8_t>(word >> 8);
+    return bytes;
+}
+
+// Lord Kilburn with more experience than the hero editor lets through.
+Bytes RefusedExperienceSave() {
+    Bytes bytes = CleanAnnSave();
+    const auto at = static_cast<std::size_t>(HeroRecordOffset(0, FileKind::Regular) + hero_layout::kExperience);
+    const std::uint32_t experience = 2000000;
+    for (std::size_t i = 0; i < 4; ++i) {
+        bytes[at + i] = static_cast<std::uint8_t>((experience >> (8 * i)) & 0xFF);
+    }
+    return bytes;
+}
+
+void PutWord(Bytes& bytes, FileOffset at, std::uint16_t word) {
+    bytes[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(word & 0xFF);
+    bytes[static_cast<std::size_t>(at) + 1] = static_cast<std::uint8_t>(word >> 8);
+}
+FileOffset Hero0(FileOffset field) { return HeroRecordOffset(0, FileKind::Regular) + field; }
+
+// A record an Update with nothing changed rewrites, and the editor that writes it.
+struct RewrittenCase {
+    const char* Name;
+    void (*Change)(Bytes&);
+    const char* Heading;  // the outline's heading above the record's line
+    const char* Line;
+    const char* Form;
+    const char* Update;
+};
+
+const RewrittenCase kRewritten[] = {
+    {"a second upgrade a Knight castle does not allow",
+     [](Bytes& b) {
+         PutWord(b, DwellingWord(), (1U << castle_bits::DwellingBit(1)) | (1U << castle_bits::kSecondUpgrade));
+     },
+     "Castles", "Castle0", "CastleEditForm", "UpdateButtonT"},
+    {"a tavern and an upgrade of dwelling 6 in a castle of type 5",
+     [](Bytes& b) {
+         b[static_cast<std::size_t>(CastleRecordOffset(0, FileKind::Regular) + castle_layout::kType)] = 5;
+         PutWord(b, CastleRecordOffset(0, FileKind::Regular) + castle_layout::kBuildingFlags, 0x0805);
+         PutWord(b, DwellingWord(), 1U << castle_bits::UpgradeBit(6));
+     },
+     "Castles", "Castle0", "CastleEditForm", "UpdateButtonT"},
+    {"dwelling 2 in its own and its upgrade bit",
+     [](Bytes& b) {
+         PutWord(b, DwellingWord(), (1U << castle_bits::DwellingBit(2)) | (1U << castle_bits::UpgradeBit(2)) | 0x8001);
+     },
+     "Castles", "Castle0", "CastleEditForm", "UpdateButtonT"},
+    {"a negative troop count",
+     [](Bytes& b) {
+         b[static_cast<std::size_t>(Hero0(hero_layout::kTroopCodes + 1))] = 1;
+         PutWord(b, Hero0(hero_layout::kTroopCounts + 2), static_cast<std::uint16_t>(-4));
+     },
+     "Heroes", "Lord Kilburn", "HeroTabForm", "UpdateHeroTabButton"},
+    {"skills in slot 9 and twice in slot 1, a level not held and a wrong count",
+     [](Bytes& b) {
+         b[static_cast<std::size_t>(Hero0(hero_layout::kSkillSlots + 2))] = 9;
+         b[static_cast<std::size_t>(Hero0(hero_layout::kSkillLevels + 2))] = 2;
+         b[static_cast<std::size_t>(Hero0(hero_layout::kSkillSlots + 0))] = 1;
+         b[static_cast<std::size_t>(Hero0(hero_layout::kSkillLevels + 0))] = 1;
+         b[static_cast<std::size_t>(Hero0(hero_layout::kSkillSlots + 4))] = 1;
+         b[static_cast<std::size_t>(Hero0(hero_layout::kSkillLevels + 4))] = 3;
+         b[static_cast<std::size_t>(Hero0(hero_layout::kSkillLevels + 6))] = 3;
+         b[static_cast<std::size_t>(Hero0(hero_layout::kSkillCount))] = 5;
+     },
+     "Heroes", "Lord Kilburn", "HeroTabForm", "UpdateHeroTabButton"},
+};
+
+// The tree's lines, depth first, as "level:text|kind".
+QStringList TreeLines(const QTreeWidget& tree) {
+    QStringList lines;
+    const auto visit = [&lines](QTreeWidgetItem* item, int level, auto& self) -> void {
+        lines << QString::number(level) + QLatin1Char(':') + item->text(0) +
+                     (item->text(1).isEmpty() ? QString() : QLatin1Char('|') + item->text(1));
+        for (int i = 0; i < item->childCount(); ++i) {
+            self(item->child(i), level + 1, self);
+        }
+    };
+    for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+        visit(tree.topLevelItem(i), 1, visit);
+    }
+    return lines;
+}
+
+// The first finding line (below a record line) of the given kind.
+QTreeWidgetItem* FindingLine(const QTreeWidget& tree, const QString& kind) {
+    for (int p = 0; p < tree.topLevelItemCount(); ++p) {
+        QTreeWidgetItem* player = tree.topLevelItem(p);
+        for (int r = 0; r < player->childCount(); ++r) {
+            QTreeWidgetItem* record = player->child(r);
+            for (int f = 0; f < record->childCount(); ++f) {
+                if (record->child(f)->text(1) == kind) {
+                    return record->child(f);
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class CheckTest : public MainWindowHarness {
+    Q_OBJECT
+
+private:
+    QAction* CheckAction() { return Child<QAction>(form_.get(), QStringLiteral("MenuToolsCheck")); }
+    void Open(const Bytes& bytes) {
+        save_ = std::make_unique<TempSave>(bytes, "SAVE1.GM1");
+        OpenThroughMenu(*form_, QString::fromStdString(save_->Path()));
+        QVERIFY(state_->Game.IsOpen());
+    }
+    QWidget* CheckWindow() { return TopLevel(QStringLiteral("CheckForm")); }
+    QTreeWidget* List() { return Child<QTreeWidget>(CheckWindow(), QStringLiteral("CheckList")); }
+    QString Summary() { return Child<QLabel>(CheckWindow(), QStringLiteral("CheckSummary"))->text(); }
+    QPushButton* Button(const char* name) { return Child<QPushButton>(CheckWindow(), QString::fromLatin1(name)); }
+    void Select(QTreeWidgetItem* line) {
+        QVERIFY(line != nullptr);
+        List()->scrollToItem(line);
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->visualItemRect(line).center());
+        QCOMPARE(List()->currentItem(), line);
+    }
+
+private slots:
+    void init() { ShowMainWindow(); }
+    void cleanup() { CloseMainWindow(); }
+
+    void checkSaveSitsInTheToolsMenuAndIsEnabledOnlyWhileASaveIsOpen() {
+        auto* tools = Child<QMenu>(form_.get(), QStringLiteral("MenuTools"));
+        QVERIFY(tools->actions().contains(CheckAction()));
+        QCOMPARE(CheckAction()->text(), QStringLiteral("&Check Save..."));
+        QVERIFY(!CheckAction()->isEnabled());
+        Open(AnnKnightSave());
+        QVERIFY(CheckAction()->isEnabled());
+        form_->CloseFile();
+        QVERIFY(!CheckAction()->isEnabled());
+    }
+
+    void aSoundSaveShowsNoProblemsAndCheckingWritesNothing() {
+        Open(CleanAnnSave());
+        const Bytes before = save_->Read();
+        const auto time = std::filesystem::last_write_time(save_->FilePath());
+        MessageCatcher messages;
+        CheckAction()->trigger();
+        QVERIFY(Visible(QStringLiteral("CheckForm")));
+        QVERIFY(CheckWindow()->isModal());
+        QCOMPARE(messages.Messages(), QStringList{});
+        QVERIFY2(Summary() == QStringLiteral("No problems found."),
+                 qPrintable(TreeLines(*List()).join(QLatin1Char('\n'))));
+        QCOMPARE(List()->topLevelItemCount(), 0);
+        QVERIFY(!Button("CheckOpen")->isEnabled());
+        QVERIFY(!Button("CheckFix")->isEnabled());
+        QVERIFY(save_->Read() == before);
+        QCOMPARE(std::filesystem::last_write_time(save_->FilePath()), time);
+        QTest::mouseClick(Button("CheckClose"), Qt::LeftButton);
+        QTRY_VERIFY(!Visible(QStringLiteral("CheckForm")));
+    }
+
+    // A forbidden upgrade: Fix writes only the castle's dwelling word, and Undo gives the file back.
+    void fixOfAForbiddenUpgradeWritesOnlyTheDwellingWordAndUndoGivesTheFileBack() {
+        Open(ForbiddenUpgradeSave());
+        const Bytes before = save_->Read();
+        CheckAction()->trigger();
+        QVERIFY(Visible(QStringLiteral("CheckForm")));
+        QCOMPARE(Summary(), QStringLiteral("Findings: 0 structure, 0 refused, 1 rewritten."));
+        const QStringList lines = TreeLines(*List());
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QStringLiteral("1:Player  1 - Ann"));
+        QCOMPARE(lines[1], QStringLiteral("2:Castle0"));
+        QVERIFY2(lines[2].startsWith(QStringLiteral("3:Castle0: the dwellings are stored as 0x4008")),
+                 qPrintable(lines[2]));
+        QVERIFY(lines[2].endsWith(QStringLiteral("|rewritten")));
+        SaveScreenshot(CheckWindow(), QStringLiteral("CheckForm"));
+
+        // The record line is enough for Fix; the question names what goes.
+        Select(List()->topLevelItem(0)->child(0));
+        QVERIFY(Button("CheckFix")->isEnabled());
+        QVERIFY(Button("CheckOpen")->isEnabled());
+        MessageCatcher messages;
+        messages.QueueAnswer(QStringLiteral("Fix"));
+        QTest::mouseClick(Button("CheckFix"), Qt::LeftButton);
+        QCOMPARE(messages.Messages(),
+                 QStringList{QStringLiteral(
+                     "Fix removes the second upgrade of Troop 6 from Castle0 - Knight, as an Update would. Fix it?")});
+        const Bytes after = save_->Read();
+        const std::vector<FileOffset> changed = ChangedOffsets(before, after);
+        QVERIFY(!changed.empty());
+        for (const FileOffset at : changed) {
+            QVERIFY(at == DwellingWord() || at == DwellingWord() + 1);
+        }
+        const auto word = static_cast<std::uint16_t>(after[static_cast<std::size_t>(DwellingWord())] |
+                                                     (after[static_cast<std::size_t>(DwellingWord()) + 1] << 8));
+        QCOMPARE(word,
+                 static_cast<std::uint16_t>((1U << castle_bits::DwellingBit(1)) | (1U << castle_bits::UpgradeBit(6))));
+        // Checked again at once.
+        QVERIFY(Visible(QStringLiteral("CheckForm")));
+        QCOMPARE(Summary(), QStringLiteral("No problems found."));
+
+        QTest::keyClick(CheckWindow(), Qt::Key_Escape);
+        QTRY_VERIFY(!Visible(QStringLiteral("CheckForm")));
+        auto* undo = Child<QAction>(form_.get(), QStringLiteral("MenuEditUndo"));
+        QVERIFY(undo->isEnabled());
+        QVERIFY2(undo->text().contains(QStringLiteral("Castle0 - Knight")), qPrintable(undo->text()));
+        undo->trigger();
+        QVERIFY(save_->Read() == before);
+    }
+
+    void cancellingTheQuestionWritesNothing() {
+        Open(ForbiddenUpgradeSave());
+        const Bytes before = save_->Read();
+        CheckAction()->trigger();
+        Select(FindingLine(*List(), QStringLiteral("rewritten")));
+        MessageCatcher messages;
+        messages.QueueAnswer(QStringLiteral("Cancel"));
+        QTest::mouseClick(Button("CheckFix"), Qt::LeftButton);
+        QCOMPARE(messages.Messages().size(), 1);
+        QVERIFY(save_->Read() == before);
+        QCOMPARE(Summary(), QStringLiteral("Findings: 0 structure, 0 refused, 1 rewritten."));
+    }
+
+    void aRefusedExperienceLineOpensTheHeroEditor_data() {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("double click") << false;
+        QTest::newRow("Enter") << true;
+    }
+    void aRefusedExperienceLineOpensTheHeroEditor() {
+        QFETCH(bool, byEnter);
+        Open(RefusedExperienceSave());
+        CheckAction()->trigger();
+        QCOMPARE(Summary(), QStringLiteral("Findings: 0 structure, 1 refused, 0 rewritten."));
+        QTreeWidgetItem* line = FindingLine(*List(), QStringLiteral("refused"));
+        QVERIFY(line != nullptr);
+        QVERIFY2(line->text(0).contains(QStringLiteral("Experience Points 2000000")), qPrintable(line->text(0)));
+        QVERIFY(!Button("CheckFix")->isEnabled() || List()->currentItem() != line);
+        if (byEnter) {
+            Select(line);
+            QVERIFY(!Button("CheckFix")->isEnabled());
+            QTest::keyClick(List(), Qt::Key_Return);
+        } else {
+            DoubleClickLine(*List(), line);
+        }
+        QTRY_VERIFY(!Visible(QStringLiteral("CheckForm")));
+        QTRY_VERIFY(Visible(QStringLiteral("HeroTabForm")));
+        QWidget* hero = TopLevel(QStringLiteral("HeroTabForm"));
+        QTest::mouseClick(Child<QAbstractButton>(hero, QStringLiteral("CancelHeroTabButton")), Qt::LeftButton);
+        QTRY_VERIFY(form_->isVisible());
+    }
+
+    void fixOfAReadOnlySaveIsRefusedWithTheReadOnlyMessageAndWritesNothing() {
+        save_ = std::make_unique<TempSave>(ForbiddenUpgradeSave(), "SAVE1.GM1");
+        const Bytes before = save_->Read();
+        // Tests run as root, whom a missing write permission does not stop: the refusal the system
+        // gives such a user comes through the file-access seam.
+        disk_ = std::make_unique<FailingFileAccess>();
+        disk_->FailCall(FileCall::OpenReadWrite, 1, EACCES, true);
+        state_->Game.UseFileAccess(*disk_);
+        OpenThroughMenu(*form_, QString::fromStdString(save_->Path()));
+        QVERIFY(state_->Game.IsReadOnly());
+        CheckAction()->trigger();
+        Select(FindingLine(*List(), QStringLiteral("rewritten")));
+        MessageCatcher messages;
+        messages.QueueAnswer(QStringLiteral("Fix"));
+        QTest::mouseClick(Button("CheckFix"), Qt::LeftButton);
+        QCOMPARE(messages.Messages().size(), 2);
+        QCOMPARE(messages.Messages().back(), ReadOnlyText(state_->Game));
+        QVERIFY(save_->Read() == before);
+        QCOMPARE(Summary(), QStringLiteral("Findings: 0 structure, 0 refused, 1 rewritten."));
+    }
+
+    // Fix and the editor's own Update with nothing changed leave the same file, byte for byte.
+    void fixWritesWhatTheEditorsUpdateWrites_data() {
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < static_cast<int>(std::size(kRewritten)); ++row) {
+            QTest::newRow(kRewritten[row].Name) << row;
+        }
+    }
+    void fixWritesWhatTheEditorsUpdateWrites() {
+        QFETCH(int, row);
+        const RewrittenCase& c = kRewritten[row];
+        Bytes original = CleanAnnSave();
+        c.Change(original);
+
+        Open(original);
+        CheckAction()->trigger();
+        QTreeWidgetItem* finding = FindingLine(*List(), QStringLiteral("rewritten"));
+        QVERIFY(finding != nullptr);
+        Select(finding);
+        {
+            MessageCatcher messages;
+            messages.QueueAnswer(QStringLiteral("Fix"));
+            QTest::mouseClick(Button("CheckFix"), Qt::LeftButton);
+        }
+        QCOMPARE(Summary(), QStringLiteral("No problems found."));
+        const Bytes fixed = save_->Read();
+        QVERIFY(fixed != original);
+        QTest::keyClick(CheckWindow(), Qt::Key_Escape);
+        QTRY_VERIFY(!Visible(QStringLiteral("CheckForm")));
+        form_->CloseFile();
+
+        Open(original);
+        OpenEditorFor(*Outline(), 1, QString::fromLatin1(c.Heading), QString::fromLatin1(c.Line));
+        QWidget* editor = TopLevel(QString::fromLatin1(c.Form));
+        QTRY_VERIFY(editor != nullptr && editor->isVisible());
+        MessageCatcher messages;
+        QTest::mouseClick(Child<QAbstractButton>(editor, QString::fromLatin1(c.Update)), Qt::LeftButton);
+        QCOMPARE(messages.Messages(), QStringList{});
+        QTRY_VERIFY(form_->isVisible());
+        const Bytes updated = save_->Read();
+        const std::vector<FileOffset> apart = ChangedOffsets(fixed, updated);
+        QVERIFY2(apart.empty(),
+                 qPrintable(QStringLiteral("first offset apart: %1").arg(apart.empty() ? 0 : apart.front())));
+    }
+
+    // Run at the usual scale and, by a test of its own, at twice it.
+    void theCheckWindowIsReachedByKeyboardAndShowsEveryTextWhole() {
+        Bytes bytes = ForbiddenUpgradeSave();
+        const auto at = static_cast<std::size_t>(HeroRecordOffset(0, FileKind::Regular) + hero_layout::kExperience);
+        bytes[at + 3] = 0x80;  // a negative experience too
+        Open(bytes);
+        CheckAction()->trigger();
+        QVERIFY(Visible(QStringLiteral("CheckForm")));
+        // On a rewritten finding every button is enabled, and so in the tab order.
+        Select(FindingLine(*List(), QStringLiteral("rewritten")));
+        QCOMPARE(TabOrderFrom(List(), 4),
+                 (QStringList{QStringLiteral("CheckList"), QStringLiteral("CheckOpen"), QStringLiteral("CheckFix"),
+                              QStringLiteral("CheckClose"), QStringLiteral("CheckList")}));
+        QVERIFY(
+            FocusableControlNames(CheckWindow())
+                .contains(qMakePair(QStringLiteral("CheckList"), QStringLiteral("Findings, by player and record"))));
+        const QStringList unnamed = UnnamedControls(CheckWindow());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
+        const QStringList cut = CutOffTexts(CheckWindow());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        auto* label = Child<QLabel>(CheckWindow(), QStringLiteral("Label1"));
+        QCOMPARE(label->buddy(), static_cast<QWidget*>(List()));
+        QCOMPARE(Button("CheckOpen")->text(), QStringLiteral("&Open"));
+        QCOMPARE(Button("CheckFix")->text(), QStringLiteral("&Fix"));
+        QCOMPARE(Button("CheckClose")->text(), QStringLiteral("Close"));
+        SaveScreenshot(CheckWindow(), QStringLiteral("CheckFormTwoRecords"));
+        QTest::keyClick(CheckWindow(), Qt::Key_Escape);
+        QTRY_VERIFY(!Visible(QStringLiteral("CheckForm")));
+    }
+};
+
+}  // namespace oskelin::testing
+
+QTEST_MAIN(oskelin::testing::CheckTest)
+#include "check_test.moc"
