@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>rewritten</source>
-        <translation>neu geschrieben</translation>
+        <translation>ersetzt</translation>
     </message>
     <message>
         <source>Player names</source>
@@ -924,7 +924,7 @@ Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>Findings: %1 structure, %2 refused, %3 rewritten.</source>
-        <translation>Befunde: Struktur %1, abgelehnt %2, neu geschrieben %3.</translation>
+        <translation>Befunde: Struktur %1, abgelehnt %2, ersetzt %3.</translation>
     </message>
     <message>
         <source>Under no player</source>
