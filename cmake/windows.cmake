@@ -3,6 +3,10 @@
 # need beside them when installed, and, on a Linux host, how the build and CTest run them under
 # Wine. Included by the top level before the programs are defined.
 
+# Qt for Windows is built without zstd, with which the host's rcc would compress resources that
+# pack well (the help pages): they are compressed as that Qt reads them.
+set(CMAKE_AUTORCC_OPTIONS --no-zstd)
+
 # One folder holds the programs, the DLLs they load and Qt's plugins in the folders Qt looks for
 # beside Qt6Core.dll, as windeployqt lays it out; the demo saves and the licence go with them.
 set(CMAKE_INSTALL_BINDIR .)
