@@ -141,6 +141,7 @@ TEST(SaveCheckTest, ACleanSaveOfEitherKindHasNoFindings) {
     }
 }
 
+#ifdef OSKELIN_DEMO_DIR
 TEST(SaveCheckTest, EachDemoSaveHasNoFindings) {
     for (const char* name : {"DEMO.GM1", "DEMO.GMC"}) {
         const std::filesystem::path path = std::filesystem::path(OSKELIN_DEMO_DIR) / name;
@@ -150,6 +151,7 @@ TEST(SaveCheckTest, EachDemoSaveHasNoFindings) {
         EXPECT_TRUE(check.Sound()) << name << "\n" << Listing(check);
     }
 }
+#endif
 
 TEST(SaveCheckTest, AFileShorterThanASaveIsNotCheckedAndHasNoFindings) {
     for (const FileKind kind : {FileKind::Regular, FileKind::Campaign}) {
