@@ -55,7 +55,13 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLA
 cmake --build "$build"
 step "cross-building the editor, oskelin-dump and the tests"
 
-ctest --test-dir "$build" --output-on-failure --timeout 600 -j 2 </dev/null
+# Each test gets a second try under Wine. Once, in CI, the sample-save writer that the
+# command-line runs start from failed within 0.06 s and printed nothing, where a run of it takes
+# 0.2 s on that machine; it passed in hundreds of runs since, side by side and under load, so it
+# was most likely Wine that did not start it. CTest prints a failed try with its output above
+# the second try, so a test that needed one stays visible. The native and sanitizer runs try
+# every test once.
+ctest --test-dir "$build" --output-on-failure --timeout 600 -j 2 --repeat until-pass:2 </dev/null
 step "the tests under Wine"
 
 # The folder the installer installs: the programs, Qt's DLLs and plugins, the C++ runtime, the
