@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <cerrno>
+#include <random>
 
 #include "app/main_window.h"
 #include "app/one_player_save.h"
@@ -124,6 +125,86 @@ const RewrittenCase kRewritten[] = {
          b[static_cast<std::size_t>(Hero0(hero_layout::kSkillCount))] = 5;
      },
      "Heroes", "Lord Kilburn", "HeroTabForm", "UpdateHeroTabButton"},
+};
+
+// Lord Kilburn's or Castle0's values drawn at random, mostly from what the editors accept and now
+// and then from what they refuse or rewrite, so that one record often holds several faults.
+class RandomRecord {
+public:
+    explicit RandomRecord(std::uint32_t seed) : random_(seed) {}
+
+    void Hero(Bytes& b) {
+        const auto at = [](FileOffset field) { return static_cast<std::size_t>(Hero0(field)); };
+        const std::int64_t experience = Chance(90) ? In(0, 1000000) : In(-5, 5) + (Chance(50) ? -1 : 1000001);
+        for (std::size_t i = 0; i < 4; ++i) {
+            b[at(hero_layout::kExperience) + i] = static_cast<std::uint8_t>((experience >> (8 * i)) & 0xFF);
+        }
+        for (const FileOffset skill :
+             {hero_layout::kAttack, hero_layout::kDefense, hero_layout::kSpellPower, hero_layout::kKnowledge}) {
+            b[at(skill)] = Byte(0, 255);
+        }
+        for (FileOffset n = 0; n < kHeroTroopSlots; ++n) {
+            b[at(hero_layout::kTroopCodes + n)] = Creature();
+            PutWord(b, Hero0(hero_layout::kTroopCounts + 2 * n), Count());
+        }
+        int held = 0;
+        for (FileOffset c = 0; c < kSkillCodes; ++c) {
+            const bool holds = Chance(40);
+            held += holds ? 1 : 0;
+            b[at(hero_layout::kSkillSlots + c)] = holds ? (Chance(90) ? Byte(1, 8) : Byte(9, 255)) : 0;
+            b[at(hero_layout::kSkillLevels + c)] =
+                holds ? (Chance(90) ? Byte(1, 3) : Byte(0, 255)) : (Chance(80) ? 0 : Byte(1, 3));
+        }
+        b[at(hero_layout::kSkillCount)] = Chance(50) ? static_cast<std::uint8_t>(held) : Byte(0, 10);
+        for (FileOffset s = 0; s < kCombatSpells + kNonCombatSpells; ++s) {
+            b[at(hero_layout::kCombatSpells + s)] = Chance(95) ? Byte(0, 1) : Byte(2, 255);
+        }
+        for (FileOffset n = 0; n < kHeroArtifactSlots; ++n) {
+            b[at(hero_layout::kArtifacts + n)] =
+                Chance(60) ? kEmptyArtifactSlot : (Chance(95) ? Byte(0, 81) : Byte(82, 254));
+        }
+    }
+
+    void Castle(Bytes& b) {
+        const FileOffset castle = CastleRecordOffset(0, FileKind::Regular);
+        b[static_cast<std::size_t>(castle + castle_layout::kType)] = Chance(90) ? Byte(0, 5) : Byte(6, 255);
+        for (FileOffset n = 0; n < kGarrisonSlots; ++n) {
+            b[static_cast<std::size_t>(castle + castle_layout::kGarrisonCodes + n)] = Creature();
+            PutWord(b, castle + castle_layout::kGarrisonCounts + 2 * n, Count());
+        }
+        PutWord(b, castle + castle_layout::kBuildingFlags, static_cast<std::uint16_t>(In(0, 0xFFFF)));
+        // Half the time only dwellings, each in one bit; else any word.
+        std::uint16_t dwellings = 0;
+        if (Chance(50)) {
+            for (int d = 1; d <= 6; ++d) {
+                if (Chance(50)) {
+                    dwellings |= static_cast<std::uint16_t>(1U << castle_bits::DwellingBit(d));
+                }
+            }
+        } else {
+            dwellings = static_cast<std::uint16_t>(In(0, 0xFFFF));
+        }
+        PutWord(b, castle + castle_layout::kDwellingFlags, dwellings);
+        b[static_cast<std::size_t>(castle + castle_layout::kMageGuildLevel)] = Chance(80) ? Byte(0, 5) : Byte(6, 255);
+    }
+
+private:
+    std::int64_t In(std::int64_t low, std::int64_t high) {
+        return std::uniform_int_distribution<std::int64_t>(low, high)(random_);
+    }
+    bool Chance(int percent) { return In(0, 99) < percent; }
+    std::uint8_t Byte(int low, int high) { return static_cast<std::uint8_t>(In(low, high)); }
+    // A creature the table holds, now and then one it does not.
+    std::uint8_t Creature() { return Chance(90) ? Byte(0, 65) : Byte(66, 255); }
+    // A count of troops: as often a positive one as none or a negative one.
+    std::uint16_t Count() {
+        if (Chance(50)) {
+            return static_cast<std::uint16_t>(In(1, 32767));
+        }
+        return Chance(50) ? 0 : static_cast<std::uint16_t>(In(-32768, -1));
+    }
+
+    std::mt19937 random_;
 };
 
 // The tree's lines, depth first, as "level:text|kind".
@@ -369,6 +450,88 @@ private slots:
         const std::vector<FileOffset> apart = ChangedOffsets(fixed, updated);
         QVERIFY2(apart.empty(),
                  qPrintable(QStringLiteral("first offset apart: %1").arg(apart.empty() ? 0 : apart.front())));
+    }
+
+    // Records of random content: where the check finds something an Update rewrites, Fix leaves
+    // the file exactly as the editor's own Update with nothing changed does; a record without such
+    // a finding is one that Update leaves as it stands; and the editor refuses the Update exactly
+    // when the check finds a refused value.
+    void fixWritesWhatTheEditorsUpdateWritesForRandomRecords_data() {
+        QTest::addColumn<bool>("castle");
+        QTest::addColumn<int>("seed");
+        for (int seed = 1; seed <= 100; ++seed) {
+            QTest::addRow("hero, seed %d", seed) << false << seed;
+            QTest::addRow("castle, seed %d", seed) << true << seed;
+        }
+    }
+    void fixWritesWhatTheEditorsUpdateWritesForRandomRecords() {
+        QFETCH(bool, castle);
+        QFETCH(int, seed);
+        const QString line = castle ? QStringLiteral("Castle0") : QStringLiteral("Lord Kilburn");
+        Bytes original = CleanAnnSave();
+        RandomRecord random(static_cast<std::uint32_t>(seed));
+        if (castle) {
+            random.Castle(original);
+        } else {
+            random.Hero(original);
+        }
+
+        Open(original);
+        CheckAction()->trigger();
+        QTreeWidgetItem* record = nullptr;
+        for (int p = 0; p < List()->topLevelItemCount(); ++p) {
+            QTreeWidgetItem* player = List()->topLevelItem(p);
+            for (int r = 0; r < player->childCount(); ++r) {
+                if (player->child(r)->text(0) == line) {
+                    record = player->child(r);
+                }
+            }
+        }
+        const auto holds = [record](const QString& kind) {
+            for (int f = 0; record != nullptr && f < record->childCount(); ++f) {
+                if (record->child(f)->text(1) == kind) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const bool refused = holds(QStringLiteral("refused"));
+        Bytes fixed = original;
+        if (holds(QStringLiteral("rewritten"))) {
+            Select(record);
+            QVERIFY(Button("CheckFix")->isEnabled());
+            MessageCatcher messages;
+            messages.QueueAnswer(QStringLiteral("Fix"));
+            messages.QueueAnswer(QStringLiteral("Fix"));
+            QTest::mouseClick(Button("CheckFix"), Qt::LeftButton);
+            fixed = save_->Read();
+            QCOMPARE(fixed == original, refused);
+        } else {
+            QVERIFY(save_->Read() == original);
+        }
+        QTest::keyClick(CheckWindow(), Qt::Key_Escape);
+        QTRY_VERIFY(!Visible(QStringLiteral("CheckForm")));
+        form_->CloseFile();
+
+        Open(original);
+        OpenEditorFor(*Outline(), 1, castle ? QStringLiteral("Castles") : QStringLiteral("Heroes"), line);
+        QWidget* window = TopLevel(castle ? QStringLiteral("CastleEditForm") : QStringLiteral("HeroTabForm"));
+        QTRY_VERIFY(window != nullptr && window->isVisible());
+        MessageCatcher messages;
+        QTest::mouseClick(Child<QAbstractButton>(
+                              window, castle ? QStringLiteral("UpdateButtonT") : QStringLiteral("UpdateHeroTabButton")),
+                          Qt::LeftButton);
+        QVERIFY2(messages.Messages().isEmpty() != refused, qPrintable(messages.Messages().join(QLatin1Char('\n'))));
+        if (window->isVisible()) {
+            QTest::mouseClick(Child<QAbstractButton>(window, castle ? QStringLiteral("CancelButtonT")
+                                                                    : QStringLiteral("CancelHeroTabButton")),
+                              Qt::LeftButton);
+        }
+        QTRY_VERIFY(form_->isVisible());
+        const std::vector<FileOffset> apart = ChangedOffsets(fixed, save_->Read());
+        const FileOffset start = castle ? CastleRecordOffset(0, FileKind::Regular) : Hero0(0);
+        QVERIFY2(apart.empty(), qPrintable(QStringLiteral("the first byte apart lies at %1 of the record")
+                                               .arg(apart.empty() ? 0 : apart.front() - start)));
     }
 
     // Run at the usual scale and, by a test of its own, at twice it.
