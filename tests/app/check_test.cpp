@@ -19,6 +19,7 @@
 #include "format/castle_flags.h"
 #include "format/castle_record.h"
 #include "format/hero_record.h"
+#include "format/kingdom_resources.h"
 #include "format/kingdoms.h"
 #include "support/app_driver.h"
 #include "support/gui_driver.h"
@@ -188,6 +189,18 @@ public:
         b[static_cast<std::size_t>(castle + castle_layout::kMageGuildLevel)] = Chance(80) ? Byte(0, 5) : Byte(6, 255);
     }
 
+    void Resources(Bytes& b) {
+        const FileOffset block = ResourceBlockOffset(1, FileKind::Regular);
+        for (const RecordField& field : resource_layout::kFields) {
+            const std::int64_t high = field.Limits->High;
+            const std::int64_t value = Chance(95) ? In(0, high) : (Chance(50) ? In(-100, -1) : In(high + 1, 2 * high));
+            for (FileOffset i = 0; i < field.Width; ++i) {
+                b[static_cast<std::size_t>(block + field.Offset + i)] =
+                    static_cast<std::uint8_t>((value >> (8 * i)) & 0xFF);
+            }
+        }
+    }
+
 private:
     std::int64_t In(std::int64_t low, std::int64_t high) {
         return std::uniform_int_distribution<std::int64_t>(low, high)(random_);
@@ -205,6 +218,24 @@ private:
     }
 
     std::mt19937 random_;
+};
+
+// The records RandomRecord fills, and the editor of each.
+struct RandomEditor {
+    const char* Record;
+    void (RandomRecord::*Fill)(Bytes&);
+    const char* Heading;  // the outline's heading above the record's line, if any
+    const char* Line;
+    const char* Form;
+    const char* Update;
+    const char* Cancel;
+};
+
+const RandomEditor kRandomEditors[] = {
+    {"hero", &RandomRecord::Hero, "Heroes", "Lord Kilburn", "HeroTabForm", "UpdateHeroTabButton",
+     "CancelHeroTabButton"},
+    {"castle", &RandomRecord::Castle, "Castles", "Castle0", "CastleEditForm", "UpdateButtonT", "CancelButtonT"},
+    {"resources", &RandomRecord::Resources, "", "Resources", "HResForm", "UpdateButtonR", "CancelButtonR"},
 };
 
 // The tree's lines, depth first, as "level:text|kind".
@@ -457,24 +488,22 @@ private slots:
     // a finding is one that Update leaves as it stands; and the editor refuses the Update exactly
     // when the check finds a refused value.
     void fixWritesWhatTheEditorsUpdateWritesForRandomRecords_data() {
-        QTest::addColumn<bool>("castle");
+        QTest::addColumn<int>("editor");
         QTest::addColumn<int>("seed");
         for (int seed = 1; seed <= 100; ++seed) {
-            QTest::addRow("hero, seed %d", seed) << false << seed;
-            QTest::addRow("castle, seed %d", seed) << true << seed;
+            for (int editor = 0; editor < static_cast<int>(std::size(kRandomEditors)); ++editor) {
+                QTest::addRow("%s, seed %d", kRandomEditors[editor].Record, seed) << editor << seed;
+            }
         }
     }
     void fixWritesWhatTheEditorsUpdateWritesForRandomRecords() {
-        QFETCH(bool, castle);
+        QFETCH(int, editor);
         QFETCH(int, seed);
-        const QString line = castle ? QStringLiteral("Castle0") : QStringLiteral("Lord Kilburn");
+        const RandomEditor& e = kRandomEditors[editor];
+        const QString line = QString::fromLatin1(e.Line);
         Bytes original = CleanAnnSave();
         RandomRecord random(static_cast<std::uint32_t>(seed));
-        if (castle) {
-            random.Castle(original);
-        } else {
-            random.Hero(original);
-        }
+        (random.*e.Fill)(original);
 
         Open(original);
         CheckAction()->trigger();
@@ -482,7 +511,7 @@ private slots:
         for (int p = 0; p < List()->topLevelItemCount(); ++p) {
             QTreeWidgetItem* player = List()->topLevelItem(p);
             for (int r = 0; r < player->childCount(); ++r) {
-                if (player->child(r)->text(0) == line) {
+                if (player->child(r)->text(0).startsWith(line)) {
                     record = player->child(r);
                 }
             }
@@ -514,24 +543,20 @@ private slots:
         form_->CloseFile();
 
         Open(original);
-        OpenEditorFor(*Outline(), 1, castle ? QStringLiteral("Castles") : QStringLiteral("Heroes"), line);
-        QWidget* window = TopLevel(castle ? QStringLiteral("CastleEditForm") : QStringLiteral("HeroTabForm"));
+        OpenEditorFor(*Outline(), 1, QString::fromLatin1(e.Heading), line);
+        QWidget* window = TopLevel(QString::fromLatin1(e.Form));
         QTRY_VERIFY(window != nullptr && window->isVisible());
         MessageCatcher messages;
-        QTest::mouseClick(Child<QAbstractButton>(
-                              window, castle ? QStringLiteral("UpdateButtonT") : QStringLiteral("UpdateHeroTabButton")),
-                          Qt::LeftButton);
+        QTest::mouseClick(Child<QAbstractButton>(window, QString::fromLatin1(e.Update)), Qt::LeftButton);
         QVERIFY2(messages.Messages().isEmpty() != refused, qPrintable(messages.Messages().join(QLatin1Char('\n'))));
+        // The hero and castle editors close after a refusal; the resource editor stays open.
         if (window->isVisible()) {
-            QTest::mouseClick(Child<QAbstractButton>(window, castle ? QStringLiteral("CancelButtonT")
-                                                                    : QStringLiteral("CancelHeroTabButton")),
-                              Qt::LeftButton);
+            QTest::mouseClick(Child<QAbstractButton>(window, QString::fromLatin1(e.Cancel)), Qt::LeftButton);
         }
         QTRY_VERIFY(form_->isVisible());
         const std::vector<FileOffset> apart = ChangedOffsets(fixed, save_->Read());
-        const FileOffset start = castle ? CastleRecordOffset(0, FileKind::Regular) : Hero0(0);
-        QVERIFY2(apart.empty(), qPrintable(QStringLiteral("the first byte apart lies at %1 of the record")
-                                               .arg(apart.empty() ? 0 : apart.front() - start)));
+        QVERIFY2(apart.empty(),
+                 qPrintable(QStringLiteral("first offset apart: %1").arg(apart.empty() ? 0 : apart.front())));
     }
 
     // Run at the usual scale and, by a test of its own, at twice it.
