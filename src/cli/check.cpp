@@ -99,32 +99,25 @@ constexpr const char* kUsage =
     "Exit status: 0 no findings, 1 the file could not be read, 2 usage error, 3 the file is\n"
     "shorter than any save of its kind (nothing checked), 4 findings.\n";
 
-int UsageError(std::ostream& err, const std::string& message) {
-    err << "oskelin-check: " << message << "\n" << kUsage;
-    return kCheckUsageError;
-}
+constexpr cli::Companion kCompanion = {.Name = "oskelin-check",
+                                       .Version = cli::kVersionText,
+                                       .Usage = kUsage,
+                                       .Answered = kCheckSound,
+                                       .OutputFailed = kCheckUnreadable,
+                                       .UsageFailed = kCheckUsageError};
 
 }  // namespace
 
 int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const cli::CommandLine line = cli::ReadCommandLine(args);
-    switch (line.What) {
-        case cli::CommandLine::Ask::Help:
-            out << kUsage;
-            return out ? kCheckSound : kCheckUnreadable;
-        case cli::CommandLine::Ask::Version:
-            out << "oskelin-check " << cli::kVersionText << "\n";
-            return out ? kCheckSound : kCheckUnreadable;
-        case cli::CommandLine::Ask::UnknownOption:
-            return UsageError(err, "unknown option " + line.Unknown);
-        case cli::CommandLine::Ask::Run:
-            break;
+    if (const std::optional<int> answered = cli::AnswerWithoutRunning(kCompanion, line, out, err)) {
+        return *answered;
     }
     if (line.Files.empty()) {
-        return UsageError(err, "no file given");
+        return cli::UsageError(kCompanion, err, "no file given");
     }
     if (line.Files.size() > 1) {
-        return UsageError(err, "one file at a time");
+        return cli::UsageError(kCompanion, err, "one file at a time");
     }
     const std::string& path = line.Files.front();
 

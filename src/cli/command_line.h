@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace oskelin::cli {
@@ -40,6 +43,44 @@ inline CommandLine ReadCommandLine(const std::vector<std::string>& args) {
         }
     }
     return line;
+}
+
+// What sets a companion apart in answering its command line: its name, version and usage, and
+// the exit statuses of a printed help or version, of a standard output that could not be
+// written, and of a usage error.
+struct Companion {
+    std::string_view Name;  // "oskelin-dump"
+    std::string_view Version;
+    std::string_view Usage;
+    int Answered = 0;
+    int OutputFailed = 1;
+    int UsageFailed = 2;
+};
+
+// The message on standard error after the companion's name, then the usage; the usage error's
+// status.
+inline int UsageError(const Companion& companion, std::ostream& err, const std::string& message) {
+    err << companion.Name << ": " << message << "\n" << companion.Usage;
+    return companion.UsageFailed;
+}
+
+// Answers a command line that asks for help or the version, or holds an unknown option, as every
+// companion does, and gives the exit status; nothing when it asks the companion to run.
+inline std::optional<int> AnswerWithoutRunning(const Companion& companion, const CommandLine& line, std::ostream& out,
+                                               std::ostream& err) {
+    switch (line.What) {
+        case CommandLine::Ask::Help:
+            out << companion.Usage;
+            break;
+        case CommandLine::Ask::Version:
+            out << companion.Name << " " << companion.Version << "\n";
+            break;
+        case CommandLine::Ask::UnknownOption:
+            return UsageError(companion, err, "unknown option " + line.Unknown);
+        case CommandLine::Ask::Run:
+            return std::nullopt;
+    }
+    return out ? companion.Answered : companion.OutputFailed;
 }
 
 }  // namespace oskelin::cli

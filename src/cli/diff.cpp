@@ -100,13 +100,15 @@ constexpr const char* kUsage =
     "Exit status: 0 the saves are the same, 1 they differ, 2 trouble (a file that cannot be\n"
     "read, a usage error, or a regular and a campaign save).\n";
 
+constexpr cli::Companion kCompanion = {.Name = "oskelin-diff",
+                                       .Version = cli::kVersionText,
+                                       .Usage = kUsage,
+                                       .Answered = kDiffSame,
+                                       .OutputFailed = kDiffTrouble,
+                                       .UsageFailed = kDiffTrouble};
+
 int Trouble(std::ostream& err, const std::string& message) {
     err << "oskelin-diff: " << message << "\n";
-    return kDiffTrouble;
-}
-
-int UsageError(std::ostream& err, const std::string& message) {
-    err << "oskelin-diff: " << message << "\n" << kUsage;
     return kDiffTrouble;
 }
 
@@ -114,23 +116,15 @@ int UsageError(std::ostream& err, const std::string& message) {
 
 int RunDiff(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const cli::CommandLine line = cli::ReadCommandLine(args);
-    switch (line.What) {
-        case cli::CommandLine::Ask::Help:
-            out << kUsage;
-            return out ? kDiffSame : kDiffTrouble;
-        case cli::CommandLine::Ask::Version:
-            out << "oskelin-diff " << cli::kVersionText << "\n";
-            return out ? kDiffSame : kDiffTrouble;
-        case cli::CommandLine::Ask::UnknownOption:
-            return UsageError(err, "unknown option " + line.Unknown);
-        case cli::CommandLine::Ask::Run:
-            break;
+    if (const std::optional<int> answered = cli::AnswerWithoutRunning(kCompanion, line, out, err)) {
+        return *answered;
     }
     const std::vector<std::string>& files = line.Files;
     const bool asJson = line.Json;
     if (files.size() != 2) {
-        return UsageError(
-            err, files.size() < 2 ? "two files are needed, the old one and the new one" : "two files at a time");
+        return cli::UsageError(
+            kCompanion, err,
+            files.size() < 2 ? "two files are needed, the old one and the new one" : "two files at a time");
     }
 
     std::string text;

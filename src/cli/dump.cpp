@@ -62,34 +62,27 @@ constexpr const char* kUsage =
     "Exit status: 0 printed, 1 the file could not be read, 2 usage error,\n"
     "3 printed, but the file is shorter than any save of its kind.\n";
 
-int UsageError(std::ostream& err, const std::string& message) {
-    err << "oskelin-dump: " << message << "\n" << kUsage;
-    return kDumpUsageError;
-}
+constexpr cli::Companion kCompanion = {.Name = "oskelin-dump",
+                                       .Version = cli::kVersionText,
+                                       .Usage = kUsage,
+                                       .Answered = kDumpPrinted,
+                                       .OutputFailed = kDumpUnreadable,
+                                       .UsageFailed = kDumpUsageError};
 
 }  // namespace
 
 int RunDump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const cli::CommandLine line = cli::ReadCommandLine(args);
-    switch (line.What) {
-        case cli::CommandLine::Ask::Help:
-            out << kUsage;
-            return out ? kDumpPrinted : kDumpUnreadable;
-        case cli::CommandLine::Ask::Version:
-            out << "oskelin-dump " << cli::kVersionText << "\n";
-            return out ? kDumpPrinted : kDumpUnreadable;
-        case cli::CommandLine::Ask::UnknownOption:
-            return UsageError(err, "unknown option " + line.Unknown);
-        case cli::CommandLine::Ask::Run:
-            break;
+    if (const std::optional<int> answered = cli::AnswerWithoutRunning(kCompanion, line, out, err)) {
+        return *answered;
     }
     const std::vector<std::string>& files = line.Files;
     const DumpFormat format = line.Json ? DumpFormat::Json : DumpFormat::Text;
     if (files.empty()) {
-        return UsageError(err, "no file given");
+        return cli::UsageError(kCompanion, err, "no file given");
     }
     if (files.size() > 1) {
-        return UsageError(err, "one file at a time");
+        return cli::UsageError(kCompanion, err, "one file at a time");
     }
 
     DumpedFile dumped;
