@@ -4,12 +4,15 @@
 #   cmake -DPROGRAM=... [-DEMULATOR=...] -DARGS=a|b -DSTATUS=n [-DOUT=regex] [-DERR=regex]
 #         [-DUNCHANGED=file|file] -P run_dump.cmake
 # The arguments are separated by "|", and "<NL>" in a pattern stands for a line break, so that
-# neither has to pass through a command line. UNCHANGED names the files whose bytes and
+# neither has to pass through a command line; "<SC>" stands for a semicolon, which CMake would
+# take for the end of a list item on the way here. UNCHANGED names the files whose bytes and
 # modification times must be the same afterwards.
 string(REPLACE "|" ";" ARGS "${ARGS}")
 string(REPLACE "|" ";" UNCHANGED "${UNCHANGED}")
 string(REPLACE "<NL>" "\n" OUT "${OUT}")
 string(REPLACE "<NL>" "\n" ERR "${ERR}")
+string(REPLACE "<SC>" ";" OUT "${OUT}")
+string(REPLACE "<SC>" ";" ERR "${ERR}")
 foreach(file IN LISTS UNCHANGED)
   file(SHA256 "${file}" hash_before_${file})
   file(TIMESTAMP "${file}" time_before_${file} "%Y-%m-%dT%H:%M:%S" UTC)
