@@ -51,43 +51,48 @@ Bytes CleanAnnSave() {
 }
 
 FileOffset DwellingWord() { return CastleRecordOffset(0, FileKind::Regular) + castle_layout::kDwellingFlags; }
+FileOffset Hero0(FileOffset field) { return HeroRecordOffset(0, FileKind::Regular) + field; }
+
+// A number of `width` bytes at `at`, low byte first, as the file stores its numbers.
+void PutValue(Bytes& bytes, FileOffset at, std::int64_t value, FileOffset width) {
+    for (FileOffset i = 0; i < width; ++i) {
+        bytes[static_cast<std::size_t>(at + i)] = static_cast<std::uint8_t>((value >> (8 * i)) & 0xFF);
+    }
+}
+void PutWord(Bytes& bytes, FileOffset at, std::uint16_t word) { PutValue(bytes, at, word, 2); }
 
 // Ann's Knight castle with dwelling 6 upgraded twice, which a Knight castle does not allow.
 Bytes ForbiddenUpgradeSave() {
     Bytes bytes = CleanAnnSave();
-    const auto at = static_cast<std::size_t>(DwellingWord());
-    const auto word =
-        static_cast<std::uint16_t>((1U << castle_bits::DwellingBit(1)) | (1U << castle_bits::kSecondUpgrade));
-    bytes[at] = static_cast<std::uint8_t>(word & 0xFF);
-    bytes[at + 1] = static_cast<std::uint8_t>(word >> 8);
+    PutWord(bytes, DwellingWord(), (1U << castle_bits::DwellingBit(1)) | (1U << castle_bits::kSecondUpgrade));
     return bytes;
 }
 
 // Lord Kilburn with more experience than the hero editor lets through.
 Bytes RefusedExperienceSave() {
     Bytes bytes = CleanAnnSave();
-    const auto at = static_cast<std::size_t>(HeroRecordOffset(0, FileKind::Regular) + hero_layout::kExperience);
-    const std::uint32_t experience = 2000000;
-    for (std::size_t i = 0; i < 4; ++i) {
-        bytes[at + i] = static_cast<std::uint8_t>((experience >> (8 * i)) & 0xFF);
-    }
+    PutValue(bytes, Hero0(hero_layout::kExperience), 2000000, 4);
     return bytes;
 }
 
-void PutWord(Bytes& bytes, FileOffset at, std::uint16_t word) {
-    bytes[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(word & 0xFF);
-    bytes[static_cast<std::size_t>(at) + 1] = static_cast<std::uint8_t>(word >> 8);
-}
-FileOffset Hero0(FileOffset field) { return HeroRecordOffset(0, FileKind::Regular) + field; }
+// A record's line in the outline and the editor it opens, by the names of its window and buttons.
+struct RecordEditor {
+    const char* Heading;  // the outline's heading above the record's line, if any
+    const char* Line;     // how the record's line begins, in the outline and in the check's tree
+    const char* Form;
+    const char* Update;
+    const char* Cancel;
+};
+constexpr RecordEditor kHeroEditor = {"Heroes", "Lord Kilburn", "HeroTabForm", "UpdateHeroTabButton",
+                                      "CancelHeroTabButton"};
+constexpr RecordEditor kCastleEditor = {"Castles", "Castle0", "CastleEditForm", "UpdateButtonT", "CancelButtonT"};
+constexpr RecordEditor kResourceEditor = {"", "Resources", "HResForm", "UpdateButtonR", "CancelButtonR"};
 
 // A record an Update with nothing changed rewrites, and the editor that writes it.
 struct RewrittenCase {
     const char* Name;
     void (*Change)(Bytes&);
-    const char* Heading;  // the outline's heading above the record's line
-    const char* Line;
-    const char* Form;
-    const char* Update;
+    const RecordEditor* Editor;
 };
 
 const RewrittenCase kRewritten[] = {
@@ -95,25 +100,25 @@ const RewrittenCase kRewritten[] = {
      [](Bytes& b) {
          PutWord(b, DwellingWord(), (1U << castle_bits::DwellingBit(1)) | (1U << castle_bits::kSecondUpgrade));
      },
-     "Castles", "Castle0", "CastleEditForm", "UpdateButtonT"},
+     &kCastleEditor},
     {"a tavern and an upgrade of dwelling 6 in a castle of type 5",
      [](Bytes& b) {
          b[static_cast<std::size_t>(CastleRecordOffset(0, FileKind::Regular) + castle_layout::kType)] = 5;
          PutWord(b, CastleRecordOffset(0, FileKind::Regular) + castle_layout::kBuildingFlags, 0x0805);
          PutWord(b, DwellingWord(), 1U << castle_bits::UpgradeBit(6));
      },
-     "Castles", "Castle0", "CastleEditForm", "UpdateButtonT"},
+     &kCastleEditor},
     {"dwelling 2 in its own and its upgrade bit",
      [](Bytes& b) {
          PutWord(b, DwellingWord(), (1U << castle_bits::DwellingBit(2)) | (1U << castle_bits::UpgradeBit(2)) | 0x8001);
      },
-     "Castles", "Castle0", "CastleEditForm", "UpdateButtonT"},
+     &kCastleEditor},
     {"a negative troop count",
      [](Bytes& b) {
          b[static_cast<std::size_t>(Hero0(hero_layout::kTroopCodes + 1))] = 1;
          PutWord(b, Hero0(hero_layout::kTroopCounts + 2), static_cast<std::uint16_t>(-4));
      },
-     "Heroes", "Lord Kilburn", "HeroTabForm", "UpdateHeroTabButton"},
+     &kHeroEditor},
     {"skills in slot 9 and twice in slot 1, a level not held and a wrong count",
      [](Bytes& b) {
          b[static_cast<std::size_t>(Hero0(hero_layout::kSkillSlots + 2))] = 9;
@@ -125,21 +130,20 @@ const RewrittenCase kRewritten[] = {
          b[static_cast<std::size_t>(Hero0(hero_layout::kSkillLevels + 6))] = 3;
          b[static_cast<std::size_t>(Hero0(hero_layout::kSkillCount))] = 5;
      },
-     "Heroes", "Lord Kilburn", "HeroTabForm", "UpdateHeroTabButton"},
+     &kHeroEditor},
 };
 
-// Lord Kilburn's or Castle0's values drawn at random, mostly from what the editors accept and now
-// and then from what they refuse or rewrite, so that one record often holds several faults.
+// Lord Kilburn's, Castle0's or Ann's resources' values drawn at random, mostly from what the editors
+// accept and now and then from what they refuse or rewrite, so that one record often holds several
+// faults.
 class RandomRecord {
 public:
     explicit RandomRecord(std::uint32_t seed) : random_(seed) {}
 
     void Hero(Bytes& b) {
         const auto at = [](FileOffset field) { return static_cast<std::size_t>(Hero0(field)); };
-        const std::int64_t experience = Chance(90) ? In(0, 1000000) : In(-5, 5) + (Chance(50) ? -1 : 1000001);
-        for (std::size_t i = 0; i < 4; ++i) {
-            b[at(hero_layout::kExperience) + i] = static_cast<std::uint8_t>((experience >> (8 * i)) & 0xFF);
-        }
+        PutValue(b, Hero0(hero_layout::kExperience),
+                 Chance(90) ? In(0, 1000000) : In(-5, 5) + (Chance(50) ? -1 : 1000001), 4);
         for (const FileOffset skill :
              {hero_layout::kAttack, hero_layout::kDefense, hero_layout::kSpellPower, hero_layout::kKnowledge}) {
             b[at(skill)] = Byte(0, 255);
@@ -193,11 +197,8 @@ public:
         const FileOffset block = ResourceBlockOffset(1, FileKind::Regular);
         for (const RecordField& field : resource_layout::kFields) {
             const std::int64_t high = field.Limits->High;
-            const std::int64_t value = Chance(95) ? In(0, high) : (Chance(50) ? In(-100, -1) : In(high + 1, 2 * high));
-            for (FileOffset i = 0; i < field.Width; ++i) {
-                b[static_cast<std::size_t>(block + field.Offset + i)] =
-                    static_cast<std::uint8_t>((value >> (8 * i)) & 0xFF);
-            }
+            PutValue(b, block + field.Offset,
+                     Chance(95) ? In(0, high) : (Chance(50) ? In(-100, -1) : In(high + 1, 2 * high)), field.Width);
         }
     }
 
@@ -224,18 +225,13 @@ private:
 struct RandomEditor {
     const char* Record;
     void (RandomRecord::*Fill)(Bytes&);
-    const char* Heading;  // the outline's heading above the record's line, if any
-    const char* Line;
-    const char* Form;
-    const char* Update;
-    const char* Cancel;
+    const RecordEditor* Editor;
 };
 
 const RandomEditor kRandomEditors[] = {
-    {"hero", &RandomRecord::Hero, "Heroes", "Lord Kilburn", "HeroTabForm", "UpdateHeroTabButton",
-     "CancelHeroTabButton"},
-    {"castle", &RandomRecord::Castle, "Castles", "Castle0", "CastleEditForm", "UpdateButtonT", "CancelButtonT"},
-    {"resources", &RandomRecord::Resources, "", "Resources", "HResForm", "UpdateButtonR", "CancelButtonR"},
+    {"hero", &RandomRecord::Hero, &kHeroEditor},
+    {"castle", &RandomRecord::Castle, &kCastleEditor},
+    {"resources", &RandomRecord::Resources, &kResourceEditor},
 };
 
 // The tree's lines, depth first, as "level:text|kind".
@@ -252,6 +248,20 @@ QStringList TreeLines(const QTreeWidget& tree) {
         visit(tree.topLevelItem(i), 1, visit);
     }
     return lines;
+}
+
+// The record line (below a player line) that begins with the text, or none when the record has no
+// finding.
+QTreeWidgetItem* RecordLine(const QTreeWidget& tree, const QString& text) {
+    for (int p = 0; p < tree.topLevelItemCount(); ++p) {
+        QTreeWidgetItem* player = tree.topLevelItem(p);
+        for (int r = 0; r < player->childCount(); ++r) {
+            if (player->child(r)->text(0).startsWith(text)) {
+                return player->child(r);
+            }
+        }
+    }
+    return nullptr;
 }
 
 // The first finding line (below a record line) of the given kind.
@@ -470,11 +480,11 @@ private slots:
         form_->CloseFile();
 
         Open(original);
-        OpenEditorFor(*Outline(), 1, QString::fromLatin1(c.Heading), QString::fromLatin1(c.Line));
-        QWidget* editor = TopLevel(QString::fromLatin1(c.Form));
+        OpenEditorFor(*Outline(), 1, QString::fromLatin1(c.Editor->Heading), QString::fromLatin1(c.Editor->Line));
+        QWidget* editor = TopLevel(QString::fromLatin1(c.Editor->Form));
         QTRY_VERIFY(editor != nullptr && editor->isVisible());
         MessageCatcher messages;
-        QTest::mouseClick(Child<QAbstractButton>(editor, QString::fromLatin1(c.Update)), Qt::LeftButton);
+        QTest::mouseClick(Child<QAbstractButton>(editor, QString::fromLatin1(c.Editor->Update)), Qt::LeftButton);
         QCOMPARE(messages.Messages(), QStringList{});
         QTRY_VERIFY(form_->isVisible());
         const Bytes updated = save_->Read();
@@ -499,23 +509,16 @@ private slots:
     void fixWritesWhatTheEditorsUpdateWritesForRandomRecords() {
         QFETCH(int, editor);
         QFETCH(int, seed);
-        const RandomEditor& e = kRandomEditors[editor];
+        const RandomEditor& r = kRandomEditors[editor];
+        const RecordEditor& e = *r.Editor;
         const QString line = QString::fromLatin1(e.Line);
         Bytes original = CleanAnnSave();
         RandomRecord random(static_cast<std::uint32_t>(seed));
-        (random.*e.Fill)(original);
+        (random.*r.Fill)(original);
 
         Open(original);
         CheckAction()->trigger();
-        QTreeWidgetItem* record = nullptr;
-        for (int p = 0; p < List()->topLevelItemCount(); ++p) {
-            QTreeWidgetItem* player = List()->topLevelItem(p);
-            for (int r = 0; r < player->childCount(); ++r) {
-                if (player->child(r)->text(0).startsWith(line)) {
-                    record = player->child(r);
-                }
-            }
-        }
+        QTreeWidgetItem* record = RecordLine(*List(), line);
         const auto holds = [record](const QString& kind) {
             for (int f = 0; record != nullptr && f < record->childCount(); ++f) {
                 if (record->child(f)->text(1) == kind) {
