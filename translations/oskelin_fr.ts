@@ -293,6 +293,16 @@
         <source>%1 Value Out of Range (0 - %2)</source>
         <translation>%1&#xa0;: valeur hors limites (0 - %2)</translation>
     </message>
+    <message>
+        <source>No Skill Named &quot;%1&quot;</source>
+        <extracomment>A skill row&apos;s text that names no skill of the list; %1 is the text</extracomment>
+        <translation>Aucune compétence nommée « %1 »</translation>
+    </message>
+    <message>
+        <source>Artifact Slot %1 Error - No Artifact Named &quot;%2&quot;</source>
+        <extracomment>An artifact box&apos;s text that names no artifact of the list; %1 the slot, %2 the text</extracomment>
+        <translation>Erreur case d’artefact %1 - Aucun artefact nommé « %2 »</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -768,6 +778,16 @@ Rien n&apos;a été écrit.</translation>
     <message>
         <source>Amount Out of Range (-32768 - 32767)</source>
         <translation>Nombre hors limites (-32768 - 32767)</translation>
+    </message>
+    <message>
+        <source>Amount Below 0</source>
+        <extracomment>A hero&apos;s troop amount below 0, which the game reads as an empty slot</extracomment>
+        <translation>Nombre inférieur à 0</translation>
+    </message>
+    <message>
+        <source>No Creature Named &quot;%1&quot;</source>
+        <extracomment>A troop row&apos;s creature text that names no creature of the list; %1 is the text</extracomment>
+        <translation>Aucune créature nommée « %1 »</translation>
     </message>
 </context>
 <context>

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "editing/check_result.h"
 #include "editing/edit_target.h"
 #include "editing/seen_on_disk.h"
 #include "editing/write_prompt.h"
+#include "records/refusal.h"
 
 namespace oskelin {
 
@@ -60,13 +60,15 @@ protected:
         QString Message;
         QString Focus;
     };
-    // Binds a check's result to the write of its values.
+    // Binds a model's plan to the write of its values: a refusal is put in the editor's words
+    // (`say`), with the control to correct (`focus`, which may be left empty).
     template <typename Values, typename Writer>
-    static CheckedWrite Checked(CheckResult<Values> result, Writer write) {
-        if (!result) {
-            return {{}, std::move(result.Message), std::move(result.Focus)};
+    static CheckedWrite Checked(Planned<Values> planned, const std::function<QString(const Refusal&)>& say,
+                                Writer write, const std::function<QString(const Refusal&)>& focus = {}) {
+        if (!planned) {
+            return {{}, say(planned.First()), focus ? focus(planned.First()) : QString()};
         }
-        return {[values = std::move(*result.Passed), write = std::move(write)] { write(values); }, {}, {}};
+        return {[values = std::move(planned.Write), write = std::move(write)] { write(values); }, {}, {}};
     }
 
     // Fills every control from the file; runs on every showing, after the status bar's player

@@ -2,9 +2,8 @@
 #include "editing/troop_rule.h"
 
 #include <QCoreApplication>
-#include <limits>
 
-#include "ui/number_text.h"
+#include "records/slot_choice.h"
 
 namespace oskelin {
 
@@ -13,71 +12,45 @@ QString EmptySlotText() {
     return QCoreApplication::translate("ShownValues", "None");
 }
 
-bool IsEmptySlotText(const QString& text) { return text == kEmptySlotText || text == EmptySlotText(); }
+bool IsEmptySlotText(const QString& text) { return IsNoneText(text.toStdString()); }
 
 }  // namespace oskelin
 
 namespace oskelin::troops {
 
-std::optional<double> AmountOf(const QString& amountText) { return ParseNumber(amountText); }
-
-std::optional<Fault> CheckTypeAndAmount(bool emptySlot, const std::optional<double>& amount) {
-    if (!amount) {
-        return Fault::AmountNotANumber;
-    }
-    if (emptySlot && *amount != 0) {
-        return Fault::NoTroopType;
-    }
-    if (!emptySlot && *amount == 0) {
-        return Fault::NoTroopAmount;
-    }
-    return std::nullopt;
-}
-
-std::optional<std::int16_t> CountOf(double amount) {
-    const std::optional<std::int64_t> count =
-        RoundToField(amount, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
-    if (!count) {
-        return std::nullopt;
-    }
-    return static_cast<std::int16_t>(*count);
-}
-
-std::optional<std::uint8_t> ChosenCreature(bool emptySlot, int chosenIndex, const CreatureTable& creatures) {
-    if (emptySlot || chosenIndex < 0 || !creatures.Holds(chosenIndex)) {
-        return std::nullopt;
-    }
-    return static_cast<std::uint8_t>(chosenIndex);
-}
-
-bool LeavesUnknownTroop(const std::optional<std::uint8_t>& chosen, std::int16_t count, const CreatureTable& creatures,
-                        const std::function<std::uint8_t()>& storedCode) {
-    return !chosen && count != 0 && !creatures.Holds(storedCode());
-}
-
-QString SlotMessage(int slot, Fault fault, const Wording& wording) {
-    const char* what = "";
-    switch (fault) {
-        case Fault::AmountNotANumber:
-            what = wording.AmountNotANumber;
+QString SlotMessage(const Refusal& refusal, const Wording& wording) {
+    using Rule = Refusal::Rule;
+    QString what;
+    switch (refusal.What) {
+        case Rule::TroopAmountNotANumber:
+            what = QCoreApplication::translate("TroopRule", wording.AmountNotANumber);
             break;
-        case Fault::NoTroopType:
-            what = QT_TRANSLATE_NOOP("TroopRule", "No Troop Type");
+        case Rule::NoTroopType:
+            what = QCoreApplication::translate("TroopRule", "No Troop Type");
             break;
-        case Fault::NoTroopAmount:
-            what = QT_TRANSLATE_NOOP("TroopRule", "No Troop Amount");
+        case Rule::NoTroopAmount:
+            what = QCoreApplication::translate("TroopRule", "No Troop Amount");
             break;
-        case Fault::AmountOutOfRange:
-            what = wording.AmountOutOfRange;
+        case Rule::TroopAmountOutOfRange:
+            what = QCoreApplication::translate("TroopRule", wording.AmountOutOfRange);
             break;
-        case Fault::UnknownTroopType:
-            what = QT_TRANSLATE_NOOP("TroopRule", "Unknown Troop Type");
+        case Rule::TroopAmountBelowZero:
+            //: A hero's troop amount below 0, which the game reads as an empty slot
+            what = QCoreApplication::translate("TroopRule", "Amount Below 0");
+            break;
+        case Rule::UnknownTroopType:
+            what = QCoreApplication::translate("TroopRule", "Unknown Troop Type");
+            break;
+        case Rule::NoSuchEntry:
+            //: A troop row's creature text that names no creature of the list; %1 is the text
+            what = QCoreApplication::translate("TroopRule", "No Creature Named \"%1\"")
+                       .arg(QString::fromStdString(refusal.Text));
+            break;
+        default:
             break;
     }
     //: A troop row's fault: %1 is the slot's number, %2 the fault ("No Troop Type")
-    return QCoreApplication::translate("TroopRule", "Slot %1 Error - %2")
-        .arg(slot)
-        .arg(QCoreApplication::translate("TroopRule", what));
+    return QCoreApplication::translate("TroopRule", "Slot %1 Error - %2").arg(QString::number(refusal.Slot), what);
 }
 
 }  // namespace oskelin::troops

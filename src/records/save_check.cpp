@@ -10,7 +10,10 @@
 #include "format/hero_record.h"
 #include "format/kingdom_resources.h"
 #include "format/kingdoms.h"
+#include "records/castle_model.h"
+#include "records/hero_model.h"
 #include "records/record_texts.h"
+#include "records/resource_model.h"
 #include "records/shown_values.h"
 
 namespace oskelin {
@@ -28,53 +31,17 @@ std::string Number(std::int64_t value) { return std::to_string(value); }
 
 std::string Quoted(const std::string& latin1) { return "\"" + Latin1ToUtf8(latin1) + "\""; }
 
-// What an Update of a hero with nothing changed writes, as the hero editor shows the record and
-// writes it back: the skills as the slots show them (one slot byte per skill, the later skill in a
-// slot named twice, no level for a skill not held, the count of the skills held), and each troop
-// as its row shows it (a count below 0 as an empty slot of 0). Attributes, artifacts and spells
-// go back as they were read.
-void UpdateHeroUnchanged(SavedGame& copy, FileOffset h, const CreatureTable& creatures) {
-    WriteHeroSkills(copy, h, ReadHeroSkills(copy, h));
-    HeroTroops troops = ReadHeroTroops(copy, h);
-    for (HeroTroopSlot& slot : troops) {
-        const ShownTroop shown = ShowHeroTroop(slot, creatures);
-        slot.Count = static_cast<std::int16_t>(shown.Count);
-        // A row showing a creature of the table has it selected, and writes it back; any other row
-        // supplies none, and the stored code stays.
-        slot.CreatureCode = !shown.Empty && creatures.Holds(shown.Code)
-                                ? std::optional<std::uint8_t>(static_cast<std::uint8_t>(shown.Code))
-                                : std::nullopt;
-    }
-    WriteHeroTroops(copy, h, troops);
+// What an Update with nothing changed writes is what the record's editor plans for what it shows
+// of the record as read. Where the editor refuses a value, the rest is written as planned and the
+// refused value as read: what an Update would write once the refused values are corrected.
+void UpdateHeroUnchanged(SavedGame& copy, FileOffset h, const Vocabulary& tables) {
+    const hero::HeroRead read = hero::ReadHero(copy, h);
+    hero::WriteHeroPlan(copy, h, hero::PlanHero(read, hero::ShowHero(read, tables), tables).Write);
 }
 
-// The buildings an Update of a castle with nothing changed writes: each dwelling in one bit, as
-// its boxes show it, after the castle type's rules have cleared the boxes it does not allow (the
-// tavern, an upgrade). A type code above 5 rules nothing. The garrison and the type go back as
-// they were read.
-CastleBuildings UnchangedBuildings(const CastleBuildings& read, int typeCode) {
-    std::array<DwellingState, D::kDwellingCount> states{};
-    for (int k = 1; k <= D::kDwellingCount; ++k) {
-        states[static_cast<std::size_t>(k - 1)] = DwellingStateOf(read.DwellingFlags, k);
-    }
-    CastleBuildings written = read;
-    if (const std::optional<TypeAllows> allowed = TypeAllowsOf(typeCode)) {
-        if (!(*allowed)[kAllowsTavern]) {
-            written.BuildingFlags = static_cast<std::uint16_t>(read.BuildingFlags & ~(1U << D::kTavern));
-        }
-        for (int k = 2; k <= D::kDwellingCount; ++k) {
-            DwellingState& state = states[static_cast<std::size_t>(k - 1)];
-            const bool first = state.Upgrades >= 1 && (*allowed)[AllowsUpgrade(k)];
-            const bool second = state.Upgrades >= 2 && (*allowed)[kAllowsSecondUpgrade];
-            state.Upgrades = second ? 2 : (first ? 1 : 0);
-        }
-    }
-    written.DwellingFlags = DwellingWordOf(read.DwellingFlags, states);
-    return written;
-}
-
-void UpdateCastleUnchanged(SavedGame& copy, FileOffset s) {
-    WriteCastleBuildings(copy, s, UnchangedBuildings(ReadCastleBuildings(copy, s), ReadCastleTypeCode(copy, s)));
+void UpdateCastleUnchanged(SavedGame& copy, FileOffset s, const CreatureTable& creatures) {
+    const CastleRead read = ReadCastle(copy, s);
+    WriteCastlePlan(copy, s, PlanCastle(read, ShowCastle(read, creatures), creatures).Write);
 }
 
 // One value of a field whose bytes an Update with nothing changed would change.
@@ -146,67 +113,65 @@ public:
     std::string HeroName(int id) const { return tables_.HeroNames.NameOf(id); }
     std::string SkillName(int code) const { return tables_.Skills.NameOf(code); }
 
-    // The refusals of the hero editor, in its order: experience (the attribute boxes' limits),
-    // then a troop of a creature the table does not hold.
+    // The refusals of the hero editor for the record as it shows it, in its order. What it shows
+    // is numbers and the tables' names, so only values outside a field's limits and troops of a
+    // creature the table does not hold are refused.
     void HeroRefusals(const CheckedRecord& hero) {
         const FileOffset h = hero.Offset;
         const std::string& name = hero.Name;
-        for (const HeroAttributeField& member : kHeroAttributeFields) {
-            const RecordField& field = *member.Field;
-            const std::int64_t value = ReadFieldValue(game_, h, field);
-            if (field.Limits && (value < field.Limits->Low || value > field.Limits->High)) {
+        const hero::HeroRead read = hero::ReadHero(game_, h);
+        for (const Refusal& refusal : hero::PlanHero(read, hero::ShowHero(read, tables_), tables_).Refusals) {
+            const RecordField& field = *refusal.Field;
+            if (refusal.What == Refusal::Rule::OutOfRange) {
                 Add(Kind::Refused, h + field.Offset, field.Width, hero,
                     //: %1 the hero, %2 the field, %3 its value, %4 and %5 the lowest and highest the editor takes
                     WithArgs(RecordText("Check",
                                         "%1: %2 %3 lies outside %4 to %5; the hero editor refuses an "
                                         "Update until it is corrected."),
-                             {name, FieldText(field.NameInMessages()), Number(value), Number(field.Limits->Low),
-                              Number(field.Limits->High)}));
-            }
-        }
-        const HeroTroops troops = ReadHeroTroops(game_, h);
-        for (int n = 1; n <= kHeroTroopSlots; ++n) {
-            const HeroTroopSlot& slot = troops[static_cast<std::size_t>(n - 1)];
-            const int code = slot.CreatureCode.value_or(0);
-            if (slot.Count > 0 && !tables_.Creatures.Holds(code)) {
-                Add(Kind::Refused, h + H::kTroopCodes + (n - 1), 1, hero,
+                             {name, FieldText(field.NameInMessages()), Number(ReadFieldValue(game_, h, field)),
+                              Number(refusal.Low), Number(refusal.High)}));
+            } else if (refusal.What == Refusal::Rule::UnknownTroopType) {
+                const HeroTroopSlot& slot = read.Troops[static_cast<std::size_t>(refusal.Slot - 1)];
+                Add(Kind::Refused, h + field.At(refusal.Slot - 1), field.Width, hero,
                     WithArgs(RecordText("Check",
                                         "%1: troop slot %2 holds %3 of creature code %4, which names no "
                                         "creature (0 to %5); the hero editor refuses an Update until it is "
                                         "corrected."),
-                             {name, Number(n), Number(slot.Count), Number(code), Number(CreatureTable::kSize - 1)}));
-            }
-        }
-    }
-
-    void CastleRefusals(const CheckedRecord& castle) {
-        const Garrison garrison = ReadCastleGarrison(game_, castle.Offset);
-        for (int n = 0; n < kGarrisonSlots; ++n) {
-            const GarrisonSlot& slot = garrison[static_cast<std::size_t>(n)];
-            if (slot.CreatureCode && !tables_.Creatures.Holds(*slot.CreatureCode)) {
-                Add(Kind::Refused, castle.Offset + C::kGarrisonCodes + n, 1, castle,
-                    WithArgs(RecordText("Check",
-                                        "%1: garrison slot %2 holds %3 of creature code %4, which names "
-                                        "no creature (0 to %5); the castle editor refuses an Update until it "
-                                        "is corrected."),
-                             {castle.Name, Number(n + 1), Number(slot.Count), Number(*slot.CreatureCode),
+                             {name, Number(refusal.Slot), Number(slot.Count), Number(slot.CreatureCode.value_or(0)),
                               Number(CreatureTable::kSize - 1)}));
             }
         }
     }
 
+    void CastleRefusals(const CheckedRecord& castle) {
+        const CastleRead read = ReadCastle(game_, castle.Offset);
+        for (const Refusal& refusal :
+             PlanCastle(read, ShowCastle(read, tables_.Creatures), tables_.Creatures).Refusals) {
+            if (refusal.What != Refusal::Rule::UnknownTroopType) {
+                continue;
+            }
+            const auto n = static_cast<std::size_t>(refusal.Slot - 1);
+            Add(Kind::Refused, castle.Offset + refusal.Field->At(refusal.Slot - 1), refusal.Field->Width, castle,
+                WithArgs(RecordText("Check",
+                                    "%1: garrison slot %2 holds %3 of creature code %4, which names "
+                                    "no creature (0 to %5); the castle editor refuses an Update until it "
+                                    "is corrected."),
+                         {castle.Name, Number(refusal.Slot), Number(read.Slots[n].Count), Number(read.StoredCodes[n]),
+                          Number(CreatureTable::kSize - 1)}));
+        }
+    }
+
     void ResourceRefusals(const CheckedRecord& resources) {
         const FileOffset b = ResourceBlockOffset(resources.Id, game_.Kind());
-        for (const RecordField& field : resource_layout::kFields) {
-            const std::int64_t value = ReadFieldValue(game_, b, field);
-            if (field.Limits && (value < field.Limits->Low || value > field.Limits->High)) {
-                Add(Kind::Refused, b + field.Offset, field.Width, resources,
-                    WithArgs(RecordText("Check",
-                                        "%1: %2 %3 lies outside %4 to %5; the resource editor refuses an "
-                                        "Update until it is corrected."),
-                             {resources.Name, FieldText(field.Name), Number(value), Number(field.Limits->Low),
-                              Number(field.Limits->High)}));
-            }
+        const KingdomResources read = ReadKingdomResources(game_, resources.Id);
+        for (const Refusal& refusal : PlanResources(read, ShowResources(read)).Refusals) {
+            const RecordField& field = *refusal.Field;
+            Add(Kind::Refused, b + field.Offset, field.Width, resources,
+                WithArgs(RecordText("Check",
+                                    "%1: %2 %3 lies outside %4 to %5; the resource editor refuses an "
+                                    "Update until it is corrected."),
+                         {resources.Name, FieldText(field.Name), Number(ReadFieldValue(game_, b, field)),
+                          Number(refusal.Low), Number(refusal.High)}));
         }
     }
 
@@ -451,11 +416,12 @@ SaveCheck CheckSave(const SavedGame& game, const Vocabulary& tables) {
         result.PlayerNames.push_back(Latin1ToUtf8(kingdoms.Player(p).KingdomName));
         for (const int id : kingdoms.Player(p).HeroIds) {
             if (const std::optional<FileOffset> h = scan.Heroes.OffsetOf(id); h && heroesSeen.insert(id).second) {
-                UpdateHeroUnchanged(updated, *h, tables.Creatures);
+                UpdateHeroUnchanged(updated, *h, tables);
             }
         }
         for (const int c : kingdoms.Player(p).CastleIds) {
-            UpdateCastleUnchanged(updated, scan.Castles.Entries.at(static_cast<std::size_t>(c)).Offset);
+            UpdateCastleUnchanged(updated, scan.Castles.Entries.at(static_cast<std::size_t>(c)).Offset,
+                                  tables.Creatures);
         }
     }
     heroesSeen.clear();
@@ -621,11 +587,11 @@ RecordFix FixOf(const SavedGame& game, const CheckedRecord& record, const Vocabu
     std::span<const RecordField> fields;
     if (record.What == CheckedRecord::Kind::Hero) {
         check.HeroRefusals(record);
-        UpdateHeroUnchanged(updated, record.Offset, tables.Creatures);
+        UpdateHeroUnchanged(updated, record.Offset, tables);
         fields = H::kFields;
     } else {
         check.CastleRefusals(record);
-        UpdateCastleUnchanged(updated, record.Offset);
+        UpdateCastleUnchanged(updated, record.Offset, tables.Creatures);
         fields = C::kFields;
     }
     if (!refusals.empty()) {

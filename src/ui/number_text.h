@@ -5,19 +5,18 @@
 #include <cstdint>
 #include <optional>
 
+#include "records/number_text.h"
+
 namespace oskelin {
 
-// Number boxes hold text. A box's text is read as a decimal number with an optional sign and
-// fraction ("12", "-5", "12.5", ".5", "+3."); blanks around it are allowed. Exponents,
-// hexadecimal, "inf" and "nan" are not numbers, nor are empty text and a lone sign.
+// Number boxes hold text, read by the rule of records/number_text.h (ReadNumber): a decimal
+// number with an optional sign and fraction, blanks around it allowed.
 std::optional<double> ParseNumber(const QString& text);
 
 // The shortest decimal text of a number, without an exponent ("13.5", "-4", "0.1").
 QString FormatNumber(double value);
 
-// The whole number nearest to the value, a half going to the even neighbour (12.5 -> 12,
-// 13.5 -> 14). Given only when it lies within [low, high], so that it fits its field.
-std::optional<std::int64_t> RoundToField(double value, std::int64_t low, std::int64_t high);
+// RoundToField, for the boxes' numbers, comes with the rule above (records/number_text.h).
 
 // The box's text after a spin arrow, or nothing when the arrow changes nothing: the up arrow
 // adds 1 while the number is below `limit`, the down arrow subtracts 1 while it is above 0.

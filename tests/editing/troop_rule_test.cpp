@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "records/number_text.h"
+
 namespace oskelin::troops {
 namespace {
 
@@ -34,44 +36,38 @@ INSTANTIATE_TEST_SUITE_P(Edges, CountOfTest,
                          [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
 
 TEST(TroopRuleTest, TypeAndAmountAgreeAndAnAmountWithoutANumberComesFirst) {
-    EXPECT_EQ(CheckTypeAndAmount(true, AmountOf(QStringLiteral("abc"))), Fault::AmountNotANumber);
-    EXPECT_EQ(CheckTypeAndAmount(false, AmountOf(QString())), Fault::AmountNotANumber);
-    EXPECT_EQ(CheckTypeAndAmount(true, AmountOf(QStringLiteral("0.4"))), Fault::NoTroopType);
-    EXPECT_EQ(CheckTypeAndAmount(false, AmountOf(QStringLiteral("-0"))), Fault::NoTroopAmount);
-    EXPECT_EQ(CheckTypeAndAmount(true, AmountOf(QStringLiteral(" 0 "))), std::nullopt);
-    EXPECT_EQ(CheckTypeAndAmount(false, AmountOf(QStringLiteral("0.4"))), std::nullopt);  // compared before rounding
+    EXPECT_EQ(CheckTypeAndAmount(true, ReadNumber("abc")), Refusal::Rule::TroopAmountNotANumber);
+    EXPECT_EQ(CheckTypeAndAmount(false, ReadNumber("")), Refusal::Rule::TroopAmountNotANumber);
+    EXPECT_EQ(CheckTypeAndAmount(true, ReadNumber("0.4")), Refusal::Rule::NoTroopType);
+    EXPECT_EQ(CheckTypeAndAmount(false, ReadNumber("-0")), Refusal::Rule::NoTroopAmount);
+    EXPECT_EQ(CheckTypeAndAmount(true, ReadNumber(" 0 ")), std::nullopt);
+    EXPECT_EQ(CheckTypeAndAmount(false, ReadNumber("0.4")), std::nullopt);  // compared before rounding
 }
 
 TEST(TroopRuleTest, UnknownStoredCodeMattersOnlyBesideACountWithoutAChosenCreature) {
     CreatureTable creatures;
-    int asked = 0;
-    const auto stored = [&asked](std::uint8_t code) {
-        return [&asked, code] {
-            ++asked;
-            return code;
-        };
-    };
-    EXPECT_TRUE(LeavesUnknownTroop(std::nullopt, 5, creatures, stored(66)));
-    EXPECT_FALSE(LeavesUnknownTroop(std::nullopt, 5, creatures, stored(65)));
-    EXPECT_EQ(asked, 2);
-    EXPECT_FALSE(LeavesUnknownTroop(std::nullopt, 0, creatures, stored(66)));
-    EXPECT_FALSE(LeavesUnknownTroop(std::uint8_t{3}, 5, creatures, stored(66)));
-    EXPECT_EQ(asked, 2);  // the stored code is not read for those rows
-
-    EXPECT_EQ(ChosenCreature(false, 65, creatures), std::optional<std::uint8_t>(65));
-    EXPECT_EQ(ChosenCreature(false, 66, creatures), std::nullopt);
-    EXPECT_EQ(ChosenCreature(true, 3, creatures), std::nullopt);  // "None" supplies nothing
-    EXPECT_EQ(ChosenCreature(false, -1, creatures), std::nullopt);
+    EXPECT_TRUE(LeavesUnknownTroop(std::nullopt, 5, creatures, 66));
+    EXPECT_FALSE(LeavesUnknownTroop(std::nullopt, 5, creatures, 65));
+    EXPECT_FALSE(LeavesUnknownTroop(std::nullopt, 0, creatures, 66));
+    EXPECT_FALSE(LeavesUnknownTroop(std::uint8_t{3}, 5, creatures, 66));
 }
 
 TEST(TroopRuleTest, EachWindowKeepsItsOwnWordingForTwoFaults) {
     const Wording castle{"Amount Is Not A Number", "Amount Must Be From -32768 To 32767"};
-    EXPECT_EQ(SlotMessage(2, Fault::AmountNotANumber, castle), QStringLiteral("Slot 2 Error - Amount Is Not A Number"));
-    EXPECT_EQ(SlotMessage(5, Fault::AmountOutOfRange, castle),
+    const auto message = [&castle](int slot, Refusal::Rule rule, std::string text = {}) {
+        return SlotMessage({.What = rule, .Slot = slot, .Text = std::move(text)}, castle);
+    };
+    EXPECT_EQ(message(2, Refusal::Rule::TroopAmountNotANumber),
+              QStringLiteral("Slot 2 Error - Amount Is Not A Number"));
+    EXPECT_EQ(message(5, Refusal::Rule::TroopAmountOutOfRange),
               QStringLiteral("Slot 5 Error - Amount Must Be From -32768 To 32767"));
-    EXPECT_EQ(SlotMessage(1, Fault::UnknownTroopType, castle), QStringLiteral("Slot 1 Error - Unknown Troop Type"));
-    EXPECT_EQ(SlotMessage(3, Fault::NoTroopType, castle), QStringLiteral("Slot 3 Error - No Troop Type"));
-    EXPECT_EQ(SlotMessage(4, Fault::NoTroopAmount, castle), QStringLiteral("Slot 4 Error - No Troop Amount"));
+    EXPECT_EQ(message(1, Refusal::Rule::UnknownTroopType), QStringLiteral("Slot 1 Error - Unknown Troop Type"));
+    EXPECT_EQ(message(3, Refusal::Rule::NoTroopType), QStringLiteral("Slot 3 Error - No Troop Type"));
+    EXPECT_EQ(message(4, Refusal::Rule::NoTroopAmount), QStringLiteral("Slot 4 Error - No Troop Amount"));
+    EXPECT_EQ(message(4, Refusal::Rule::TroopAmountBelowZero), QStringLiteral("Slot 4 Error - Amount Below 0"));
+    // A typed text is quoted as it stands, a "%1" in it too.
+    EXPECT_EQ(message(1, Refusal::Rule::NoSuchEntry, "Dragon %1"),
+              QStringLiteral("Slot 1 Error - No Creature Named \"Dragon %1\""));
 }
 
 }  // namespace

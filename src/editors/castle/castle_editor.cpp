@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "editing/troop_rule.h"
 #include "format/kingdoms.h"
 #include "ui/blue_label.h"
 #include "ui/choice_box.h"
@@ -17,6 +18,7 @@
 #include "ui/twips.h"
 #include "ui/version.h"
 #include "ui/widen_to_fit.h"
+#include "vocabulary/buildings.h"
 
 namespace oskelin {
 
@@ -282,21 +284,20 @@ void CastleEditor::ReadFromFile() {
 
     // 2. The garrison: the amount first, then the creature, whose entry is selected when it
     // names one; "None" selects nothing.
-    const Garrison garrison = ReadCastleGarrison(game_, record_);
+    read_ = ReadCastle(game_, record_);
+    const CastleForm shown = ShowCastle(read_, creatures_);
     for (int n = 0; n < kGarrisonSlots; ++n) {
-        const ShownSlot shown = ShowGarrisonRow(garrison[At(n)], creatures_);
-        amounts_[At(n)]->setText(shown.AmountText);
-        slots_[At(n)]->ShowText(shown.TypeText, shown.Chosen);
+        const GarrisonRowForm& row = shown.Garrison[At(n)];
+        amounts_[At(n)]->setText(QString::fromStdString(row.Amount));
+        slots_[At(n)]->ShowText(QString::fromStdString(row.Type), row.Chosen >= 0);
     }
 
-    // 3. The buildings, kept so that bits without a box are written back as read.
-    read_ = ReadCastleBuildings(game_, record_);
-    ShowBuildingView(ShowCastleBuildings(read_));
+    // 3. The buildings; bits without a box are written back as read.
+    ShowBuildingView(shown.Buildings);
 
     // 4. The castle type; a code without an option leaves every option clear.
-    const int type = ReadCastleTypeCode(game_, record_);
-    if (type < static_cast<int>(types_.size())) {
-        types_[At(type)]->setChecked(true);
+    if (shown.TypeCode) {
+        types_[At(*shown.TypeCode)]->setChecked(true);
     } else {
         typeGroup_->setExclusive(false);
         for (QRadioButton* option : types_) {
@@ -314,26 +315,22 @@ std::vector<ByteRange> CastleEditor::ShownBytes() const {
     return {{Target().RecordOffset, castle_layout::kRecordSize}};
 }
 
-CastleInputs CastleEditor::Gather() const {
-    CastleInputs inputs;
+CastleForm CastleEditor::Gather() const {
+    CastleForm form;
     for (int n = 0; n < kGarrisonSlots; ++n) {
-        inputs.Garrison[At(n)] = {slots_[At(n)]->currentText(), slots_[At(n)]->ChosenIndex(), amounts_[At(n)]->text()};
+        form.Garrison[At(n)] = {slots_[At(n)]->currentText().toStdString(), slots_[At(n)]->ChosenIndex(),
+                                amounts_[At(n)]->text().toStdString()};
     }
-    inputs.Buildings = CurrentBuildingView();
-    inputs.TypeCode = SelectedCastleType();
-    return inputs;
+    form.Buildings = CurrentBuildingView();
+    form.TypeCode = SelectedCastleType();
+    return form;
 }
 
 EditorWindow::CheckedWrite CastleEditor::CheckControls() {
-    const auto storedCode = [this](int row) { return game_.ReadByte(record_ + castle_layout::kGarrisonCodes + row); };
     // Written in the castle record's order: type, garrison, buildings.
-    return Checked(CheckCastle(Gather(), read_, creatures_, storedCode), [this](const CastleValues& values) {
-        if (values.TypeCode) {
-            WriteCastleTypeCode(game_, record_, *values.TypeCode);
-        }
-        WriteCastleGarrison(game_, record_, values.Slots);
-        WriteCastleBuildings(game_, record_, values.Buildings);
-    });
+    return Checked(
+        PlanCastle(read_, Gather(), creatures_), CastleRefusalMessage,
+        [this](const CastleWrite& plan) { WriteCastlePlan(game_, record_, plan); }, CastleRefusalFocus);
 }
 
 std::optional<int> CastleEditor::SelectedCastleType() const {
@@ -367,7 +364,7 @@ void CastleEditor::ShowBuildingView(const BuildingView& view) {
     for (std::size_t b = 0; b < boxes_.size(); ++b) {
         boxes_[b]->setChecked(view.Checked[b]);
     }
-    mageLevel_->setText(view.MageLevelText);
+    mageLevel_->setText(QString::fromStdString(view.MageLevelText));
 }
 
 BuildingView CastleEditor::CurrentBuildingView() const {
@@ -375,7 +372,7 @@ BuildingView CastleEditor::CurrentBuildingView() const {
     for (std::size_t b = 0; b < boxes_.size(); ++b) {
         view.Checked[b] = boxes_[b]->isChecked();
     }
-    view.MageLevelText = mageLevel_->text();
+    view.MageLevelText = mageLevel_->text().toStdString();
     return view;
 }
 

@@ -5,9 +5,7 @@
 #include <optional>
 
 #include "editing/editor_window.h"
-#include "editors/castle/castle_buildings.h"
-#include "editors/castle/castle_garrison.h"
-#include "editors/castle/castle_rules.h"
+#include "editors/castle/castle_refusals.h"
 #include "vocabulary/vocabulary.h"
 
 class QButtonGroup;
@@ -42,7 +40,7 @@ private:
     void BuildBuildingPanel();
     void BuildButtonsAndStatus();
 
-    CastleInputs Gather() const;
+    CastleForm Gather() const;
 
     // The index of the selected castle type option, or nothing when none is selected.
     std::optional<int> SelectedCastleType() const;
@@ -65,7 +63,7 @@ private:
     StatusPanels* status_ = nullptr;
 
     // The words read at activation; bits without a box are written back from them.
-    CastleBuildings read_;
+    CastleRead read_;  // the record as last read
     FileOffset record_ = 0;
 };
 

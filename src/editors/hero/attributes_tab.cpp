@@ -68,29 +68,29 @@ AttributesTab::AttributesTab(QWidget* parent) : QWidget(parent) {
         PlaceTwips(max, kMaxLeft, top, kMaxWidth, kRowHeight);
         //: The accessible name of a row's MAX button; %1 is the row's label
         max->setAccessibleName(tr("%1 MAX").arg(attribute));
-        connect(max, &QPushButton::clicked, box, [box, row] { box->setText(AttributeMaxText(row)); });
+        connect(max, &QPushButton::clicked, box,
+                [box, row] { box->setText(QString::fromStdString(AttributeMaxText(row))); });
     }
 
     // The knowledge rule: every change of the knowledge text that holds a number, typed or set
     // by the program, puts ten times that number into the spell points.
     connect(Box(kKnowledgeRow), &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (const std::optional<QString> points = SpellPointsForKnowledge(text)) {
-            Box(kSpellPointsRow)->setText(*points);
+        if (const std::optional<std::string> points = SpellPointsForKnowledge(text.toStdString())) {
+            Box(kSpellPointsRow)->setText(QString::fromStdString(*points));
         }
     });
 }
 
-void AttributesTab::Show(const HeroAttributes& values) {
-    const std::array<QString, kAttributeRows> texts = AttributeTexts(values);
+void AttributesTab::Show(const std::array<std::string, kAttributeRows>& texts) {
     for (int row = 0; row < kAttributeRows; ++row) {
-        Box(row)->setText(texts[static_cast<std::size_t>(row)]);
+        Box(row)->setText(QString::fromStdString(texts[static_cast<std::size_t>(row)]));
     }
 }
 
-std::array<QString, kAttributeRows> AttributesTab::Texts() const {
-    std::array<QString, kAttributeRows> texts;
+std::array<std::string, kAttributeRows> AttributesTab::Texts() const {
+    std::array<std::string, kAttributeRows> texts;
     for (int row = 0; row < kAttributeRows; ++row) {
-        texts[static_cast<std::size_t>(row)] = Box(row)->text();
+        texts[static_cast<std::size_t>(row)] = Box(row)->text().toStdString();
     }
     return texts;
 }

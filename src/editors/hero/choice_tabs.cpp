@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "editing/troop_rule.h"
 #include "editors/hero/hero_tabs.h"
 #include "ui/blue_label.h"
 #include "ui/choice_box.h"
@@ -18,12 +19,14 @@ QLabel* Heading(const QString& text, QWidget* parent) {
     return MakeBlueLabel(parent, QString(), text, SansSerif(9.6, true, true));
 }
 
-// Shows a text from the file with its beginning in view, as a long entry would otherwise be
-// scrolled to its end.
-void ShowFromFile(ChoiceBox* box, const QString& text) {
-    box->ShowText(text, false);
+// Shows what the model shows for the box, with the text's beginning in view, as a long entry would
+// otherwise be scrolled to its end.
+void ShowFromFile(ChoiceBox* box, const ChoiceForm& shown) {
+    box->ShowText(QString::fromStdString(shown.Text), shown.Chosen >= 0);
     box->lineEdit()->setCursorPosition(0);
 }
+
+ChoiceForm ChoiceOfBox(const ChoiceBox* box) { return {box->currentText().toStdString(), box->ChosenIndex()}; }
 
 QLabel* SlotLabel(int number, QWidget* parent) {
     //: A row's label on the Skills, Troops and Artifacts tabs; %1 is the slot's number
@@ -100,17 +103,10 @@ void SkillsTab::FillLists(const SkillTable& skills) {
     }
 }
 
-void SkillsTab::Show(const HeroSkills& held, const SkillTable& skills) {
+void SkillsTab::Show(const std::array<SkillRowForm, kHeroSkillSlots>& rows) {
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        const HeroSkillSlot& slot = held[i];
-        remembered_[i] = slot.SkillCode;
-        if (slot.SkillCode) {
-            ShowFromFile(boxes_[i], QString::fromStdString(skills.NameOf(*slot.SkillCode)));
-            levels_[i]->setText(QString::number(slot.Level));
-        } else {
-            ShowFromFile(boxes_[i], EmptySlotText());
-            levels_[i]->clear();
-        }
+        ShowFromFile(boxes_[i], rows[i].Skill);
+        levels_[i]->setText(QString::fromStdString(rows[i].Level));
     }
 }
 
@@ -120,10 +116,10 @@ void SkillsTab::ShowLegend() {
         tr("1 = Basic\n2 = Advanced\n3 = Expert"));
 }
 
-std::array<SkillRowInput, kHeroSkillSlots> SkillsTab::Inputs() const {
-    std::array<SkillRowInput, kHeroSkillSlots> rows;
+std::array<SkillRowForm, kHeroSkillSlots> SkillsTab::Inputs() const {
+    std::array<SkillRowForm, kHeroSkillSlots> rows;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i] = SkillRowInput{boxes_[i]->currentText(), boxes_[i]->ChosenIndex(), remembered_[i], levels_[i]->text()};
+        rows[i] = SkillRowForm{ChoiceOfBox(boxes_[i]), levels_[i]->text().toStdString()};
     }
     return rows;
 }
@@ -201,20 +197,17 @@ void TroopsTab::FillLists(const CreatureTable& creatures) {
     }
 }
 
-void TroopsTab::Show(const HeroTroops& held, const CreatureTable& creatures) {
+void TroopsTab::Show(const std::array<TroopRowForm, kHeroTroopSlots>& rows) {
     for (std::size_t r = 0; r < types_.size(); ++r) {
-        const TroopDisplay shown = ShowTroop(held[r], creatures);
-        storedCodes_[r] = held[r].CreatureCode.value_or(0);
-        amounts_[r]->setText(shown.Amount);
-        ShowFromFile(types_[r], shown.Type);
+        amounts_[r]->setText(QString::fromStdString(rows[r].Amount));
+        ShowFromFile(types_[r], rows[r].Type);
     }
 }
 
-std::array<TroopRowInput, kHeroTroopSlots> TroopsTab::Inputs() const {
-    std::array<TroopRowInput, kHeroTroopSlots> rows;
+std::array<TroopRowForm, kHeroTroopSlots> TroopsTab::Inputs() const {
+    std::array<TroopRowForm, kHeroTroopSlots> rows;
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        rows[r] =
-            TroopRowInput{types_[r]->currentText(), types_[r]->ChosenIndex(), amounts_[r]->text(), storedCodes_[r]};
+        rows[r] = TroopRowForm{ChoiceOfBox(types_[r]), amounts_[r]->text().toStdString()};
     }
     return rows;
 }
@@ -254,16 +247,16 @@ void ArtifactsTab::FillLists(const ArtifactTable& artifacts) {
     }
 }
 
-void ArtifactsTab::Show(const HeroArtifacts& codes, const ArtifactTable& artifacts) {
+void ArtifactsTab::Show(const std::array<ChoiceForm, kHeroArtifactSlots>& boxes) {
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        ShowFromFile(boxes_[i], ArtifactText(codes[i], artifacts));
+        ShowFromFile(boxes_[i], boxes[i]);
     }
 }
 
-std::array<ArtifactInput, kHeroArtifactSlots> ArtifactsTab::Inputs() const {
-    std::array<ArtifactInput, kHeroArtifactSlots> boxes;
+std::array<ChoiceForm, kHeroArtifactSlots> ArtifactsTab::Inputs() const {
+    std::array<ChoiceForm, kHeroArtifactSlots> boxes;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        boxes[i] = ArtifactInput{boxes_[i]->currentText(), boxes_[i]->ChosenIndex()};
+        boxes[i] = ChoiceOfBox(boxes_[i]);
     }
     return boxes;
 }

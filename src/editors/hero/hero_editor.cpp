@@ -166,8 +166,8 @@ void HeroEditor::ReadFromFile() {
     const FileOffset h = target.RecordOffset;
     status_->SetText(StatusPanel::Item, tr("Current Hero: ") + QString::fromLatin1(target.ItemName));
 
-    read_ = ReadValues{ReadHeroArtifacts(game_, h), ReadHeroAttributes(game_, h), ReadHeroTroops(game_, h),
-                       ReadHeroSpells(game_, h), ReadHeroSkills(game_, h)};
+    read_ = ReadHero(game_, h);
+    shown_ = ShowHero(*read_, tables_);
     for (int page = 0; page < kPages; ++page) {
         ShowRead(page);
     }
@@ -177,32 +177,32 @@ void HeroEditor::ShowRead(int page) {
     switch (page) {
         case kArtifactsPage:
             if (artifacts_ != nullptr) {
-                artifacts_->Show(read_->Artifacts, tables_.Artifacts);
+                artifacts_->Show(shown_.Artifacts);
             }
             break;
         case kAttributesPage:
             if (attributes_ != nullptr) {
-                attributes_->Show(read_->Attributes);
+                attributes_->Show(shown_.Attributes);
             }
             break;
         case kTroopsPage:
             if (troops_ != nullptr) {
-                troops_->Show(read_->Troops, tables_.Creatures);
+                troops_->Show(shown_.Troops);
             }
             break;
         case kNonCombatSpellsPage:
             if (nonCombatSpells_ != nullptr) {
-                nonCombatSpells_->Show(read_->Spells.NonCombatSpells);
+                nonCombatSpells_->Show(shown_.NonCombatSpells);
             }
             break;
         case kCombatSpellsPage:
             if (combatSpells_ != nullptr) {
-                combatSpells_->Show(read_->Spells.CombatSpells);
+                combatSpells_->Show(shown_.CombatSpells);
             }
             break;
         case kSkillsPage:
             if (skills_ != nullptr) {
-                skills_->Show(read_->Skills, tables_.Skills);
+                skills_->Show(shown_.Skills);
                 skills_->ShowLegend();
             }
             break;
@@ -215,28 +215,28 @@ std::vector<ByteRange> HeroEditor::ShownBytes() const {
     return {{Target().RecordOffset + hero_layout::kFirstByte, hero_layout::kEndByte - hero_layout::kFirstByte}};
 }
 
-// The spell tabs hold one box per table entry, and Gather copies them into the record's flag
-// bytes one for one.
+// The spell tabs hold one box per table entry, and Gather copies them into the form's spells one
+// for one.
 static_assert(kNonCombatSpells == NonCombatSpellTable::kSize && kCombatSpells == CombatSpellTable::kSize,
               "the hero record holds one flag byte per spell of the tables");
 
-HeroInputs HeroEditor::Gather() const {
-    HeroInputs inputs;
-    inputs.Attributes = attributes_->Texts();
-    inputs.Skills = skills_->Inputs();
-    inputs.Troops = troops_->Inputs();
-    inputs.Artifacts = artifacts_->Inputs();
-    const std::vector<SpellInput> nonCombat = nonCombatSpells_->Inputs();
-    const std::vector<SpellInput> combat = combatSpells_->Inputs();
-    std::copy_n(nonCombat.begin(), inputs.NonCombatSpells.size(), inputs.NonCombatSpells.begin());
-    std::copy_n(combat.begin(), inputs.CombatSpells.size(), inputs.CombatSpells.begin());
-    return inputs;
+HeroForm HeroEditor::Gather() const {
+    HeroForm form;
+    form.Attributes = attributes_->Texts();
+    form.Skills = skills_->Inputs();
+    form.Troops = troops_->Inputs();
+    form.Artifacts = artifacts_->Inputs();
+    nonCombatSpells_->Inputs(form.NonCombatSpells);
+    combatSpells_->Inputs(form.CombatSpells);
+    return form;
 }
 
 EditorWindow::CheckedWrite HeroEditor::CheckControls() {
     MakeEveryPage();
-    return Checked(PlanHeroSave(Gather(), tables_),
-                   [this](const HeroSavePlan& plan) { WriteHeroSavePlan(game_, Target().RecordOffset, plan); });
+    return Checked(
+        PlanHero(*read_, Gather(), tables_),
+        [this](const Refusal& refusal) { return RefusalMessage(refusal, tables_); },
+        [this](const HeroWrite& plan) { WriteHeroPlan(game_, Target().RecordOffset, plan); });
 }
 
 }  // namespace oskelin

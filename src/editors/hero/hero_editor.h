@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "editing/editor_window.h"
-#include "editors/hero/hero_rules.h"
+#include "editors/hero/hero_refusals.h"
 
 class QPushButton;
 
@@ -57,20 +57,12 @@ private:
     };
 
     // What a showing read of the hero, for the pages made afterwards.
-    struct ReadValues {
-        HeroArtifacts Artifacts{};
-        HeroAttributes Attributes{};
-        HeroTroops Troops{};
-        HeroSpells Spells{};
-        HeroSkills Skills{};
-    };
-
     void MakePage(int page);
     void MakeEveryPage();
     // Shows the values last read on a page that has been made.
     void ShowRead(int page);
     // What the user left in the controls; every page has been made.
-    hero::HeroInputs Gather() const;
+    hero::HeroForm Gather() const;
 
     SavedGame& game_;
     const Vocabulary& tables_;
@@ -86,7 +78,9 @@ private:
     QPushButton* update_ = nullptr;
     QPushButton* cancel_ = nullptr;
     StatusPanels* status_ = nullptr;
-    std::optional<ReadValues> read_;
+    // The record as last read, and what the editor shows of it.
+    std::optional<hero::HeroRead> read_;
+    hero::HeroForm shown_;
 };
 
 }  // namespace oskelin

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "editors/hero/hero_rules.h"
+#include "editors/hero/hero_refusals.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -20,7 +20,7 @@ class ChoiceBox;
 namespace hero {
 
 // The pages of SSTab1. Each page places its controls at twips positions, shows what the editor
-// read and hands back what the user left in its controls; the rules live in hero_rules.h.
+// read and hands back what the user left in its controls; the rules live in records/hero_model.h.
 
 // "Attributes": Text(0) to Text(5) with SpinButton(0..4) and MaxButton(0..4), which step and
 // fill their boxes. Text(5), the spell points, follows the knowledge box and cannot be typed into.
@@ -32,8 +32,8 @@ public:
 
     // Sets the boxes in order, so that the knowledge rule runs before the stored spell points
     // arrive and the box shows the stored value.
-    void Show(const HeroAttributes& values);
-    std::array<QString, kAttributeRows> Texts() const;
+    void Show(const std::array<std::string, kAttributeRows>& texts);
+    std::array<std::string, kAttributeRows> Texts() const;
 
     QLineEdit* Box(int row) const { return boxes_[static_cast<std::size_t>(row)]; }
 
@@ -49,14 +49,13 @@ public:
     explicit SkillsTab(QWidget* parent);
 
     void FillLists(const SkillTable& skills);
-    void Show(const HeroSkills& held, const SkillTable& skills);
+    void Show(const std::array<SkillRowForm, kHeroSkillSlots>& rows);
     void ShowLegend();
-    std::array<SkillRowInput, kHeroSkillSlots> Inputs() const;
+    std::array<SkillRowForm, kHeroSkillSlots> Inputs() const;
 
 private:
     std::array<ChoiceBox*, kHeroSkillSlots> boxes_{};
     std::array<QLineEdit*, kHeroSkillSlots> levels_{};
-    std::array<std::optional<int>, kHeroSkillSlots> remembered_{};
     QPlainTextEdit* legend_;
 };
 
@@ -71,13 +70,12 @@ public:
     explicit TroopsTab(QWidget* parent);
 
     void FillLists(const CreatureTable& creatures);
-    void Show(const HeroTroops& held, const CreatureTable& creatures);
-    std::array<TroopRowInput, kHeroTroopSlots> Inputs() const;
+    void Show(const std::array<TroopRowForm, kHeroTroopSlots>& rows);
+    std::array<TroopRowForm, kHeroTroopSlots> Inputs() const;
 
 private:
     std::array<ChoiceBox*, kHeroTroopSlots> types_{};
     std::array<QLineEdit*, kHeroTroopSlots> amounts_{};
-    std::array<std::uint8_t, kHeroTroopSlots> storedCodes_{};
 };
 
 // "Artifacts": Slot(0) to Slot(13) in two columns of seven.
@@ -88,15 +86,15 @@ public:
     explicit ArtifactsTab(QWidget* parent);
 
     void FillLists(const ArtifactTable& artifacts);
-    void Show(const HeroArtifacts& codes, const ArtifactTable& artifacts);
-    std::array<ArtifactInput, kHeroArtifactSlots> Inputs() const;
+    void Show(const std::array<ChoiceForm, kHeroArtifactSlots>& boxes);
+    std::array<ChoiceForm, kHeroArtifactSlots> Inputs() const;
 
 private:
     std::array<ChoiceBox*, kHeroArtifactSlots> boxes_{};
 };
 
 // "Non-Combat Spells" (Check1) and "Combat Spells" (Check2): one check box per spell code,
-// filled down each column in turn. Each box remembers the flag byte it was read from.
+// filled down each column in turn.
 class SpellsTab : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(HeroTabs)
 
@@ -113,19 +111,26 @@ public:
     // The widths of single boxes that need more room than their column gives.
     void Widen(int box, int widthTwips);
 
+    // Checks box i when checked[i] holds; the boxes and the record's flags are one for one.
     template <std::size_t N>
-    void Show(const std::array<std::uint8_t, N>& flags) {
+    void Show(const std::array<bool, N>& checked) {
         for (std::size_t i = 0; i < N && i < boxes_.size(); ++i) {
-            ShowFlag(i, flags[i]);
+            ShowChecked(i, checked[i]);
         }
     }
-    std::vector<SpellInput> Inputs() const;
+    // Copies the boxes' states into `checked`, box i into checked[i].
+    template <std::size_t N>
+    void Inputs(std::array<bool, N>& checked) const {
+        for (std::size_t i = 0; i < N && i < boxes_.size(); ++i) {
+            checked[i] = IsChecked(i);
+        }
+    }
 
 private:
-    void ShowFlag(std::size_t box, std::uint8_t flag);
+    void ShowChecked(std::size_t box, bool checked);
+    bool IsChecked(std::size_t box) const;
 
     std::vector<QCheckBox*> boxes_;
-    std::vector<std::uint8_t> stored_;
 };
 
 }  // namespace hero

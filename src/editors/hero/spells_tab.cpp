@@ -14,7 +14,7 @@ constexpr int kSpellHeight = 300;
 
 SpellsTab::SpellsTab(QWidget* parent, const QString& arrayName, const NameTable& spells,
                      const std::vector<Column>& columns, int rowsPerColumn)
-    : QWidget(parent), stored_(spells.Names().size(), 0) {
+    : QWidget(parent) {
     const std::vector<std::string>& captions = spells.Names();
     for (std::size_t i = 0; i < captions.size(); ++i) {
         const int code = static_cast<int>(i);
@@ -31,19 +31,8 @@ void SpellsTab::Widen(int box, int widthTwips) {
     target->resize(TwipsToPixels(widthTwips), target->height());
 }
 
-void SpellsTab::ShowFlag(std::size_t box, std::uint8_t flag) {
-    stored_[box] = flag;
-    // Any byte other than 0 counts as known; the byte itself goes back unless the user changes the box.
-    boxes_[box]->setChecked(flag != 0);
-}
+void SpellsTab::ShowChecked(std::size_t box, bool checked) { boxes_[box]->setChecked(checked); }
 
-std::vector<SpellInput> SpellsTab::Inputs() const {
-    std::vector<SpellInput> inputs;
-    inputs.reserve(boxes_.size());
-    for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        inputs.push_back(SpellInput{stored_[i], boxes_[i]->isChecked()});
-    }
-    return inputs;
-}
+bool SpellsTab::IsChecked(std::size_t box) const { return boxes_[box]->isChecked(); }
 
 }  // namespace oskelin::hero

@@ -74,7 +74,7 @@ ResourceEditor::ResourceEditor(SavedGame& game) : EditorWindow(game), game_(game
 
     for (std::size_t i = 0; i < kResourceCount; ++i) {
         const RowLayout& row = kRows[i];
-        const QString maxText = FormatNumber(ResourceLimit(static_cast<Resource>(i)));
+        const QString maxText = FormatNumber(ResourceLimit(i));
 
         const QString caption = tr(row.caption);
         auto* label = new QLabel(caption, this);
@@ -91,7 +91,7 @@ ResourceEditor::ResourceEditor(SavedGame& game) : EditorWindow(game), game_(game
         auto* spin = new SpinButton(this);
         spin->setObjectName(QString::fromLatin1(row.spin));
         PlaceTwips(spin, row.spinLeft, row.top, kButtonWidth, kButtonHeight);
-        const double limit = ResourceLimit(static_cast<Resource>(i));
+        const double limit = ResourceLimit(i);
         spin->Steps(box, limit);
         // The spin and "Max" buttons carry no words of their own that name their row.
         const QString resource = WithoutColon(caption);
@@ -140,9 +140,10 @@ void ResourceEditor::ReadFromFile() {
         throw std::out_of_range("No player " + std::to_string(player) + " in this saved game");
     }
     statusBar_->SetText(StatusPanel::Item, QStringLiteral(" "));
-    const ResourceTexts texts = TextsFromResources(ReadKingdomResources(game_, player));
+    read_ = ReadKingdomResources(game_, player);
+    const ResourceForm shown = ShowResources(read_);
     for (std::size_t i = 0; i < kResourceCount; ++i) {
-        boxes_[i]->setText(texts[i]);
+        boxes_[i]->setText(QString::fromStdString(shown[i]));
     }
     boxes_[0]->setFocus();
 }
@@ -151,16 +152,16 @@ std::vector<ByteRange> ResourceEditor::ShownBytes() const {
     return {{ResourceBlockOffset(Target().PlayerNumber, game_.Kind()), resource_layout::kBlockSize}};
 }
 
-ResourceTexts ResourceEditor::Gather() const {
-    ResourceTexts texts;
+ResourceForm ResourceEditor::Gather() const {
+    ResourceForm form;
     for (std::size_t i = 0; i < kResourceCount; ++i) {
-        texts[i] = boxes_[i]->text();
+        form[i] = boxes_[i]->text().toStdString();
     }
-    return texts;
+    return form;
 }
 
 EditorWindow::CheckedWrite ResourceEditor::CheckControls() {
-    return Checked(CheckResources(Gather()), [this](const KingdomResources& values) {
+    return Checked(PlanResources(read_, Gather()), ResourceRefusalMessage, [this](const KingdomResources& values) {
         WriteKingdomResources(game_, Target().PlayerNumber, values);
     });
 }

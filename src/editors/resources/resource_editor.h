@@ -4,7 +4,7 @@
 #include <array>
 
 #include "editing/editor_window.h"
-#include "editors/resources/resource_rules.h"
+#include "editors/resources/resource_refusals.h"
 
 class QLineEdit;
 
@@ -25,11 +25,12 @@ protected:
     CheckedWrite CheckControls() override;
 
 private:
-    ResourceTexts Gather() const;
+    ResourceForm Gather() const;
 
     SavedGame& game_;
     std::array<QLineEdit*, kResourceCount> boxes_{};
     StatusPanels* statusBar_ = nullptr;
+    KingdomResources read_;  // the resources as last read
 };
 
 }  // namespace oskelin

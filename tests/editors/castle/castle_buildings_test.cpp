@@ -2,12 +2,12 @@
 // The building panel's mapping between the two flag words and the 27 boxes, without a window:
 // every bit of both words, shown as boxes and collected back from them.
 
-#include "editors/castle/castle_buildings.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "records/castle_model.h"
 
 namespace oskelin {
 namespace {
@@ -61,7 +61,7 @@ TEST_P(BuildingBitTest, ShowsTheBitInItsBoxesOnly) {
         expected[static_cast<std::size_t>(box)] = true;
     }
     EXPECT_EQ(view.Checked, expected);
-    EXPECT_EQ(view.MageLevelText.toStdString(), expected[0] ? "5" : "");
+    EXPECT_EQ(view.MageLevelText, expected[0] ? "5" : "");
 }
 
 TEST_P(BuildingBitTest, CollectsItsBoxesBackAsTheBitAlone) {
@@ -72,16 +72,16 @@ TEST_P(BuildingBitTest, CollectsItsBoxesBackAsTheBitAlone) {
         view.Checked[static_cast<std::size_t>(box)] = true;
     }
     if (view.Checked[0]) {
-        view.MageLevelText = QStringLiteral("5");
+        view.MageLevelText = "5";
     }
     // A bit with boxes comes from its boxes over empty words; a bit without one is kept from
     // the words read, with every box clear.
     const CastleBuildings read = c.Boxes.empty() ? words : CastleBuildings{};
-    const CollectedBuildings collected = CollectCastleBuildings(view, read);
-    EXPECT_TRUE(collected.Failure.isEmpty()) << collected.Failure.toStdString();
-    EXPECT_EQ(collected.Buildings.BuildingFlags, words.BuildingFlags);
-    EXPECT_EQ(collected.Buildings.DwellingFlags, words.DwellingFlags);
-    EXPECT_EQ(collected.Buildings.MageGuildLevel, words.MageGuildLevel);
+    const std::optional<CastleBuildings> collected = CollectCastleBuildings(view, read);
+    ASSERT_TRUE(collected.has_value());
+    EXPECT_EQ(collected->BuildingFlags, words.BuildingFlags);
+    EXPECT_EQ(collected->DwellingFlags, words.DwellingFlags);
+    EXPECT_EQ(collected->MageGuildLevel, words.MageGuildLevel);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBit, BuildingBitTest, ::testing::ValuesIn(EveryBit()), [](const auto& info) {

@@ -611,9 +611,9 @@ void CastleEditorTest::unknownStoredCreatureIsNeverKeptBesideACount() {
         // Emptying the row is fine: count 0, the code byte left as it is.
         TypeInto(session.Slot(0), "None");
         TypeInto(session.Amount(0), "0");
-        // A text that is no entry beside a known stored code keeps that code (Goblin).
+        // A text that is no entry beside a known stored code (Goblin) is refused, but only after
+        // the same beside an empty row's leftover code 250, which would leave an unknown army.
         TypeInto(session.Slot(1), "Goblins");
-        // The same beside an empty row's leftover code 250 is refused.
         TypeInto(session.Slot(3), "Goblins");
         TypeInto(session.Amount(3), "4");
         MessageCatcher catcher;
@@ -623,6 +623,13 @@ void CastleEditorTest::unknownStoredCreatureIsNeverKeptBesideACount() {
     }
     {
         TypeInto(session.Slot(3), "Goblin");
+        MessageCatcher catcher;
+        Click(session.Button("UpdateButtonT"));
+        QCOMPARE(catcher.Messages(), QStringList{"Slot 2 Error - No Creature Named \"Goblins\""});
+        QCOMPARE(session.Now(), session.Before());
+    }
+    {
+        TypeInto(session.Slot(1), "goblin");  // a name in any case chooses its entry
         MessageCatcher catcher;
         Click(session.Button("UpdateButtonT"));
         QVERIFY(catcher.Messages().isEmpty());

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "editing/troop_rule.h"
 #include "editors/castle/castle_session.h"
 #include "support/random_typing.h"
 #include "ui/number_text.h"

@@ -479,8 +479,17 @@ void HeroEditorTest::everyKindOfValueOnEveryTab() {
 void HeroEditorTest::skillsByCodeWithGaps() {
     HeroSession session(HeroSave(FileKind::Regular, StockedHero()));
     session.Open();
-    // Typing over a skill without choosing keeps the skill read; a picked entry replaces it.
+    // A text that names no skill is refused, and nothing is written; the editor closes.
     session.Type(Skills(0), QStringLiteral("Archer"));
+    {
+        MessageCatcher catcher;
+        session.Update();
+        QCOMPARE(catcher.Messages(), QStringList{"Skill Slot 1 Error - No Skill Named \"Archer\""});
+        QCOMPARE(session.Now(), session.Before());
+    }
+    // A skill's name in any case chooses it; a picked entry replaces the skill read.
+    session.Open();
+    session.Type(Skills(0), QStringLiteral("archery"));
     session.Pick(Skills(7), 13);  // Estates
     session.Type(SkillLvl(7), QStringLiteral("3"));
     session.Type(Skills(2), QStringLiteral("None"));
@@ -510,11 +519,33 @@ void HeroEditorTest::troopSlots() {
     HeroSession session(HeroSave(FileKind::Regular, f));
     session.Open();
     session.ShowTab(QStringLiteral("Troops"));
+    // A count below 0 would read back as an empty slot, and a text that names no creature would
+    // leave the stored one: both are refused, the count first, and nothing is written.
+    session.Type(Slot(16), QStringLiteral("Water Elemental"));
+    session.Type(SlotAmt(16), QStringLiteral("-4"));
+    session.Type(Slot(17), QStringLiteral("Some Dragon"));
+    session.Type(SlotAmt(17), QStringLiteral("9"));
+    {
+        MessageCatcher catcher;
+        session.Update();
+        QCOMPARE(catcher.Messages(), QStringList{"Slot 3 Error - Amount Below 0"});
+        QCOMPARE(session.Now(), session.Before());
+    }
+    session.Open();
+    session.Type(Slot(17), QStringLiteral("Some Dragon"));
+    session.Type(SlotAmt(17), QStringLiteral("9"));
+    {
+        MessageCatcher catcher;
+        session.Update();
+        QCOMPARE(catcher.Messages(), QStringList{"Slot 4 Error - No Creature Named \"Some Dragon\""});
+        QCOMPARE(session.Now(), session.Before());
+    }
+    session.Open();
     session.Type(Slot(15), QStringLiteral("None"));  // empty slot 2: its code stays
     session.Type(SlotAmt(15), QStringLiteral("0"));
     session.Type(Slot(16), QStringLiteral("Water Elemental"));  // the exact name counts as chosen
-    session.Type(SlotAmt(16), QStringLiteral("-4"));
-    session.Type(Slot(17), QStringLiteral("Some Dragon"));  // no entry: the stored code stays
+    session.Type(SlotAmt(16), QStringLiteral("4"));
+    session.Type(Slot(17), QStringLiteral("phoenix"));  // a name in any case chooses its entry
     session.Type(SlotAmt(17), QStringLiteral("9"));
     MessageCatcher catcher;
     session.Update();
@@ -524,8 +555,8 @@ void HeroEditorTest::troopSlots() {
     QCOMPARE(session.ByteAt(92), 40);
     QCOMPARE(session.WordAt(98), 0);
     QCOMPARE(session.ByteAt(93), 65);
-    QCOMPARE(session.WordAt(100), -4);
-    QCOMPARE(session.ByteAt(94), session.Before()[static_cast<std::size_t>(session.H() + 94)]);
+    QCOMPARE(session.WordAt(100), 4);
+    QCOMPARE(session.ByteAt(94), 28);
     QCOMPARE(session.WordAt(102), 9);
 }
 

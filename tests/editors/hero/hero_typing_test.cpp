@@ -10,6 +10,7 @@
 #include <QTest>
 #include <memory>
 
+#include "editing/troop_rule.h"
 #include "editors/hero/hero_session.h"
 #include "support/random_typing.h"
 #include "ui/number_text.h"

@@ -2,18 +2,18 @@
 // The resource editor's check without a window: the order of the boxes, the limits (inclusive,
 // compared before rounding) and the values that go to the file.
 
-#include "editors/resources/resource_rules.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "editors/resources/resource_refusals.h"
 
 namespace oskelin {
 namespace {
 
 struct ResourceCase {
     const char* name;
-    ResourceTexts texts;  // lumber, mercury, ore, sulfur, crystal, gems, gold
+    ResourceForm texts;   // lumber, mercury, ore, sulfur, crystal, gems, gold
     const char* message;  // "" when the check passes
     KingdomResources values;
 };
@@ -24,13 +24,13 @@ class CheckResourcesTest : public ::testing::TestWithParam<ResourceCase> {};
 
 TEST_P(CheckResourcesTest, GivesTheFirstFailureOrTheRoundedValues) {
     const ResourceCase& c = GetParam();
-    const CheckResult<KingdomResources> checked = CheckResources(c.texts);
-    EXPECT_EQ(checked.Message.toStdString(), c.message);
+    const Planned<KingdomResources> planned = PlanResources(KingdomResources{}, c.texts);
     if (std::string(c.message).empty()) {
-        ASSERT_TRUE(checked.Passed.has_value());
-        EXPECT_EQ(*checked.Passed, c.values);
+        ASSERT_TRUE(planned);
+        EXPECT_EQ(planned.Write, c.values);
     } else {
-        EXPECT_FALSE(checked.Passed.has_value());
+        ASSERT_FALSE(planned);
+        EXPECT_EQ(ResourceRefusalMessage(planned.First()).toStdString(), c.message);
     }
 }
 

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "editors/resources/resource_editor.h"
-#include "editors/resources/resource_rules.h"
 #include "format/kingdom_resources.h"
+#include "records/resource_model.h"
 #include "support/editor_session.h"
 #include "support/gui_driver.h"
 #include "support/random_typing.h"
@@ -88,7 +88,7 @@ private slots:
             bool acceptable = true;
             for (std::size_t i = 0; i < kResourceCount; ++i) {
                 shown[i] = Child<QLineEdit>(&form, QString::fromLatin1(kRows[i].box))->text();
-                const double limit = ResourceLimit(static_cast<Resource>(i));
+                const double limit = ResourceLimit(i);
                 const std::optional<double> value = ParseNumber(shown[i]);
                 if (!value || *value < 0 || *value > limit) {
                     acceptable = false;
