@@ -119,7 +119,8 @@ CastleRead ReadCastle(const SavedGame& game, FileOffset s) {
     read.TypeCode = ReadCastleTypeCode(game, s);
     read.Slots = ReadCastleGarrison(game, s);
     for (int n = 0; n < kGarrisonSlots; ++n) {
-        read.StoredCodes[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(game.ReadByte(s + GarrisonCodes().At(n)));
+        read.StoredCodes[static_cast<std::size_t>(n)] =
+            static_cast<std::uint8_t>(game.ReadByte(s + GarrisonCodes().At(n)));
     }
     read.Buildings = ReadCastleBuildings(game, s);
     return read;
@@ -153,7 +154,9 @@ Planned<CastleWrite> PlanCastle(const CastleRead& read, const CastleForm& form, 
         GarrisonSlot& slot = write.Slots[i];
         // A refused row is planned as it was read.
         slot = read.Slots[i];
-        const auto refuse = [&](Refusal::Rule rule) { planned.Refusals.push_back({.What = rule, .Field = &GarrisonCodes(), .Slot = n + 1}); };
+        const auto refuse = [&](Refusal::Rule rule) {
+            planned.Refusals.push_back({.What = rule, .Field = &GarrisonCodes(), .Slot = n + 1});
+        };
         const bool empty = IsNoneText(row.Type);
         const std::optional<double> amount = ReadNumber(row.Amount);
         if (const std::optional<Refusal::Rule> fault = troops::CheckTypeAndAmount(empty, amount)) {
@@ -175,7 +178,8 @@ Planned<CastleWrite> PlanCastle(const CastleRead& read, const CastleForm& form, 
             continue;
         }
         if (choice.What == SlotChoice::Kind::NoEntry) {
-            names.push_back({.What = Refusal::Rule::NoSuchEntry, .Field = &GarrisonCodes(), .Slot = n + 1, .Text = row.Type});
+            names.push_back(
+                {.What = Refusal::Rule::NoSuchEntry, .Field = &GarrisonCodes(), .Slot = n + 1, .Text = row.Type});
             continue;
         }
         slot = {creature, *count};
@@ -187,7 +191,10 @@ Planned<CastleWrite> PlanCastle(const CastleRead& read, const CastleForm& form, 
         write.Buildings = *buildings;
     } else {
         write.Buildings = read.Buildings;
-        planned.Refusals.push_back({.What = Refusal::Rule::MageLevelOutOfRange, .Field = &FieldAt(C::kFields, C::kMageGuildLevel), .High = 255, .Text = view.MageLevelText});
+        planned.Refusals.push_back({.What = Refusal::Rule::MageLevelOutOfRange,
+                                    .Field = &FieldAt(C::kFields, C::kMageGuildLevel),
+                                    .High = 255,
+                                    .Text = view.MageLevelText});
     }
     planned.Refusals.insert(planned.Refusals.end(), names.begin(), names.end());
     return planned;

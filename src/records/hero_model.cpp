@@ -84,8 +84,9 @@ HeroForm ShowHero(const HeroRead& read, const Vocabulary& tables) {
     }
     for (std::size_t i = 0; i < form.Skills.size(); ++i) {
         const HeroSkillSlot& slot = read.Skills[i];
-        form.Skills[i] = slot.SkillCode ? SkillRowForm{{tables.Skills.NameOf(*slot.SkillCode)}, std::to_string(slot.Level)}
-                                        : SkillRowForm{{NoneText()}, {}};
+        form.Skills[i] = slot.SkillCode
+                             ? SkillRowForm{{tables.Skills.NameOf(*slot.SkillCode)}, std::to_string(slot.Level)}
+                             : SkillRowForm{{NoneText()}, {}};
     }
     for (std::size_t r = 0; r < form.Troops.size(); ++r) {
         const ShownTroop shown = ShowHeroTroop(read.Troops[r], tables.Creatures);
@@ -175,7 +176,8 @@ Planned<HeroWrite> PlanHero(const HeroRead& read, const HeroForm& form, const Vo
                 code = choice.Code;
                 break;
             case SlotChoice::Kind::NoEntry:
-                skillNames.push_back({.What = Rule::NoSuchEntry, .Field = &SkillSlots(), .Slot = n, .Text = row.Skill.Text});
+                skillNames.push_back(
+                    {.What = Rule::NoSuchEntry, .Field = &SkillSlots(), .Slot = n, .Text = row.Skill.Text});
                 [[fallthrough]];
             case SlotChoice::Kind::AsRead:
                 code = remembered;
@@ -191,7 +193,8 @@ Planned<HeroWrite> PlanHero(const HeroRead& read, const HeroForm& form, const Vo
         }
         const std::optional<std::int64_t> byte = RoundToField(*level, 0, kMaxByteValue);
         if (!byte) {
-            planned.Refusals.push_back({.What = Rule::SkillLevelOutOfRange, .Field = &SkillSlots(), .Slot = n, .High = kMaxByteValue});
+            planned.Refusals.push_back(
+                {.What = Rule::SkillLevelOutOfRange, .Field = &SkillSlots(), .Slot = n, .High = kMaxByteValue});
             continue;
         }
         held[i] = HeroSkillSlot{code, static_cast<std::uint8_t>(*byte)};
@@ -201,7 +204,11 @@ Planned<HeroWrite> PlanHero(const HeroRead& read, const HeroForm& form, const Vo
         for (int other = 1; other < n; ++other) {
             const std::optional<int>& later = held[static_cast<std::size_t>(n - 1)].SkillCode;
             if (later && later == held[static_cast<std::size_t>(other - 1)].SkillCode) {
-                planned.Refusals.push_back({.What = Rule::SkillInTwoSlots, .Field = &SkillSlots(), .Slot = n, .OtherSlot = other, .Code = *later});
+                planned.Refusals.push_back({.What = Rule::SkillInTwoSlots,
+                                            .Field = &SkillSlots(),
+                                            .Slot = n,
+                                            .OtherSlot = other,
+                                            .Code = *later});
                 break;
             }
         }
@@ -220,7 +227,8 @@ Planned<HeroWrite> PlanHero(const HeroRead& read, const HeroForm& form, const Vo
         if (choice.What == SlotChoice::Kind::Entry) {
             write.Artifacts.emplace_back(n, static_cast<std::uint8_t>(choice.Code));
         } else if (choice.What == SlotChoice::Kind::NoEntry) {
-            planned.Refusals.push_back({.What = Rule::NoSuchEntry, .Field = &ArtifactSlots(), .Slot = n, .Text = box.Text});
+            planned.Refusals.push_back(
+                {.What = Rule::NoSuchEntry, .Field = &ArtifactSlots(), .Slot = n, .Text = box.Text});
         }
     }
 

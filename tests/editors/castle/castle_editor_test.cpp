@@ -80,6 +80,7 @@ private slots:
     void amountsAreRoundedHalfToEven();
     void pickedAndTypedCreaturesWriteTheirCodes();
     void unknownStoredCreatureIsNeverKeptBesideACount();
+    void textThatNamesNoCreatureIsRefused();
     void spinAndMaxButtons_data();
     void spinAndMaxButtons();
     void nextVisitShowsOnlyTheNewCastle();
@@ -588,6 +589,37 @@ void CastleEditorTest::pickedAndTypedCreaturesWriteTheirCodes() {
     QCOMPARE(session.ByteAt(s + CodeAt(2)), std::uint8_t{43});
     QCOMPARE(session.WordAt(s + CountAt(2)), std::uint16_t{8});
     QCOMPARE(session.ByteAt(s + CodeAt(0)), std::uint8_t{0});
+}
+
+void CastleEditorTest::textThatNamesNoCreatureIsRefused() {
+    // An empty row keeps a leftover creature code (Peasant); a text that names no creature must
+    // not put 3 Peasants into the garrison without a word.
+    CastleFields castle = PlainKnight();
+    castle.Codes = {11, 0, 0, 0, 0};
+    castle.Counts = {12, 0, 0, 0, 0};
+    CastleSession session(CastleSave(FileKind::Regular, {castle}));
+    session.Open(0);
+    QCOMPARE(session.Slot(1)->currentText(), QStringLiteral("None"));
+    TypeInto(session.Slot(1), "Dragon");
+    TypeInto(session.Amount(1), "3");
+    {
+        MessageCatcher catcher;
+        Click(session.Button("UpdateButtonT"));
+        QCOMPARE(catcher.Messages(), QStringList{"Slot 2 Error - No Creature Named \"Dragon\""});
+        QCOMPARE(session.Now(), session.Before());
+        QVERIFY(session.Form().isVisible());  // the castle editor stays open with what was typed
+    }
+    // The creature's name in other letters chooses it.
+    TypeInto(session.Slot(1), "black dragon");
+    MessageCatcher catcher;
+    Click(session.Button("UpdateButtonT"));
+    QVERIFY(catcher.Messages().isEmpty());
+    const FileOffset s = session.Record(0);
+    QCOMPARE(session.ChangedInRecord(0), Rel({CodeAt(1), CountAt(1)}));
+    QCOMPARE(session.ByteAt(s + CodeAt(1)), std::uint8_t{37});
+    QCOMPARE(session.WordAt(s + CountAt(1)), std::uint16_t{3});
+    session.Open(0);
+    QCOMPARE(session.Slot(1)->currentText(), QStringLiteral("Black Dragon"));
 }
 
 void CastleEditorTest::unknownStoredCreatureIsNeverKeptBesideACount() {
