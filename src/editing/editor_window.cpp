@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/editor_window.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
+#include <algorithm>
 #include <exception>
 
 #include "editing/status_texts.h"
 #include "ui/message_box.h"
 #include "ui/path_text.h"
+#include "ui/refusal_mark.h"
 #include "ui/status_panels.h"
 #include "ui/twips.h"
 
@@ -43,6 +51,7 @@ void EditorWindow::showEvent(QShowEvent* event) {
         return;
     }
     ownWrites_.Clear();
+    filled_ = false;
     try {
         // What the editor shows is remembered before it is read, so that a change on disk in
         // between makes Update ask rather than write over it.
@@ -52,6 +61,8 @@ void EditorWindow::showEvent(QShowEvent* event) {
             status_->SetText(StatusPanel::File, CurrentFileText(game_));
         }
         ReadFromFile();
+        filled_ = true;
+        ShowRefusalMarks();
     } catch (const std::exception& error) {
         // The file could not be read: say so and go back rather than show stale values.
         ShowMessage(this, ShownError(error));
@@ -125,6 +136,53 @@ void EditorWindow::Update() {
             Finish(true);
             return;
     }
+}
+
+void EditorWindow::WatchBoxes(QWidget* area) {
+    const auto changed = [this] { ShowRefusalMarks(); };
+    for (QLineEdit* box : area->findChildren<QLineEdit*>()) {
+        connect(box, &QLineEdit::textChanged, this, changed);
+    }
+    for (QComboBox* box : area->findChildren<QComboBox*>()) {
+        connect(box, &QComboBox::currentTextChanged, this, changed);
+    }
+    for (QAbstractButton* button : area->findChildren<QAbstractButton*>()) {
+        if (button->isCheckable()) {
+            connect(button, &QAbstractButton::toggled, this, changed);
+        }
+    }
+}
+
+void EditorWindow::ShowRefusalMarks() {
+    if (!filled_) {
+        return;  // the boxes are being filled
+    }
+    std::vector<RefusalMark> marks;
+    try {
+        marks = LiveRefusals();
+    } catch (const std::exception&) {
+        marks.clear();  // a mark is only a hint: Update says what went wrong
+    }
+    std::vector<QPointer<QWidget>> now;
+    for (const RefusalMark& mark : marks) {
+        QWidget* box = findChild<QWidget*>(mark.Box);
+        if (box == nullptr || std::find(now.begin(), now.end(), box) != now.end()) {
+            continue;  // a box not made yet, or marked with its first refusal already
+        }
+        SetRefusalMark(box, mark.Message);
+        now.emplace_back(box);
+    }
+    for (const QPointer<QWidget>& box : marked_) {
+        if (box != nullptr && std::find(now.begin(), now.end(), box) == now.end()) {
+            ClearRefusalMark(box);
+        }
+    }
+    marked_ = std::move(now);
+}
+
+void EditorWindow::UseCancelButton(QPushButton* cancel) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, cancel, &QPushButton::click);
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -11,6 +12,8 @@
 #include "editing/seen_on_disk.h"
 #include "editing/write_prompt.h"
 #include "records/refusal.h"
+
+class QPushButton;
 
 namespace oskelin {
 
@@ -71,6 +74,21 @@ protected:
         return {[values = std::move(planned.Write), write = std::move(write)] { write(values); }, {}, {}};
     }
 
+    // A box an Update would refuse now, by its objectName, and the message the Update would show.
+    struct RefusalMark {
+        QString Box;
+        QString Message;
+    };
+    // What an Update would refuse of what the boxes hold now, every refusal the model finds, for
+    // the marks the boxes show as the user types. Nothing is written. Called only after a read.
+    virtual std::vector<RefusalMark> LiveRefusals() const = 0;
+    // Marks the boxes whose text an Update would refuse, and clears the marks of the others: on
+    // every change of a box below `area` (its text, a check or an option), and after each read.
+    void WatchBoxes(QWidget* area);
+    void ShowRefusalMarks();
+    // Escape presses `cancel`, as a user presses the window's Cancel button.
+    void UseCancelButton(QPushButton* cancel);
+
     // Fills every control from the file; runs on every showing, after the status bar's player
     // and file panels. May throw on a failed read.
     virtual void ReadFromFile() = 0;
@@ -114,6 +132,8 @@ private:
     SeenOnDisk seen_;
     OwnWrites ownWrites_;
     bool partlyWritten_ = false;  // a failed Update of this visit reached the file
+    bool filled_ = false;         // the controls hold what a read put there, changed or not
+    std::vector<QPointer<QWidget>> marked_;
 };
 
 }  // namespace oskelin

@@ -29,9 +29,9 @@ bool OneIn(Random& random, int n) { return Below(random, n) == 0; }
 // A text a user may leave in a number box: mostly numbers near the fields' limits, now and then
 // a fraction, a sign, blanks or no number at all.
 std::string NumberBoxText(Random& random) {
-    static const std::vector<std::string> kOdd = {"",     "-",      "+3.", " 12 ", "1e3", "abc", "0x10", ".5",
-                                                  "-0",   "255.5",  "256", "-1",   "-0.4", "32767.5", "-32768.6",
-                                                  "1000000.5", "2147483648", "99999999999999999999"};
+    static const std::vector<std::string> kOdd = {
+        "",      "-",   "+3.", " 12 ", "1e3",     "abc",      "0x10",      ".5",         "-0",
+        "255.5", "256", "-1",  "-0.4", "32767.5", "-32768.6", "1000000.5", "2147483648", "99999999999999999999"};
     switch (Below(random, 4)) {
         case 0:
             return kOdd[static_cast<std::size_t>(Below(random, static_cast<int>(kOdd.size())))];
@@ -94,8 +94,7 @@ void ExpectReadBack(const std::string& left, const std::string& shownAfter, bool
 
 // A synthetic save of random bytes; the records the models read lie in it.
 std::vector<std::uint8_t> RandomSave(Random& random, FileKind kind) {
-    return testing::SaveBuilder(kind, testing::SaveBuilder::kDefaultSize, static_cast<std::uint32_t>(random()))
-        .Bytes();
+    return testing::SaveBuilder(kind, testing::SaveBuilder::kDefaultSize, static_cast<std::uint32_t>(random())).Bytes();
 }
 
 // One record kind: lays random content into its record, reads it, changes the editor's boxes at
@@ -123,25 +122,28 @@ void RandomHeroRecord(Random& random, SavedGame& game, FileOffset h) {
     namespace H = hero_layout;
     // Values the game writes most of the time, and now and then any bytes at all.
     if (!OneIn(random, 5)) {
-        HeroAttributes values{Below(random, 256), Below(random, 256), Below(random, 256), Below(random, 256),
-                              Below(random, 1000001), Below(random, 65536) - 32768};
+        HeroAttributes values{Below(random, 256), Below(random, 256),     Below(random, 256),
+                              Below(random, 256), Below(random, 1000001), Below(random, 65536) - 32768};
         WriteHeroAttributes(game, h, values);
     }
     for (int n = 0; n < kHeroTroopSlots; ++n) {
         if (!OneIn(random, 4)) {
-            game.WriteByte(h + H::kTroopCodes + n, static_cast<std::uint8_t>(Below(random, OneIn(random, 8) ? 256 : 66)));
+            game.WriteByte(h + H::kTroopCodes + n,
+                           static_cast<std::uint8_t>(Below(random, OneIn(random, 8) ? 256 : 66)));
             game.WriteWord(h + H::kTroopCounts + 2 * n, static_cast<std::int16_t>(Below(random, 300) - 30));
         }
     }
     for (int c = 0; c < kSkillCodes; ++c) {
         if (!OneIn(random, 3)) {
-            game.WriteByte(h + H::kSkillSlots + c, static_cast<std::uint8_t>(Below(random, 3) == 0 ? Below(random, 10) : 0));
+            game.WriteByte(h + H::kSkillSlots + c,
+                           static_cast<std::uint8_t>(Below(random, 3) == 0 ? Below(random, 10) : 0));
             game.WriteByte(h + H::kSkillLevels + c, static_cast<std::uint8_t>(Below(random, 4)));
         }
     }
     for (int n = 0; n < kHeroArtifactSlots; ++n) {
         if (!OneIn(random, 4)) {
-            game.WriteByte(h + H::kArtifacts + n, static_cast<std::uint8_t>(OneIn(random, 2) ? 255 : Below(random, 82)));
+            game.WriteByte(h + H::kArtifacts + n,
+                           static_cast<std::uint8_t>(OneIn(random, 2) ? 255 : Below(random, 82)));
         }
     }
 }
@@ -202,14 +204,14 @@ bool UpdateHeroOnce(Random& random, SavedGame& game, FileKind kind, ByteRange& s
         ExpectReadBack(form.Troops[r].Type.Text, after.Troops[r].Type.Text, after.Troops[r].Amount == "0", "a troop");
     }
     for (std::size_t i = 0; i < form.Skills.size(); ++i) {
-        ExpectReadBack(form.Skills[i].Skill.Text, after.Skills[i].Skill.Text,
-                       form.Skills[i].Skill.Text == kNoneText, "a skill");
+        ExpectReadBack(form.Skills[i].Skill.Text, after.Skills[i].Skill.Text, form.Skills[i].Skill.Text == kNoneText,
+                       "a skill");
     }
     for (std::size_t n = 0; n < form.Artifacts.size(); ++n) {
         // "None" leaves an artifact slot as it was.
         const bool none = form.Artifacts[n].Text == kNoneText;
-        ExpectReadBack(none ? ShowHero(read, tables).Artifacts[n].Text : form.Artifacts[n].Text, after.Artifacts[n].Text,
-                       false, "an artifact");
+        ExpectReadBack(none ? ShowHero(read, tables).Artifacts[n].Text : form.Artifacts[n].Text,
+                       after.Artifacts[n].Text, false, "an artifact");
     }
     return true;
 }
@@ -238,7 +240,8 @@ bool UpdateCastleOnce(Random& random, SavedGame& game, FileKind kind, ByteRange&
     }
     for (int n = 0; n < kGarrisonSlots; ++n) {
         if (!OneIn(random, 4)) {
-            game.WriteByte(s + C::kGarrisonCodes + n, static_cast<std::uint8_t>(Below(random, OneIn(random, 8) ? 256 : 66)));
+            game.WriteByte(s + C::kGarrisonCodes + n,
+                           static_cast<std::uint8_t>(Below(random, OneIn(random, 8) ? 256 : 66)));
             game.WriteWord(s + C::kGarrisonCounts + 2 * n, static_cast<std::int16_t>(Below(random, 300) - 30));
         }
     }
@@ -261,7 +264,8 @@ bool UpdateCastleOnce(Random& random, SavedGame& game, FileKind kind, ByteRange&
                 break;
             }
             case 2:
-                form.Buildings.MageLevelText = OneIn(random, 2) ? std::to_string(Below(random, 6)) : NumberBoxText(random);
+                form.Buildings.MageLevelText =
+                    OneIn(random, 2) ? std::to_string(Below(random, 6)) : NumberBoxText(random);
                 break;
             default:
                 // An option can be selected, never cleared: a castle shows none only for a type
@@ -277,7 +281,8 @@ bool UpdateCastleOnce(Random& random, SavedGame& game, FileKind kind, ByteRange&
     WriteCastlePlan(game, s, planned.Write);
     const CastleForm after = ShowCastle(ReadCastle(game, s), creatures);
     for (std::size_t n = 0; n < form.Garrison.size(); ++n) {
-        ExpectReadBack(form.Garrison[n].Type, after.Garrison[n].Type, after.Garrison[n].Amount == "0", "a garrison row");
+        ExpectReadBack(form.Garrison[n].Type, after.Garrison[n].Type, after.Garrison[n].Amount == "0",
+                       "a garrison row");
     }
     return true;
 }

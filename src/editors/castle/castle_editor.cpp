@@ -261,6 +261,7 @@ void CastleEditor::BuildButtonsAndStatus() {
     cancel->setObjectName(QStringLiteral("CancelButtonT"));
     PlaceTwips(cancel, 5508, 5232, 1572, 468);
     connect(cancel, &QPushButton::clicked, this, [this] { Finish(false); });
+    UseCancelButton(cancel);
 
     // The item the editor edits is the castle.
     status_ = new StatusPanels({{StatusPanel::Date, 1000},
@@ -271,6 +272,7 @@ void CastleEditor::BuildButtonsAndStatus() {
                                kStatusHeightTwips, this);
     PlaceTwips(status_, 0, kHeightTwips - kStatusHeightTwips, kWidthTwips, kStatusHeightTwips);
     UseStatusPanels(status_);
+    WatchBoxes(this);
 }
 
 void CastleEditor::ReadFromFile() {
@@ -324,6 +326,14 @@ CastleForm CastleEditor::Gather() const {
     form.Buildings = CurrentBuildingView();
     form.TypeCode = SelectedCastleType();
     return form;
+}
+
+std::vector<EditorWindow::RefusalMark> CastleEditor::LiveRefusals() const {
+    std::vector<RefusalMark> marks;
+    for (const Refusal& refusal : PlanCastle(read_, Gather(), creatures_).Refusals) {
+        marks.push_back({CastleRefusalBox(refusal), CastleRefusalMessage(refusal)});
+    }
+    return marks;
 }
 
 EditorWindow::CheckedWrite CastleEditor::CheckControls() {

@@ -20,4 +20,17 @@ QString CastleRefusalFocus(const Refusal& refusal) {
     return refusal.What == Refusal::Rule::MageLevelOutOfRange ? kMageLevelBox : QString();
 }
 
+QString CastleRefusalBox(const Refusal& refusal) {
+    using Rule = Refusal::Rule;
+    switch (refusal.What) {
+        case Rule::MageLevelOutOfRange:
+            return kMageLevelBox;
+        case Rule::UnknownTroopType:
+        case Rule::NoSuchEntry:
+            return QStringLiteral("Slot(%1)").arg(refusal.Slot - 1);
+        default:
+            return QStringLiteral("SlotAmt(%1)").arg(refusal.Slot - 1);
+    }
+}
+
 }  // namespace oskelin

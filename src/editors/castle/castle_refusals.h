@@ -17,4 +17,8 @@ QString CastleRefusalMessage(const Refusal& refusal);
 // none (empty).
 QString CastleRefusalFocus(const Refusal& refusal);
 
+// The objectName of the box a refusal is about: a garrison row's type box Slot(n - 1) or amount
+// box SlotAmt(n - 1), or the mage guild's level box.
+QString CastleRefusalBox(const Refusal& refusal);
+
 }  // namespace oskelin

@@ -69,6 +69,7 @@ HeroEditor::HeroEditor(SavedGame& game, const Vocabulary& tables)
     PlaceTwips(cancel_, 6840, kButtonTop, kButtonWidth, kButtonHeight);
     connect(update_, &QPushButton::clicked, this, &HeroEditor::Update);
     connect(cancel_, &QPushButton::clicked, this, [this] { Finish(false); });
+    UseCancelButton(cancel_);
     // A caption longer in the windows' language than its place is widened; English keeps its layout.
     WidenCaptionsToFit(this);
 
@@ -147,6 +148,8 @@ void HeroEditor::MakePage(int page) {
     if (read_) {
         ShowRead(page);
     }
+    WatchBoxes(made);
+    ShowRefusalMarks();
 }
 
 void HeroEditor::MakeEveryPage() {
@@ -221,14 +224,36 @@ static_assert(kNonCombatSpells == NonCombatSpellTable::kSize && kCombatSpells ==
               "the hero record holds one flag byte per spell of the tables");
 
 HeroForm HeroEditor::Gather() const {
-    HeroForm form;
-    form.Attributes = attributes_->Texts();
-    form.Skills = skills_->Inputs();
-    form.Troops = troops_->Inputs();
-    form.Artifacts = artifacts_->Inputs();
-    nonCombatSpells_->Inputs(form.NonCombatSpells);
-    combatSpells_->Inputs(form.CombatSpells);
+    HeroForm form = shown_;
+    if (attributes_ != nullptr) {
+        form.Attributes = attributes_->Texts();
+    }
+    if (skills_ != nullptr) {
+        form.Skills = skills_->Inputs();
+    }
+    if (troops_ != nullptr) {
+        form.Troops = troops_->Inputs();
+    }
+    if (artifacts_ != nullptr) {
+        form.Artifacts = artifacts_->Inputs();
+    }
+    if (nonCombatSpells_ != nullptr) {
+        nonCombatSpells_->Inputs(form.NonCombatSpells);
+    }
+    if (combatSpells_ != nullptr) {
+        combatSpells_->Inputs(form.CombatSpells);
+    }
     return form;
+}
+
+std::vector<EditorWindow::RefusalMark> HeroEditor::LiveRefusals() const {
+    std::vector<RefusalMark> marks;
+    if (read_) {
+        for (const Refusal& refusal : PlanHero(*read_, Gather(), tables_).Refusals) {
+            marks.push_back({RefusalBox(refusal), RefusalMessage(refusal, tables_)});
+        }
+    }
+    return marks;
 }
 
 EditorWindow::CheckedWrite HeroEditor::CheckControls() {

@@ -41,6 +41,7 @@ protected:
     void ReadFromFile() override;
     std::vector<ByteRange> ShownBytes() const override;
     CheckedWrite CheckControls() override;
+    std::vector<RefusalMark> LiveRefusals() const override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -61,7 +62,7 @@ private:
     void MakeEveryPage();
     // Shows the values last read on a page that has been made.
     void ShowRead(int page);
-    // What the user left in the controls; every page has been made.
+    // What the user left in the controls; a page not made yet holds what the read showed.
     hero::HeroForm Gather() const;
 
     SavedGame& game_;

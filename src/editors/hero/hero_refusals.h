@@ -10,4 +10,9 @@ namespace oskelin::hero {
 // The hero editor's message for a refusal of its model, in the windows' language.
 QString RefusalMessage(const Refusal& refusal, const Vocabulary& tables);
 
+// The objectName of the box a refusal is about: the attribute's Text(row), a troop row's type box
+// Slot(13 + n) or amount box SlotAmt(13 + n), a skill row's Skills(i) or SkillLvl(i), an artifact
+// slot's Slot(n - 1).
+QString RefusalBox(const Refusal& refusal);
+
 }  // namespace oskelin::hero

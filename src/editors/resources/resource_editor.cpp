@@ -115,6 +115,7 @@ ResourceEditor::ResourceEditor(SavedGame& game) : EditorWindow(game), game_(game
     cancel->setObjectName(QStringLiteral("CancelButtonR"));
     PlaceTwips(cancel, 7020, 4035, 1695, 495);
     connect(cancel, &QPushButton::clicked, this, [this] { Finish(false); });
+    UseCancelButton(cancel);
 
     for (std::size_t i = 1; i < kTabOrder.size(); ++i) {
         setTabOrder(findChild<QWidget*>(QLatin1String(kTabOrder[i - 1])),
@@ -130,6 +131,7 @@ ResourceEditor::ResourceEditor(SavedGame& game) : EditorWindow(game), game_(game
                                   408, this);
     statusBar_->setGeometry(0, height() - statusBar_->height(), width(), statusBar_->height());
     UseStatusPanels(statusBar_);
+    WatchBoxes(this);
     // A caption longer in the windows' language than its place is widened; English keeps its layout.
     WidenCaptionsToFit(this);
 }
@@ -158,6 +160,18 @@ ResourceForm ResourceEditor::Gather() const {
         form[i] = boxes_[i]->text().toStdString();
     }
     return form;
+}
+
+std::vector<EditorWindow::RefusalMark> ResourceEditor::LiveRefusals() const {
+    std::vector<RefusalMark> marks;
+    for (const Refusal& refusal : PlanResources(read_, Gather()).Refusals) {
+        for (std::size_t i = 0; i < kResourceCount; ++i) {
+            if (kResourceFields[i].Field == refusal.Field) {
+                marks.push_back({boxes_[i]->objectName(), ResourceRefusalMessage(refusal)});
+            }
+        }
+    }
+    return marks;
 }
 
 EditorWindow::CheckedWrite ResourceEditor::CheckControls() {

@@ -23,6 +23,7 @@ protected:
     void ReadFromFile() override;
     std::vector<ByteRange> ShownBytes() const override;
     CheckedWrite CheckControls() override;
+    std::vector<RefusalMark> LiveRefusals() const override;
 
 private:
     ResourceForm Gather() const;
