@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <exception>
 
 #include "app/check_form.h"
@@ -170,8 +171,18 @@ void MainForm::BuildMenus() {
     QAction* exit = file->addAction(tr("E&xit"), this, &MainForm::EndProgram);
     exit->setObjectName(QStringLiteral("MenuFileExit"));
     // Undo and Redo write like an Update: the stamp after their writes is the program's own.
-    editMenu_ = new EditMenu(*this, state_.Game, state_.Tables,
-                             [this](const OwnWrites& writes) { outlineStamp_ = writes.Follow(outlineStamp_); });
+    editMenu_ = new EditMenu(
+        *this, state_.Game, state_.Tables,
+        [this](const OwnWrites& writes) { outlineStamp_ = writes.Follow(outlineStamp_); },
+        [this](const std::vector<ByteChange>& changes) {
+            NameLinesAfresh([this, &changes](const RecordIdentity& record) {
+                const ByteRange bytes = RecordBytes(record, state_.Scan, state_.Game.Kind());
+                return std::any_of(changes.begin(), changes.end(), [&bytes](const ByteChange& change) {
+                    return change.Offset < bytes.First + bytes.Length &&
+                           bytes.First < change.Offset + static_cast<FileOffset>(change.After.size());
+                });
+            });
+        });
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     tools->setObjectName(QStringLiteral("MenuTools"));
     menuToolsCompare_ = tools->addAction(tr("Co&mpare With..."), this, &MainForm::CompareWith);
@@ -458,6 +469,24 @@ void MainForm::CheckOpenSave() {
     }
 }
 
+void MainForm::NameLinesAfresh(const std::function<bool(const RecordIdentity&)>& written) {
+    for (QTreeWidgetItemIterator it(outline_); *it != nullptr; ++it) {
+        const int index = OutlineLineIndex(*it);
+        if (index < 0 || index >= static_cast<int>(tags_.size())) {
+            continue;
+        }
+        const std::optional<RecordIdentity> record = RecordOfTag(tags_[static_cast<std::size_t>(index)]);
+        if (!record || !written(*record)) {
+            continue;
+        }
+        try {
+            (*it)->setText(0, QString::fromStdString(OutlineName(*record, state_.Game, state_.Scan, state_.Tables)));
+        } catch (const FileError&) {
+            // A file that cannot be read keeps the line as it was.
+        }
+    }
+}
+
 QTreeWidgetItem* MainForm::OutlineLineOf(const CheckedRecord& record) const {
     OutlineTag wanted;
     switch (record.What) {
@@ -561,7 +590,11 @@ void MainForm::FixCheckedRecord(const CheckedRecord& record) {
             own.Add(before, after);
             outlineStamp_ = own.Follow(outlineStamp_);
         });
-        WriteWithPrompt(parent, state_.Game, update);
+        if (WriteWithPrompt(parent, state_.Game, update) != WriteOutcome::Refused) {
+            const std::optional<RecordIdentity> fixed =
+                RecordOfTag(tags_[static_cast<std::size_t>(OutlineLineIndex(line))]);
+            NameLinesAfresh([&fixed](const RecordIdentity& record) { return record == fixed; });
+        }
         // A save renamed over the open one may have opened read-only.
         statusBar_->SetText(StatusPanel::File, CurrentFileText(state_.Game));
         editMenu_->Refresh();
@@ -608,8 +641,11 @@ bool MainForm::ReadAgainIfChanged() {
 }
 
 void MainForm::FollowEditor(EditorWindow* editor) {
-    connect(editor, &EditorWindow::editFinished, this, [this, editor] {
+    connect(editor, &EditorWindow::editFinished, this, [this, editor](bool written) {
         outlineStamp_ = editor->Written().Follow(outlineStamp_);
+        if (written && editing_) {
+            NameLinesAfresh([this](const RecordIdentity& record) { return record == *editing_; });
+        }
         // An editor may have reopened the save at its path, and found it read-only.
         statusBar_->SetText(StatusPanel::File, CurrentFileText(state_.Game));
         editMenu_->Refresh();
@@ -626,6 +662,7 @@ void MainForm::EditSelectedLine() {
         return;
     }
     const OutlineTag& tag = tags_[static_cast<std::size_t>(index)];
+    editing_ = RecordOfTag(tag);
     EditTarget target;
     EditorWindow* editor = nullptr;
     switch (tag.Tag) {

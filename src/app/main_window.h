@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
+#include <optional>
 
 #include "app/outline.h"
 #include "format/file_access.h"
@@ -75,6 +77,9 @@ private:
     // Shows the main window again when the editor finishes, and keeps the editor's own writes
     // from counting as a change on disk.
     void FollowEditor(EditorWindow* editor);
+    // Sets the text of the outline lines of the records `written` picks to what the file holds
+    // now, after the program's own writes; the lines, their order, expansions and selection stay.
+    void NameLinesAfresh(const std::function<bool(const RecordIdentity&)>& written);
     // The outline line of a checked record, or none.
     QTreeWidgetItem* OutlineLineOf(const CheckedRecord& record) const;
     // Opens the record's editor as a double click on its outline line does.
@@ -85,8 +90,9 @@ private:
 
     ProgramState& state_;
     OutlineTags tags_;
-    FileStamp outlineStamp_;    // the file's stamp when the outline was built
-    FileIdentity outlineFile_;  // the file the outline was built from
+    std::optional<RecordIdentity> editing_;  // the record of the editor last opened
+    FileStamp outlineStamp_;                 // the file's stamp when the outline was built
+    FileIdentity outlineFile_;               // the file the outline was built from
     QAction* menuFileClose_ = nullptr;
     EditMenu* editMenu_ = nullptr;
     QAction* menuToolsCompare_ = nullptr;

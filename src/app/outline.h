@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "records/record_identity.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -27,6 +30,9 @@ struct OutlineLine {
     int Level = 1;     // 1 player, 2 heading, 3 hero or castle
     OutlineTag Tag;
 };
+
+// The record a line's tag stands for; none for a line that opens nothing.
+std::optional<RecordIdentity> RecordOfTag(const OutlineTag& tag);
 
 // One tag per outline line, by the line's index in the order of adding.
 using OutlineTags = std::vector<OutlineTag>;
