@@ -49,7 +49,6 @@ EditMenu::EditMenu(QMainWindow& window, SavedGame& game, const Vocabulary& table
     menu->addSeparator();
     QAction* history = menu->addAction(tr("&History..."), this, &EditMenu::ShowHistory);
     history->setObjectName(QStringLiteral("MenuEditHistory"));
-    Refresh();
 }
 
 void EditMenu::Refresh() {
@@ -64,7 +63,7 @@ void EditMenu::Refresh() {
 void EditMenu::Take(JournalStep step) {
     const JournalEntry* entry = game_.Journal().Next(step);
     if (entry == nullptr) {
-        Refresh();
+        written_({});
         return;
     }
     const std::vector<ByteChange> changes = entry->Changes;
@@ -76,10 +75,8 @@ void EditMenu::Take(JournalStep step) {
         writes.Add(before, after);
         ownWrites_(writes);
     });
-    if (WriteWithPrompt(&window_, game_, taken) != WriteOutcome::Refused) {
-        written_(changes);
-    }
-    Refresh();
+    const bool wrote = WriteWithPrompt(&window_, game_, taken) != WriteOutcome::Refused;
+    written_(wrote ? changes : std::vector<ByteChange>{});
 }
 
 void EditMenu::ShowHistory() {

@@ -28,12 +28,14 @@ public:
     using StepWritten = std::function<void(const std::vector<ByteChange>&)>;
     // Adds "&Edit" at the end of the window's menu bar. `ownWrites` hears of the stamps around
     // each Undo's or Redo's writes, so that the window does not take them for another program's;
-    // `written` hears, after each step the checks let through, which bytes it wrote.
+    // `written` hears, after each step, which bytes it wrote: none when there was no step to take
+    // or the checks let none through.
     EditMenu(QMainWindow& window, SavedGame& game, const Vocabulary& tables,
              std::function<void(const OwnWrites&)> ownWrites, StepWritten written);
 
     // Shows the journal as it is now: "&Undo" and "&Redo" followed by what they would take back
-    // or do again, disabled with no name when there is nothing.
+    // or do again, disabled with no name when there is nothing. The window calls it whenever it
+    // sets its menus, also after each step.
     void Refresh();
 
     void Undo() { Take(JournalStep::Undo); }

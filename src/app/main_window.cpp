@@ -164,9 +164,9 @@ void MainForm::BuildMenus() {
     file->setObjectName(QStringLiteral("MenuFileMain"));
     QAction* open = file->addAction(tr("&Open"), this, &MainForm::OpenFile);
     open->setObjectName(QStringLiteral("MenuFileOpen"));
-    menuFileClose_ = file->addAction(tr("C&lose"), this, &MainForm::CloseFile);
-    menuFileClose_->setObjectName(QStringLiteral("MenuFileClose"));
-    menuFileClose_->setEnabled(false);
+    QAction* close = file->addAction(tr("C&lose"), this, &MainForm::CloseFile);
+    close->setObjectName(QStringLiteral("MenuFileClose"));
+    openSaveItems_.push_back(close);
     file->addSeparator()->setObjectName(QStringLiteral("sep1"));
     QAction* exit = file->addAction(tr("E&xit"), this, &MainForm::EndProgram);
     exit->setObjectName(QStringLiteral("MenuFileExit"));
@@ -182,17 +182,36 @@ void MainForm::BuildMenus() {
                            bytes.First < change.Offset + static_cast<FileOffset>(change.After.size());
                 });
             });
+            RefreshMenus();
         });
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     tools->setObjectName(QStringLiteral("MenuTools"));
-    menuToolsCompare_ = tools->addAction(tr("Co&mpare With..."), this, &MainForm::CompareWith);
-    menuToolsCompare_->setObjectName(QStringLiteral("MenuToolsCompare"));
-    menuToolsCompare_->setEnabled(false);
-    menuToolsCheck_ = tools->addAction(tr("&Check Save..."), this, &MainForm::CheckOpenSave);
-    menuToolsCheck_->setObjectName(QStringLiteral("MenuToolsCheck"));
-    menuToolsCheck_->setEnabled(false);
+    // The tool windows, one line each: the menu item, its caption and what it opens. Each works
+    // on the open save, and can be used only while one is open.
+    struct ToolWindow {
+        const char* name;
+        const char* caption;
+        void (MainForm::*command)();
+    };
+    const ToolWindow toolWindows[] = {
+        {"MenuToolsCompare", QT_TR_NOOP("Co&mpare With..."), &MainForm::CompareWith},
+        {"MenuToolsCheck", QT_TR_NOOP("&Check Save..."), &MainForm::CheckOpenSave},
+    };
+    for (const ToolWindow& tool : toolWindows) {
+        QAction* item = tools->addAction(tr(tool.caption), this, tool.command);
+        item->setObjectName(QString::fromLatin1(tool.name));
+        openSaveItems_.push_back(item);
+    }
     QAction* help = menuBar()->addAction(tr("Help"), this, &MainForm::ShowHelp);
     help->setObjectName(QStringLiteral("MenuHelp"));
+    RefreshMenus();
+}
+
+void MainForm::RefreshMenus() {
+    for (QAction* item : openSaveItems_) {
+        item->setEnabled(state_.Game.IsOpen());
+    }
+    editMenu_->Refresh();
 }
 
 void MainForm::BuildToolbar(QWidget* client) {
@@ -329,13 +348,10 @@ void MainForm::OpenChosenPath(const std::string& path) {
     outlineStamp_ = OpenAndScan(state_, path);
     outlineFile_ = state_.Game.Identity();
     statusBar_->SetText(StatusPanel::File, CurrentFileText(state_.Game));
-    menuFileClose_->setEnabled(true);
-    menuToolsCompare_->setEnabled(true);
-    menuToolsCheck_->setEnabled(true);
     helpText1_->setText(tr("Use Plus and Minus signs to Expand and Contract List"));
     helpText2_->setText(tr("Double Click on Hero, Castle or Resource to Edit"));
     BuildOutline(state_, *outline_, tags_);
-    editMenu_->Refresh();
+    RefreshMenus();
 }
 
 namespace {
@@ -392,13 +408,10 @@ void MainForm::CloseFile() {
 
 void MainForm::ShowNoFileState() {
     statusBar_->SetText(StatusPanel::File, StatusTexts::tr("Current File: None"));
-    menuFileClose_->setEnabled(false);
-    menuToolsCompare_->setEnabled(false);
-    menuToolsCheck_->setEnabled(false);
     helpText1_->clear();
     helpText2_->clear();
     ClearOutline(*outline_, tags_);
-    editMenu_->Refresh();
+    RefreshMenus();
 }
 
 void MainForm::ShowHelp() {
@@ -576,14 +589,7 @@ void MainForm::FixCheckedRecord(const CheckedRecord& record) {
                 return;
             }
         }
-        const std::vector<ByteSnapshot> writes = fix.Writes;
-        GuardedWrite update = GuardedWrite::Update(name, seen, [this, writes] {
-            for (const ByteSnapshot& run : writes) {
-                for (std::size_t i = 0; i < run.Bytes.size(); ++i) {
-                    state_.Game.WriteByte(run.Offset + static_cast<FileOffset>(i), run.Bytes[i]);
-                }
-            }
-        });
+        GuardedWrite update = GuardedWrite::Runs(name, seen, state_.Game, fix.Writes);
         // The stamp after the fix is the program's own doing, as after an Update.
         update.HearOwnWrites([this](const FileStamp& before, const FileStamp& after) {
             OwnWrites own;
@@ -597,7 +603,7 @@ void MainForm::FixCheckedRecord(const CheckedRecord& record) {
         }
         // A save renamed over the open one may have opened read-only.
         statusBar_->SetText(StatusPanel::File, CurrentFileText(state_.Game));
-        editMenu_->Refresh();
+        RefreshMenus();
     } catch (const std::exception& error) {
         ShowMessage(parent, ShownError(error));
     }
@@ -648,7 +654,7 @@ void MainForm::FollowEditor(EditorWindow* editor) {
         }
         // An editor may have reopened the save at its path, and found it read-only.
         statusBar_->SetText(StatusPanel::File, CurrentFileText(state_.Game));
-        editMenu_->Refresh();
+        RefreshMenus();
         show();
     });
 }

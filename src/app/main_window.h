@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "app/outline.h"
 #include "format/file_access.h"
@@ -62,6 +63,9 @@ protected:
 
 private:
     void BuildMenus();
+    // Sets whether each menu item can be used, and the Edit menu's captions, for the save as it
+    // is now: the one place that does.
+    void RefreshMenus();
     void BuildToolbar(QWidget* client);
     void BuildControls(QWidget* client);
     // Opens the path and builds the outline, or says why not and shows the No-file state;
@@ -93,12 +97,10 @@ private:
     std::optional<RecordIdentity> editing_;  // the record of the editor last opened
     FileStamp outlineStamp_;                 // the file's stamp when the outline was built
     FileIdentity outlineFile_;               // the file the outline was built from
-    QAction* menuFileClose_ = nullptr;
+    std::vector<QAction*> openSaveItems_;    // the menu items that work on the open save
     EditMenu* editMenu_ = nullptr;
-    QAction* menuToolsCompare_ = nullptr;
     CompareForm* compareForm_ = nullptr;  // made when first shown
-    QAction* menuToolsCheck_ = nullptr;
-    CheckForm* checkForm_ = nullptr;  // made when first shown
+    CheckForm* checkForm_ = nullptr;      // made when first shown
     QTreeWidget* outline_ = nullptr;
     bool expandingAll_ = false;  // "*" is opening lines below the selected one
     QLabel* helpText1_ = nullptr;
