@@ -350,7 +350,7 @@ void MainForm::OpenChosenPath(const std::string& path) {
     statusBar_->SetText(StatusPanel::File, CurrentFileText(state_.Game));
     helpText1_->setText(tr("Use Plus and Minus signs to Expand and Contract List"));
     helpText2_->setText(tr("Double Click on Hero, Castle or Resource to Edit"));
-    BuildOutline(state_, *outline_, tags_);
+    BuildOutline(state_, *outline_, tags_, names_);
     RefreshMenus();
 }
 
@@ -410,7 +410,7 @@ void MainForm::ShowNoFileState() {
     statusBar_->SetText(StatusPanel::File, StatusTexts::tr("Current File: None"));
     helpText1_->clear();
     helpText2_->clear();
-    ClearOutline(*outline_, tags_);
+    ClearOutline(*outline_, tags_, names_);
     RefreshMenus();
 }
 
@@ -493,7 +493,9 @@ void MainForm::NameLinesAfresh(const std::function<bool(const RecordIdentity&)>&
             continue;
         }
         try {
-            (*it)->setText(0, QString::fromStdString(OutlineName(*record, state_.Game, state_.Scan, state_.Tables)));
+            std::string& name = names_[static_cast<std::size_t>(index)];
+            name = OutlineName(*record, state_.Game, state_.Scan, state_.Tables);
+            (*it)->setText(0, QString::fromStdString(name));
         } catch (const FileError&) {
             // A file that cannot be read keeps the line as it was.
         }
@@ -546,8 +548,8 @@ void MainForm::FixCheckedRecord(const CheckedRecord& record) {
     if (line == nullptr || (record.What != CheckedRecord::Kind::Hero && record.What != CheckedRecord::Kind::Castle)) {
         return;
     }
-    // The Update is named as the outline names the line, as the editor's would be.
-    const std::string name = line->text(0).toStdString();
+    const auto lineIndex = static_cast<std::size_t>(OutlineLineIndex(line));
+    const std::optional<RecordIdentity> fixed = RecordOfTag(tags_[lineIndex]);
     const ByteRange bytes =
         record.What == CheckedRecord::Kind::Hero
             ? ByteRange{record.Offset + hero_layout::kFirstByte, hero_layout::kEndByte - hero_layout::kFirstByte}
@@ -564,6 +566,8 @@ void MainForm::FixCheckedRecord(const CheckedRecord& record) {
         SeenOnDisk seen;
         seen.Remember(state_.Game, {bytes});
         const RecordFix fix = FixOf(state_.Game, record, state_.Tables);
+        // The Update is named as the outline names the line, as the editor's would be.
+        const std::string name = UpdateName(*fixed, names_[lineIndex], state_.Scan);
         if (fix.Refusal) {
             ShowMessage(parent, QString::fromStdString(*fix.Refusal));
             return;
@@ -597,8 +601,6 @@ void MainForm::FixCheckedRecord(const CheckedRecord& record) {
             outlineStamp_ = own.Follow(outlineStamp_);
         });
         if (WriteWithPrompt(parent, state_.Game, update) != WriteOutcome::Refused) {
-            const std::optional<RecordIdentity> fixed =
-                RecordOfTag(tags_[static_cast<std::size_t>(OutlineLineIndex(line))]);
             NameLinesAfresh([&fixed](const RecordIdentity& record) { return record == fixed; });
         }
         // A save renamed over the open one may have opened read-only.
@@ -709,13 +711,7 @@ void MainForm::EditSelectedLine() {
         target.PlayerName = state_.Scan.Kingdoms.Player(target.PlayerNumber).KingdomName;
     }
     // The Edit menu and the history name an Update as the outline names its line.
-    target.UpdateName = tag.Tag == OutlineTag::Kind::Resources
-                            //: The name of an Update of a player's resources: %1 the player's number, %2 the kingdom
-                            ? tr("Resources of Player %1 - %2")
-                                  .arg(target.PlayerNumber)
-                                  .arg(QString::fromStdString(Latin1ToUtf8(target.PlayerName)))
-                                  .toStdString()
-                            : outline_->currentItem()->text(0).toStdString();
+    target.UpdateName = UpdateName(*editing_, names_[static_cast<std::size_t>(index)], state_.Scan);
     // The main window goes first, so that an editor that cannot read its values and finishes at
     // once leaves the main window showing.
     hide();

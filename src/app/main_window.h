@@ -94,6 +94,7 @@ private:
 
     ProgramState& state_;
     OutlineTags tags_;
+    OutlineNames names_;
     std::optional<RecordIdentity> editing_;  // the record of the editor last opened
     FileStamp outlineStamp_;                 // the file's stamp when the outline was built
     FileIdentity outlineFile_;               // the file the outline was built from

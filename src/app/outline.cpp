@@ -69,17 +69,18 @@ std::vector<OutlineLine> OutlineLinesFor(const ProgramState& state) {
     return lines;
 }
 
-void ClearOutline(QTreeWidget& outline, OutlineTags& tags) {
+void ClearOutline(QTreeWidget& outline, OutlineTags& tags, OutlineNames& names) {
     while (outline.topLevelItemCount() > 0) {
         delete outline.takeTopLevelItem(0);
     }
     tags.clear();
+    names.clear();
 }
 
-void BuildOutline(const ProgramState& state, QTreeWidget& outline, OutlineTags& tags) {
+void BuildOutline(const ProgramState& state, QTreeWidget& outline, OutlineTags& tags, OutlineNames& names) {
     const std::vector<OutlineLine> lines = OutlineLinesFor(state);
 
-    ClearOutline(outline, tags);
+    ClearOutline(outline, tags, names);
     QTreeWidgetItem* parents[3] = {nullptr, nullptr, nullptr};
     for (const OutlineLine& line : lines) {
         const int depth = line.Level - 1;
@@ -88,6 +89,7 @@ void BuildOutline(const ProgramState& state, QTreeWidget& outline, OutlineTags& 
         item->setData(0, kLineIndexRole, static_cast<int>(tags.size()));
         parents[depth] = item;
         tags.push_back(line.Tag);
+        names.push_back(line.Text);
     }
 }
 

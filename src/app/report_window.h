@@ -20,8 +20,7 @@ class ReportWindow : public QDialog {
 protected:
     // `caption` is the window's caption, the version added where it holds "%1"; the buttons stand
     // at `buttonTopTwips`.
-    ReportWindow(QWidget* mainWindow, const QString& name, const QString& caption, int heightTwips,
-                 int buttonTopTwips);
+    ReportWindow(QWidget* mainWindow, const QString& name, const QString& caption, int heightTwips, int buttonTopTwips);
 
     // The summary label at the top, left and top aligned.
     QLabel* AddSummary(const QString& name);

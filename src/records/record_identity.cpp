@@ -20,12 +20,14 @@ std::string KingdomName(const SaveScan& scan, int player) {
 
 }  // namespace
 
+std::string CastleName(const SaveScan& scan, int castle) { return Latin1ToUtf8(CastleEntry(scan, castle).Name); }
+
 std::string RecordName(const RecordIdentity& record, const SaveScan& scan, const Vocabulary& tables) {
     switch (record.What) {
         case RecordIdentity::Kind::Hero:
             return tables.HeroNames.NameOf(record.Id);
         case RecordIdentity::Kind::Castle:
-            return Latin1ToUtf8(CastleEntry(scan, record.Id).Name);
+            return CastleName(scan, record.Id);
         case RecordIdentity::Kind::Resources:
             break;
     }
@@ -42,8 +44,8 @@ std::string OutlineName(const RecordIdentity& record, const SavedGame& game, con
                    (code ? tables.CastleTypes.NameOf(*code) : RecordText("Outline", "Unknown"));
         }
         case RecordIdentity::Kind::Castle: {
-            const CastleDirectoryEntry& entry = CastleEntry(scan, record.Id);
-            return Latin1ToUtf8(entry.Name) + " - " + tables.CastleTypes.NameOf(ReadCastleTypeCode(game, entry.Offset));
+            return CastleName(scan, record.Id) + " - " +
+                   tables.CastleTypes.NameOf(ReadCastleTypeCode(game, CastleEntry(scan, record.Id).Offset));
         }
         case RecordIdentity::Kind::Resources:
             break;
@@ -51,10 +53,9 @@ std::string OutlineName(const RecordIdentity& record, const SavedGame& game, con
     return RecordText("Outline", "Resources");
 }
 
-std::string UpdateName(const RecordIdentity& record, const SavedGame& game, const SaveScan& scan,
-                       const Vocabulary& tables) {
+std::string UpdateName(const RecordIdentity& record, const std::string& outlineName, const SaveScan& scan) {
     if (record.What != RecordIdentity::Kind::Resources) {
-        return OutlineName(record, game, scan, tables);
+        return outlineName;
     }
     //: The name of an Update of a player's resources: %1 the player's number, %2 the kingdom
     return WithArgs(RecordText("oskelin::MainForm", "Resources of Player %1 - %2"),

@@ -26,16 +26,18 @@ struct RecordIdentity {
 // castle's directory entry, the file's single-byte text converted); empty for the resources.
 std::string RecordName(const RecordIdentity& record, const SaveScan& scan, const Vocabulary& tables);
 
+// A castle's name from its directory entry, as RecordName gives it.
+std::string CastleName(const SaveScan& scan, int castle);
+
 // The record's outline line: "Lord Kilburn - Knight" with the class the hero record holds,
 // "Highcastle - Knight" with the type the castle record holds, "Resources" for the resources. A
 // hero id with no record has no class to read: it shows as "Unknown".
 std::string OutlineName(const RecordIdentity& record, const SavedGame& game, const SaveScan& scan,
                         const Vocabulary& tables);
 
-// What an Update of the record is called in the Edit menu and the history: the outline's line,
-// and for the resources "Resources of Player 1 - Ironfist".
-std::string UpdateName(const RecordIdentity& record, const SavedGame& game, const SaveScan& scan,
-                       const Vocabulary& tables);
+// What an Update of the record is called in the Edit menu and the history: its outline line
+// (`outlineName`, as OutlineName gave it), and for the resources "Resources of Player 1 - Ironfist".
+std::string UpdateName(const RecordIdentity& record, const std::string& outlineName, const SaveScan& scan);
 
 // The bytes of the record in the file: a hero or a castle record whole, a player's resource
 // block. Nothing (a length of 0) for a hero id that has no record.

@@ -10,6 +10,7 @@
 #include "format/hero_record.h"
 #include "format/kingdom_resources.h"
 #include "format/kingdoms.h"
+#include "records/record_identity.h"
 #include "records/record_texts.h"
 #include "records/shown_values.h"
 
@@ -387,12 +388,13 @@ private:
 };
 
 CheckedRecord HeroRecord(const SaveScan& scan, const Vocabulary& tables, int player, int id) {
-    return {CheckedRecord::Kind::Hero, player, id, scan.Heroes.OffsetOf(id).value_or(0), tables.HeroNames.NameOf(id)};
+    return {CheckedRecord::Kind::Hero, player, id, scan.Heroes.OffsetOf(id).value_or(0),
+            RecordName({RecordIdentity::Kind::Hero, id, player}, scan, tables)};
 }
 
 CheckedRecord CastleRecord(const SaveScan& scan, int player, int id) {
-    const CastleDirectoryEntry& entry = scan.Castles.Entries.at(static_cast<std::size_t>(id));
-    return {CheckedRecord::Kind::Castle, player, id, entry.Offset, Latin1ToUtf8(entry.Name)};
+    return {CheckedRecord::Kind::Castle, player, id, scan.Castles.Entries.at(static_cast<std::size_t>(id)).Offset,
+            CastleName(scan, id)};
 }
 
 CheckedRecord ResourcesRecord(const SaveScan& scan, int player) {
