@@ -2,22 +2,17 @@
 #include "app/check_form.h"
 
 #include <QCoreApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "ui/twips.h"
-#include "ui/version.h"
 #include "ui/widen_to_fit.h"
 
 namespace oskelin {
 
 namespace {
 
-constexpr int kWidth = 9300;
-constexpr int kHeight = 6000;
 constexpr int kTargetRole = Qt::UserRole + 1;
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
@@ -25,68 +20,29 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 // The kind's name as the records code marks it for translation ("structure", ...).
 QString KindText(CheckFinding::Kind kind) { return QCoreApplication::translate("Check", KindName(kind)); }
 
-// A player's or a record's line: its text across the columns. Assistive technology reads every
-// cell of a row, so the cells the text spans give its text as well.
-QTreeWidgetItem* Heading(QTreeWidgetItem* parent, const QString& text) {
-    auto* heading = new QTreeWidgetItem(parent, {text});
-    heading->setFirstColumnSpanned(true);
-    for (int column = 1; column < 3; ++column) {
-        heading->setData(column, Qt::AccessibleTextRole, text);
-    }
-    return heading;
-}
-
 }  // namespace
 
 CheckForm::CheckForm(QWidget* mainWindow, RecordAction open, RecordAction fix)
-    : QDialog(mainWindow), openRecord_(std::move(open)), fixRecord_(std::move(fix)) {
-    setObjectName(QStringLiteral("CheckForm"));
-    setWindowTitle(tr("Check Save       Oskelin Ver %1").arg(QLatin1String(kVersionText)));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-    setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
-    UseGreyBackground(this);
-    setFont(SansSerif(7.8, true));
-
-    summary_ = new QLabel(this);
-    summary_->setObjectName(QStringLiteral("CheckSummary"));
-    PlaceTwips(summary_, 120, 120, 9060, 480);
-    summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    : ReportWindow(mainWindow, QStringLiteral("CheckForm"), tr("Check Save       Oskelin Ver %1"), 6000, 5400),
+      openRecord_(std::move(open)),
+      fixRecord_(std::move(fix)) {
+    summary_ = AddSummary(QStringLiteral("CheckSummary"));
     summary_->setWordWrap(true);
-
-    auto* label = new QLabel(tr("F&indings, by player and record:"), this);
-    label->setObjectName(QStringLiteral("Label1"));
-    PlaceTwips(label, 120, 660, 9060, 312);
-    list_ = new QTreeWidget(this);
-    list_->setObjectName(QStringLiteral("CheckList"));
-    list_->setFont(SansSerif(7.8, false));
-    list_->setColumnCount(3);
+    list_ = AddTree(QStringLiteral("CheckList"), tr("F&indings, by player and record:"),
+                    tr("Findings, by player and record"), 6600, 1100);
     list_->setHeaderLabels({tr("Finding"), tr("Kind"), tr("Offset")});
-    list_->setUniformRowHeights(true);
-    list_->header()->setStretchLastSection(true);
-    PlaceTwips(list_, 120, 1020, 9060, 4260);
-    list_->setColumnWidth(0, TwipsToPixels(6600));
-    list_->setColumnWidth(1, TwipsToPixels(1100));
-    label->setBuddy(list_);
-    // A tree takes no name from its label for assistive technology.
-    list_->setAccessibleName(tr("Findings, by player and record"));
 
-    open_ = new QPushButton(tr("&Open"), this);
-    open_->setObjectName(QStringLiteral("CheckOpen"));
-    PlaceTwips(open_, 4335, 5400, 1575, 495);
+    open_ = AddButton(QStringLiteral("CheckOpen"), tr("&Open"), 4335);
     open_->setDefault(true);
-    fix_ = new QPushButton(tr("&Fix"), this);
-    fix_->setObjectName(QStringLiteral("CheckFix"));
-    PlaceTwips(fix_, 5970, 5400, 1575, 495);
-    close_ = new QPushButton(tr("Close"), this);
-    close_->setObjectName(QStringLiteral("CheckClose"));
-    PlaceTwips(close_, 7605, 5400, 1575, 495);
+    fix_ = AddButton(QStringLiteral("CheckFix"), tr("&Fix"), 5970);
+    setTabOrder(list_, open_);
+    setTabOrder(open_, fix_);
+    close_ = AddClose(QStringLiteral("CheckClose"), tr("Close"), fix_, false);
     open_->setAccessibleName(tr("Open the record's editor"));
     fix_->setAccessibleName(tr("Fix the record as an Update would"));
 
     connect(open_, &QPushButton::clicked, this, &CheckForm::OpenCurrent);
     connect(fix_, &QPushButton::clicked, this, &CheckForm::FixCurrent);
-    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     connect(list_, &QTreeWidget::currentItemChanged, this, &CheckForm::FollowSelection);
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         const LineTarget* target = TargetOf(item);
@@ -94,9 +50,6 @@ CheckForm::CheckForm(QWidget* mainWindow, RecordAction open, RecordAction fix)
             OpenCurrent();
         }
     });
-    setTabOrder(list_, open_);
-    setTabOrder(open_, fix_);
-    setTabOrder(fix_, close_);
     // A caption longer in the windows' language than its place is widened; English keeps its layout.
     WidenCaptionsToFit(this);
 }
@@ -203,12 +156,7 @@ void CheckForm::ShowFor(const SaveCheck& check) {
         list_->setCurrentItem(list_->topLevelItem(0));
     }
     FollowSelection();
-    if (!isVisible()) {
-        show();
-    }
-    raise();
-    activateWindow();
-    list_->setFocus();
+    ShowInFront(list_);
 }
 
 }  // namespace oskelin

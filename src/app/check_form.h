@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDialog>
 #include <functional>
 #include <vector>
 
+#include "app/report_window.h"
 #include "records/save_check.h"
 
 class QLabel;
@@ -20,7 +20,7 @@ namespace oskelin {
 // line) closes the window and opens the record's editor; Fix mends a record as an Update with
 // nothing changed would; Close (or Escape) leaves it. The main window does the opening and the
 // fixing, through the callbacks it gives.
-class CheckForm : public QDialog {
+class CheckForm : public ReportWindow {
     Q_OBJECT
 public:
     using RecordAction = std::function<void(const CheckedRecord&)>;

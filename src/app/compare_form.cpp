@@ -2,33 +2,15 @@
 #include "app/compare_form.h"
 
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QTreeWidget>
 
 #include "records/save_compare.h"
 #include "ui/path_text.h"
-#include "ui/twips.h"
-#include "ui/version.h"
 
 namespace oskelin {
 
 namespace {
-
-constexpr int kWidth = 9300;
-constexpr int kHeight = 6000;
-
-// A player's or a record's line: its text across the columns. Assistive technology reads every
-// cell of a row, so the cells the text spans give its text as well.
-QTreeWidgetItem* Heading(QTreeWidgetItem* parent, const QString& text) {
-    auto* heading = new QTreeWidgetItem(parent, {text});
-    heading->setFirstColumnSpanned(true);
-    for (int column = 1; column < 3; ++column) {
-        heading->setData(column, Qt::AccessibleTextRole, text);
-    }
-    return heading;
-}
 
 QTreeWidgetItem* Line(QTreeWidgetItem* parent, const SaveDifference& difference, const QString& field) {
     auto* line = new QTreeWidgetItem(
@@ -45,42 +27,12 @@ QTreeWidgetItem* Line(QTreeWidgetItem* parent, const SaveDifference& difference,
 
 }  // namespace
 
-CompareForm::CompareForm(QWidget* mainWindow) : QDialog(mainWindow) {
-    setObjectName(QStringLiteral("CompareForm"));
-    setWindowTitle(tr("Compare Saves       Oskelin Ver %1").arg(QLatin1String(kVersionText)));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-    setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
-    UseGreyBackground(this);
-    setFont(SansSerif(7.8, true));
-
-    summary_ = new QLabel(this);
-    summary_->setObjectName(QStringLiteral("CompareSummary"));
-    PlaceTwips(summary_, 120, 120, 9060, 480);
-    summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    auto* label = new QLabel(tr("&Differences, by player and record:"), this);
-    label->setObjectName(QStringLiteral("Label1"));
-    PlaceTwips(label, 120, 660, 9060, 312);
-    list_ = new QTreeWidget(this);
-    list_->setObjectName(QStringLiteral("CompareList"));
-    list_->setFont(SansSerif(7.8, false));
-    list_->setColumnCount(3);
-    list_->setUniformRowHeights(true);
-    list_->header()->setStretchLastSection(true);
-    PlaceTwips(list_, 120, 1020, 9060, 4260);
-    list_->setColumnWidth(0, TwipsToPixels(3600));
-    list_->setColumnWidth(1, TwipsToPixels(2600));
-    label->setBuddy(list_);
-    // A tree takes no name from its label for assistive technology.
-    list_->setAccessibleName(tr("Differences, by player and record"));
-
-    auto* close = new QPushButton(tr("Close"), this);
-    close->setObjectName(QStringLiteral("CompareClose"));
-    PlaceTwips(close, 7605, 5400, 1575, 495);
-    close->setDefault(true);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    setTabOrder(list_, close);
+CompareForm::CompareForm(QWidget* mainWindow)
+    : ReportWindow(mainWindow, QStringLiteral("CompareForm"), tr("Compare Saves       Oskelin Ver %1"), 6000, 5400) {
+    summary_ = AddSummary(QStringLiteral("CompareSummary"));
+    list_ = AddTree(QStringLiteral("CompareList"), tr("&Differences, by player and record:"),
+                    tr("Differences, by player and record"), 3600, 2600);
+    AddClose(QStringLiteral("CompareClose"), tr("Close"), list_, true);
 }
 
 void CompareForm::ShowFor(const SaveComparison& comparison, const std::string& openPath, const std::string& otherPath) {
@@ -151,10 +103,7 @@ void CompareForm::ShowFor(const SaveComparison& comparison, const std::string& o
     if (list_->topLevelItemCount() > 0) {
         list_->setCurrentItem(list_->topLevelItem(0));
     }
-    show();
-    raise();
-    activateWindow();
-    list_->setFocus();
+    ShowInFront(list_);
 }
 
 }  // namespace oskelin

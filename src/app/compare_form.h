@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDialog>
+#include "app/report_window.h"
 
 class QLabel;
 class QTreeWidget;
@@ -15,7 +15,7 @@ struct SaveComparison;
 // shaped like the outline: player, then record, then one line per field with its value in the
 // open save and in the other, the bytes outside every field and the sizes last. Close (or Escape)
 // leaves it.
-class CompareForm : public QDialog {
+class CompareForm : public ReportWindow {
     Q_OBJECT
 public:
     explicit CompareForm(QWidget* mainWindow);

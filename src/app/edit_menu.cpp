@@ -31,8 +31,13 @@ QString Caption(JournalStep step, const JournalEntry* entry) {
 }  // namespace
 
 EditMenu::EditMenu(QMainWindow& window, SavedGame& game, const Vocabulary& tables,
-                   std::function<void(const OwnWrites&)> ownWrites)
-    : QObject(&window), window_(window), game_(game), tables_(tables), ownWrites_(std::move(ownWrites)) {
+                   std::function<void(const OwnWrites&)> ownWrites, StepWritten written)
+    : QObject(&window),
+      window_(window),
+      game_(game),
+      tables_(tables),
+      ownWrites_(std::move(ownWrites)),
+      written_(std::move(written)) {
     QMenu* menu = window.menuBar()->addMenu(tr("&Edit"));
     menu->setObjectName(QStringLiteral("MenuEditMain"));
     undo_ = menu->addAction(QString(), this, &EditMenu::Undo);
@@ -44,7 +49,6 @@ EditMenu::EditMenu(QMainWindow& window, SavedGame& game, const Vocabulary& table
     menu->addSeparator();
     QAction* history = menu->addAction(tr("&History..."), this, &EditMenu::ShowHistory);
     history->setObjectName(QStringLiteral("MenuEditHistory"));
-    Refresh();
 }
 
 void EditMenu::Refresh() {
@@ -57,10 +61,12 @@ void EditMenu::Refresh() {
 }
 
 void EditMenu::Take(JournalStep step) {
-    if (game_.Journal().Next(step) == nullptr) {
-        Refresh();
+    const JournalEntry* entry = game_.Journal().Next(step);
+    if (entry == nullptr) {
+        written_({});
         return;
     }
+    const std::vector<ByteChange> changes = entry->Changes;
     // The checks and the counting of an Update's writes: the step asks before writing over bytes
     // that no longer hold what the program itself left there.
     GuardedWrite taken = GuardedWrite::Step(step, StepName(step));
@@ -69,8 +75,8 @@ void EditMenu::Take(JournalStep step) {
         writes.Add(before, after);
         ownWrites_(writes);
     });
-    WriteWithPrompt(&window_, game_, taken);
-    Refresh();
+    const bool wrote = WriteWithPrompt(&window_, game_, taken) != WriteOutcome::Refused;
+    written_(wrote ? changes : std::vector<ByteChange>{});
 }
 
 void EditMenu::ShowHistory() {

@@ -19,17 +19,23 @@ struct Vocabulary;
 // The main window's Edit menu: Undo and Redo of the Updates in the open save's journal, and the
 // History window. Undo and Redo write through the same checks as an Update (GuardedWrite): they
 // ask before writing over bytes the game or another program changed since the program wrote them,
-// and a failing disk gets an Update's messages. They never touch the outline.
+// and a failing disk gets an Update's messages. They leave the outline to the window, which hears
+// of the bytes each step wrote.
 class EditMenu : public QObject {
     Q_OBJECT
 public:
+    // What an Undo or a Redo wrote: the changes of the Update it took back or did again.
+    using StepWritten = std::function<void(const std::vector<ByteChange>&)>;
     // Adds "&Edit" at the end of the window's menu bar. `ownWrites` hears of the stamps around
-    // each Undo's or Redo's writes, so that the window does not take them for another program's.
+    // each Undo's or Redo's writes, so that the window does not take them for another program's;
+    // `written` hears, after each step, which bytes it wrote: none when there was no step to take
+    // or the checks let none through.
     EditMenu(QMainWindow& window, SavedGame& game, const Vocabulary& tables,
-             std::function<void(const OwnWrites&)> ownWrites);
+             std::function<void(const OwnWrites&)> ownWrites, StepWritten written);
 
     // Shows the journal as it is now: "&Undo" and "&Redo" followed by what they would take back
-    // or do again, disabled with no name when there is nothing.
+    // or do again, disabled with no name when there is nothing. The window calls it whenever it
+    // sets its menus, also after each step.
     void Refresh();
 
     void Undo() { Take(JournalStep::Undo); }
@@ -43,6 +49,7 @@ private:
     SavedGame& game_;
     const Vocabulary& tables_;
     std::function<void(const OwnWrites&)> ownWrites_;
+    StepWritten written_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
     HistoryForm* history_ = nullptr;  // made when first shown

@@ -2,15 +2,11 @@
 #include "app/history_form.h"
 
 #include <QDateTime>
-#include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <chrono>
 
 #include "format/saved_game.h"
 #include "records/update_history.h"
-#include "ui/twips.h"
-#include "ui/version.h"
 
 namespace oskelin {
 
@@ -36,33 +32,13 @@ QString LineFor(const JournalEntry& entry, FileKind kind, const Vocabulary& tabl
 
 }  // namespace
 
-HistoryForm::HistoryForm(QWidget* mainWindow) : QDialog(mainWindow) {
-    setObjectName(QStringLiteral("HistoryForm"));
-    //: The History window's caption; %1 is the version. The spaces set the text apart on the title bar.
-    setWindowTitle(tr("History of Updates       Oskelin Ver %1").arg(QLatin1String(kVersionText)));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-    setFixedSize(TwipsToPixels(9300), TwipsToPixels(4800));
-    UseGreyBackground(this);
-    setFont(SansSerif(7.8, true));
-
-    auto* label = new QLabel(tr("&Updates since the file was opened, oldest first:"), this);
-    label->setObjectName(QStringLiteral("Label1"));
-    PlaceTwips(label, 120, 120, 9060, 312);
-    lines_ = new QListWidget(this);
-    lines_->setObjectName(QStringLiteral("HistoryList"));
-    lines_->setFont(SansSerif(7.8, false));
-    PlaceTwips(lines_, 120, 480, 9060, 3540);
-    label->setBuddy(lines_);
-    // A list takes no name from its label for assistive technology.
-    lines_->setAccessibleName(tr("Updates since the file was opened, oldest first"));
-
-    auto* close = new QPushButton(tr("Close"), this);
-    close->setObjectName(QStringLiteral("CloseButtonH"));
-    PlaceTwips(close, 7605, 4140, 1575, 495);
-    close->setDefault(true);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    setTabOrder(lines_, close);
+HistoryForm::HistoryForm(QWidget* mainWindow)
+    : ReportWindow(mainWindow, QStringLiteral("HistoryForm"),
+                   //: The History window's caption; %1 is the version. The spaces set the text apart on the title bar.
+                   tr("History of Updates       Oskelin Ver %1"), 4800, 4140) {
+    lines_ = AddList(QStringLiteral("HistoryList"), tr("&Updates since the file was opened, oldest first:"),
+                     tr("Updates since the file was opened, oldest first"), 120, 3540);
+    AddClose(QStringLiteral("CloseButtonH"), tr("Close"), lines_, true);
 }
 
 void HistoryForm::ShowFor(const SavedGame& game, const Vocabulary& tables) {
@@ -74,10 +50,7 @@ void HistoryForm::ShowFor(const SavedGame& game, const Vocabulary& tables) {
     if (lines_->count() > 0) {
         lines_->setCurrentRow(lines_->count() - 1);
     }
-    show();
-    raise();
-    activateWindow();
-    lines_->setFocus();
+    ShowInFront(lines_);
 }
 
 }  // namespace oskelin

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDialog>
+#include "app/report_window.h"
 
 class QListWidget;
 
@@ -13,7 +13,7 @@ struct Vocabulary;
 // The history of the Updates in the open save's journal, a modal window over the main window:
 // one line per Update, oldest first, with its time, what it was and every field it changed with
 // the old and the new value; Updates taken back are marked so. Close (or Escape) leaves it.
-class HistoryForm : public QDialog {
+class HistoryForm : public ReportWindow {
     Q_OBJECT
 public:
     explicit HistoryForm(QWidget* mainWindow);

@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <exception>
 
 #include "app/check_form.h"
@@ -163,25 +164,54 @@ void MainForm::BuildMenus() {
     file->setObjectName(QStringLiteral("MenuFileMain"));
     QAction* open = file->addAction(tr("&Open"), this, &MainForm::OpenFile);
     open->setObjectName(QStringLiteral("MenuFileOpen"));
-    menuFileClose_ = file->addAction(tr("C&lose"), this, &MainForm::CloseFile);
-    menuFileClose_->setObjectName(QStringLiteral("MenuFileClose"));
-    menuFileClose_->setEnabled(false);
+    QAction* close = file->addAction(tr("C&lose"), this, &MainForm::CloseFile);
+    close->setObjectName(QStringLiteral("MenuFileClose"));
+    openSaveItems_.push_back(close);
     file->addSeparator()->setObjectName(QStringLiteral("sep1"));
     QAction* exit = file->addAction(tr("E&xit"), this, &MainForm::EndProgram);
     exit->setObjectName(QStringLiteral("MenuFileExit"));
     // Undo and Redo write like an Update: the stamp after their writes is the program's own.
-    editMenu_ = new EditMenu(*this, state_.Game, state_.Tables,
-                             [this](const OwnWrites& writes) { outlineStamp_ = writes.Follow(outlineStamp_); });
+    editMenu_ = new EditMenu(
+        *this, state_.Game, state_.Tables,
+        [this](const OwnWrites& writes) { outlineStamp_ = writes.Follow(outlineStamp_); },
+        [this](const std::vector<ByteChange>& changes) {
+            NameLinesAfresh([this, &changes](const RecordIdentity& record) {
+                const ByteRange bytes = RecordBytes(record, state_.Scan, state_.Game.Kind());
+                return std::any_of(changes.begin(), changes.end(), [&bytes](const ByteChange& change) {
+                    return change.Offset < bytes.First + bytes.Length &&
+                           bytes.First < change.Offset + static_cast<FileOffset>(change.After.size());
+                });
+            });
+            RefreshMenus();
+        });
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     tools->setObjectName(QStringLiteral("MenuTools"));
-    menuToolsCompare_ = tools->addAction(tr("Co&mpare With..."), this, &MainForm::CompareWith);
-    menuToolsCompare_->setObjectName(QStringLiteral("MenuToolsCompare"));
-    menuToolsCompare_->setEnabled(false);
-    menuToolsCheck_ = tools->addAction(tr("&Check Save..."), this, &MainForm::CheckOpenSave);
-    menuToolsCheck_->setObjectName(QStringLiteral("MenuToolsCheck"));
-    menuToolsCheck_->setEnabled(false);
+    // The tool windows, one line each: the menu item, its caption and what it opens. Each works
+    // on the open save, and can be used only while one is open.
+    struct ToolWindow {
+        const char* name;
+        const char* caption;
+        void (MainForm::*command)();
+    };
+    const ToolWindow toolWindows[] = {
+        {"MenuToolsCompare", QT_TR_NOOP("Co&mpare With..."), &MainForm::CompareWith},
+        {"MenuToolsCheck", QT_TR_NOOP("&Check Save..."), &MainForm::CheckOpenSave},
+    };
+    for (const ToolWindow& tool : toolWindows) {
+        QAction* item = tools->addAction(tr(tool.caption), this, tool.command);
+        item->setObjectName(QString::fromLatin1(tool.name));
+        openSaveItems_.push_back(item);
+    }
     QAction* help = menuBar()->addAction(tr("Help"), this, &MainForm::ShowHelp);
     help->setObjectName(QStringLiteral("MenuHelp"));
+    RefreshMenus();
+}
+
+void MainForm::RefreshMenus() {
+    for (QAction* item : openSaveItems_) {
+        item->setEnabled(state_.Game.IsOpen());
+    }
+    editMenu_->Refresh();
 }
 
 void MainForm::BuildToolbar(QWidget* client) {
@@ -318,13 +348,10 @@ void MainForm::OpenChosenPath(const std::string& path) {
     outlineStamp_ = OpenAndScan(state_, path);
     outlineFile_ = state_.Game.Identity();
     statusBar_->SetText(StatusPanel::File, CurrentFileText(state_.Game));
-    menuFileClose_->setEnabled(true);
-    menuToolsCompare_->setEnabled(true);
-    menuToolsCheck_->setEnabled(true);
     helpText1_->setText(tr("Use Plus and Minus signs to Expand and Contract List"));
     helpText2_->setText(tr("Double Click on Hero, Castle or Resource to Edit"));
-    BuildOutline(state_, *outline_, tags_);
-    editMenu_->Refresh();
+    BuildOutline(state_, *outline_, tags_, names_);
+    RefreshMenus();
 }
 
 namespace {
@@ -381,13 +408,10 @@ void MainForm::CloseFile() {
 
 void MainForm::ShowNoFileState() {
     statusBar_->SetText(StatusPanel::File, StatusTexts::tr("Current File: None"));
-    menuFileClose_->setEnabled(false);
-    menuToolsCompare_->setEnabled(false);
-    menuToolsCheck_->setEnabled(false);
     helpText1_->clear();
     helpText2_->clear();
-    ClearOutline(*outline_, tags_);
-    editMenu_->Refresh();
+    ClearOutline(*outline_, tags_, names_);
+    RefreshMenus();
 }
 
 void MainForm::ShowHelp() {
@@ -458,6 +482,26 @@ void MainForm::CheckOpenSave() {
     }
 }
 
+void MainForm::NameLinesAfresh(const std::function<bool(const RecordIdentity&)>& written) {
+    for (QTreeWidgetItemIterator it(outline_); *it != nullptr; ++it) {
+        const int index = OutlineLineIndex(*it);
+        if (index < 0 || index >= static_cast<int>(tags_.size())) {
+            continue;
+        }
+        const std::optional<RecordIdentity> record = RecordOfTag(tags_[static_cast<std::size_t>(index)]);
+        if (!record || !written(*record)) {
+            continue;
+        }
+        try {
+            std::string& name = names_[static_cast<std::size_t>(index)];
+            name = OutlineName(*record, state_.Game, state_.Scan, state_.Tables);
+            (*it)->setText(0, QString::fromStdString(name));
+        } catch (const FileError&) {
+            // A file that cannot be read keeps the line as it was.
+        }
+    }
+}
+
 QTreeWidgetItem* MainForm::OutlineLineOf(const CheckedRecord& record) const {
     OutlineTag wanted;
     switch (record.What) {
@@ -504,8 +548,8 @@ void MainForm::FixCheckedRecord(const CheckedRecord& record) {
     if (line == nullptr || (record.What != CheckedRecord::Kind::Hero && record.What != CheckedRecord::Kind::Castle)) {
         return;
     }
-    // The Update is named as the outline names the line, as the editor's would be.
-    const std::string name = line->text(0).toStdString();
+    const auto lineIndex = static_cast<std::size_t>(OutlineLineIndex(line));
+    const std::optional<RecordIdentity> fixed = RecordOfTag(tags_[lineIndex]);
     const ByteRange bytes =
         record.What == CheckedRecord::Kind::Hero
             ? ByteRange{record.Offset + hero_layout::kFirstByte, hero_layout::kEndByte - hero_layout::kFirstByte}
@@ -522,6 +566,8 @@ void MainForm::FixCheckedRecord(const CheckedRecord& record) {
         SeenOnDisk seen;
         seen.Remember(state_.Game, {bytes});
         const RecordFix fix = FixOf(state_.Game, record, state_.Tables);
+        // The Update is named as the outline names the line, as the editor's would be.
+        const std::string name = UpdateName(*fixed, names_[lineIndex], state_.Scan);
         if (fix.Refusal) {
             ShowMessage(parent, QString::fromStdString(*fix.Refusal));
             return;
@@ -547,24 +593,19 @@ void MainForm::FixCheckedRecord(const CheckedRecord& record) {
                 return;
             }
         }
-        const std::vector<ByteSnapshot> writes = fix.Writes;
-        GuardedWrite update = GuardedWrite::Update(name, seen, [this, writes] {
-            for (const ByteSnapshot& run : writes) {
-                for (std::size_t i = 0; i < run.Bytes.size(); ++i) {
-                    state_.Game.WriteByte(run.Offset + static_cast<FileOffset>(i), run.Bytes[i]);
-                }
-            }
-        });
+        GuardedWrite update = GuardedWrite::Runs(name, seen, state_.Game, fix.Writes);
         // The stamp after the fix is the program's own doing, as after an Update.
         update.HearOwnWrites([this](const FileStamp& before, const FileStamp& after) {
             OwnWrites own;
             own.Add(before, after);
             outlineStamp_ = own.Follow(outlineStamp_);
         });
-        WriteWithPrompt(parent, state_.Game, update);
+        if (WriteWithPrompt(parent, state_.Game, update) != WriteOutcome::Refused) {
+            NameLinesAfresh([&fixed](const RecordIdentity& record) { return record == fixed; });
+        }
         // A save renamed over the open one may have opened read-only.
         statusBar_->SetText(StatusPanel::File, CurrentFileText(state_.Game));
-        editMenu_->Refresh();
+        RefreshMenus();
     } catch (const std::exception& error) {
         ShowMessage(parent, ShownError(error));
     }
@@ -608,11 +649,14 @@ bool MainForm::ReadAgainIfChanged() {
 }
 
 void MainForm::FollowEditor(EditorWindow* editor) {
-    connect(editor, &EditorWindow::editFinished, this, [this, editor] {
+    connect(editor, &EditorWindow::editFinished, this, [this, editor](bool written) {
         outlineStamp_ = editor->Written().Follow(outlineStamp_);
+        if (written && editing_) {
+            NameLinesAfresh([this](const RecordIdentity& record) { return record == *editing_; });
+        }
         // An editor may have reopened the save at its path, and found it read-only.
         statusBar_->SetText(StatusPanel::File, CurrentFileText(state_.Game));
-        editMenu_->Refresh();
+        RefreshMenus();
         show();
     });
 }
@@ -626,6 +670,7 @@ void MainForm::EditSelectedLine() {
         return;
     }
     const OutlineTag& tag = tags_[static_cast<std::size_t>(index)];
+    editing_ = RecordOfTag(tag);
     EditTarget target;
     EditorWindow* editor = nullptr;
     switch (tag.Tag) {
@@ -666,13 +711,7 @@ void MainForm::EditSelectedLine() {
         target.PlayerName = state_.Scan.Kingdoms.Player(target.PlayerNumber).KingdomName;
     }
     // The Edit menu and the history name an Update as the outline names its line.
-    target.UpdateName = tag.Tag == OutlineTag::Kind::Resources
-                            //: The name of an Update of a player's resources: %1 the player's number, %2 the kingdom
-                            ? tr("Resources of Player %1 - %2")
-                                  .arg(target.PlayerNumber)
-                                  .arg(QString::fromStdString(Latin1ToUtf8(target.PlayerName)))
-                                  .toStdString()
-                            : outline_->currentItem()->text(0).toStdString();
+    target.UpdateName = UpdateName(*editing_, names_[static_cast<std::size_t>(index)], state_.Scan);
     // The main window goes first, so that an editor that cannot read its values and finishes at
     // once leaves the main window showing.
     hide();

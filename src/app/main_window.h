@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "app/outline.h"
 #include "format/file_access.h"
@@ -60,6 +63,9 @@ protected:
 
 private:
     void BuildMenus();
+    // Sets whether each menu item can be used, and the Edit menu's captions, for the save as it
+    // is now: the one place that does.
+    void RefreshMenus();
     void BuildToolbar(QWidget* client);
     void BuildControls(QWidget* client);
     // Opens the path and builds the outline, or says why not and shows the No-file state;
@@ -75,6 +81,9 @@ private:
     // Shows the main window again when the editor finishes, and keeps the editor's own writes
     // from counting as a change on disk.
     void FollowEditor(EditorWindow* editor);
+    // Sets the text of the outline lines of the records `written` picks to what the file holds
+    // now, after the program's own writes; the lines, their order, expansions and selection stay.
+    void NameLinesAfresh(const std::function<bool(const RecordIdentity&)>& written);
     // The outline line of a checked record, or none.
     QTreeWidgetItem* OutlineLineOf(const CheckedRecord& record) const;
     // Opens the record's editor as a double click on its outline line does.
@@ -85,14 +94,14 @@ private:
 
     ProgramState& state_;
     OutlineTags tags_;
-    FileStamp outlineStamp_;    // the file's stamp when the outline was built
-    FileIdentity outlineFile_;  // the file the outline was built from
-    QAction* menuFileClose_ = nullptr;
+    OutlineNames names_;
+    std::optional<RecordIdentity> editing_;  // the record of the editor last opened
+    FileStamp outlineStamp_;                 // the file's stamp when the outline was built
+    FileIdentity outlineFile_;               // the file the outline was built from
+    std::vector<QAction*> openSaveItems_;    // the menu items that work on the open save
     EditMenu* editMenu_ = nullptr;
-    QAction* menuToolsCompare_ = nullptr;
     CompareForm* compareForm_ = nullptr;  // made when first shown
-    QAction* menuToolsCheck_ = nullptr;
-    CheckForm* checkForm_ = nullptr;  // made when first shown
+    CheckForm* checkForm_ = nullptr;      // made when first shown
     QTreeWidget* outline_ = nullptr;
     bool expandingAll_ = false;  // "*" is opening lines below the selected one
     QLabel* helpText1_ = nullptr;

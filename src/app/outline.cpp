@@ -5,7 +5,7 @@
 #include <QTreeWidget>
 
 #include "app/program_state.h"
-#include "records/shown_values.h"
+#include "records/record_identity.h"
 
 namespace oskelin {
 
@@ -15,64 +15,72 @@ constexpr int kLineIndexRole = Qt::UserRole;
 
 std::string Translated(const char* text) { return QCoreApplication::translate("Outline", text).toStdString(); }
 
-// A hero id with no record (above 53) has no class to read.
-std::string HeroClassName(const ProgramState& state, int hero) {
-    const std::optional<std::uint8_t> code = ReadHeroClassCode(state.Game, state.Scan.Heroes, hero);
-    //: A hero's class that the file does not name
-    return code ? state.Tables.CastleTypes.NameOf(*code)
-                : QCoreApplication::translate("Outline", "Unknown").toStdString();
-}
-
 }  // namespace
+
+std::optional<RecordIdentity> RecordOfTag(const OutlineTag& tag) {
+    switch (tag.Tag) {
+        case OutlineTag::Kind::Hero:
+            return RecordIdentity{RecordIdentity::Kind::Hero, tag.ItemId, tag.OwnerPlayer};
+        case OutlineTag::Kind::Castle:
+            return RecordIdentity{RecordIdentity::Kind::Castle, tag.ItemId, tag.OwnerPlayer};
+        case OutlineTag::Kind::Resources:
+            return RecordIdentity{RecordIdentity::Kind::Resources, tag.ItemId, tag.ItemId};
+        case OutlineTag::Kind::None:
+            break;
+    }
+    return std::nullopt;
+}
 
 std::vector<OutlineLine> OutlineLinesFor(const ProgramState& state) {
     std::vector<OutlineLine> lines;
-    for (int p = 1; p <= state.Scan.Kingdoms.PlayerCount; ++p) {
-        const KingdomRow& row = state.Scan.Kingdoms.Player(p);
-        // Two spaces between "Player" and the number, as the game's own lists show it. The names
-        // from the file are single-byte text.
-        //: A player's line in the outline: %1 is the player's number, %2 the kingdom's name
-        lines.push_back({QCoreApplication::translate("Outline", "Player  %1 - %2")
-                             .arg(p)
-                             .arg(QString::fromStdString(Latin1ToUtf8(row.KingdomName)))
-                             .toStdString(),
-                         1,
-                         {}});
-        lines.push_back({Translated(QT_TRANSLATE_NOOP("Outline", "Heroes")), 2, {}});
-        for (const int hero : row.HeroIds) {
-            OutlineLine line{
-                Latin1ToUtf8(state.Tables.HeroNames.NameOf(hero)) + " - " + HeroClassName(state, hero), 3, {}};
-            // A damaged id with no hero record is listed but opens nothing.
-            if (state.Scan.Heroes.OffsetOf(hero)) {
-                line.Tag = {OutlineTag::Kind::Hero, hero, p};
+    WalkOutline(state.Scan, [&](const OutlineStep& step) {
+        const RecordIdentity& record = step.Record;
+        switch (step.What) {
+            case OutlineStep::Kind::Player:
+                lines.push_back({PlayerLineName(step.Player, state.Scan), 1, {}});
+                break;
+            case OutlineStep::Kind::Heroes:
+                lines.push_back({Translated(QT_TRANSLATE_NOOP("Outline", "Heroes")), 2, {}});
+                break;
+            case OutlineStep::Kind::Hero: {
+                OutlineLine line{OutlineName(record, state.Game, state.Scan, state.Tables), 3, {}};
+                // A damaged id with no hero record is listed but opens nothing.
+                if (state.Scan.Heroes.OffsetOf(record.Id)) {
+                    line.Tag = {OutlineTag::Kind::Hero, record.Id, record.Player};
+                }
+                lines.push_back(std::move(line));
+                break;
             }
-            lines.push_back(std::move(line));
+            case OutlineStep::Kind::Castles:
+                lines.push_back({Translated(QT_TRANSLATE_NOOP("Outline", "Castles")), 2, {}});
+                break;
+            case OutlineStep::Kind::Castle:
+                lines.push_back({OutlineName(record, state.Game, state.Scan, state.Tables),
+                                 3,
+                                 {OutlineTag::Kind::Castle, record.Id, record.Player}});
+                break;
+            case OutlineStep::Kind::Resources:
+                lines.push_back({OutlineName(record, state.Game, state.Scan, state.Tables),
+                                 2,
+                                 {OutlineTag::Kind::Resources, record.Id, 0}});
+                break;
         }
-        lines.push_back({Translated(QT_TRANSLATE_NOOP("Outline", "Castles")), 2, {}});
-        for (const int castle : row.CastleIds) {
-            const CastleDirectoryEntry& entry = state.Scan.Castles.Entries.at(static_cast<std::size_t>(castle));
-            lines.push_back({Latin1ToUtf8(entry.Name) + " - " +
-                                 state.Tables.CastleTypes.NameOf(ReadCastleTypeCode(state.Game, entry.Offset)),
-                             3,
-                             {OutlineTag::Kind::Castle, castle, p}});
-        }
-        lines.push_back(
-            {Translated(QT_TRANSLATE_NOOP("Outline", "Resources")), 2, {OutlineTag::Kind::Resources, p, 0}});
-    }
+    });
     return lines;
 }
 
-void ClearOutline(QTreeWidget& outline, OutlineTags& tags) {
+void ClearOutline(QTreeWidget& outline, OutlineTags& tags, OutlineNames& names) {
     while (outline.topLevelItemCount() > 0) {
         delete outline.takeTopLevelItem(0);
     }
     tags.clear();
+    names.clear();
 }
 
-void BuildOutline(const ProgramState& state, QTreeWidget& outline, OutlineTags& tags) {
+void BuildOutline(const ProgramState& state, QTreeWidget& outline, OutlineTags& tags, OutlineNames& names) {
     const std::vector<OutlineLine> lines = OutlineLinesFor(state);
 
-    ClearOutline(outline, tags);
+    ClearOutline(outline, tags, names);
     QTreeWidgetItem* parents[3] = {nullptr, nullptr, nullptr};
     for (const OutlineLine& line : lines) {
         const int depth = line.Level - 1;
@@ -81,6 +89,7 @@ void BuildOutline(const ProgramState& state, QTreeWidget& outline, OutlineTags& 
         item->setData(0, kLineIndexRole, static_cast<int>(tags.size()));
         parents[depth] = item;
         tags.push_back(line.Tag);
+        names.push_back(line.Text);
     }
 }
 

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "records/record_identity.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -28,6 +31,9 @@ struct OutlineLine {
     OutlineTag Tag;
 };
 
+// The record a line's tag stands for; none for a line that opens nothing.
+std::optional<RecordIdentity> RecordOfTag(const OutlineTag& tag);
+
 // One tag per outline line, by the line's index in the order of adding.
 using OutlineTags = std::vector<OutlineTag>;
 
@@ -36,10 +42,14 @@ using OutlineTags = std::vector<OutlineTag>;
 // and castle types from the file; runs no scan.
 std::vector<OutlineLine> OutlineLinesFor(const ProgramState& state);
 
-// Replaces every line of the outline and its tags with the lines for the scanned save.
-void BuildOutline(const ProgramState& state, QTreeWidget& outline, OutlineTags& tags);
-// Removes every line and tag.
-void ClearOutline(QTreeWidget& outline, OutlineTags& tags);
+// The text of each outline line, by the line's index in the order of adding, as the outline
+// showed it last: what names a line's record without reading the file again.
+using OutlineNames = std::vector<std::string>;
+
+// Replaces every line of the outline, its tags and its names with the lines for the scanned save.
+void BuildOutline(const ProgramState& state, QTreeWidget& outline, OutlineTags& tags, OutlineNames& names);
+// Removes every line, tag and name.
+void ClearOutline(QTreeWidget& outline, OutlineTags& tags, OutlineNames& names);
 
 // The index (order of adding) of a line of the outline.
 int OutlineLineIndex(const QTreeWidgetItem* item);

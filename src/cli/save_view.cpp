@@ -9,6 +9,7 @@
 #include "format/castle_flags.h"
 #include "format/castle_record.h"
 #include "format/kingdoms.h"
+#include "records/record_identity.h"
 #include "records/shown_values.h"
 #include "vocabulary/buildings.h"
 
@@ -49,10 +50,12 @@ std::size_t KnownCount(const Flags& flags) {
 
 Named Name(const NameTable& table, int code) { return Named{code, table.NameOf(code), table.Holds(code)}; }
 
-HeroView ReadHero(const SavedGame& game, const Vocabulary& tables, const HeroDirectory& directory, int id) {
+HeroView ReadHero(const SavedGame& game, const Vocabulary& tables, const SaveScan& scan, const RecordIdentity& record) {
+    const HeroDirectory& directory = scan.Heroes;
+    const int id = record.Id;
     HeroView hero;
     hero.Id = id;
-    hero.Name = tables.HeroNames.NameOf(id);
+    hero.Name = RecordName(record, scan, tables);
     hero.Record = directory.OffsetOf(id);
     if (!hero.Record) {
         return hero;
@@ -110,11 +113,13 @@ HeroView ReadHero(const SavedGame& game, const Vocabulary& tables, const HeroDir
     return hero;
 }
 
-CastleView ReadCastle(const SavedGame& game, const Vocabulary& tables, const CastleDirectory& directory, int id) {
+// A castle the outline lists under a player, or one under none (player 0).
+CastleView ReadCastle(const SavedGame& game, const Vocabulary& tables, const SaveScan& scan, int id) {
+    const CastleDirectory& directory = scan.Castles;
     const CastleDirectoryEntry& entry = directory.Entries[static_cast<std::size_t>(id)];
     CastleView castle;
     castle.Id = id;
-    castle.Name = Latin1ToUtf8(entry.Name);
+    castle.Name = RecordName({RecordIdentity::Kind::Castle, id, 0}, scan, tables);
     castle.Record = entry.Offset;
     castle.InsideFile = CastleRecordFits(game, entry.Offset);
     castle.Owner = ReadCastleOwner(game, directory, id);
@@ -162,7 +167,6 @@ CastleView ReadCastle(const SavedGame& game, const Vocabulary& tables, const Cas
 SaveView ReadSave(const SavedGame& game, const Vocabulary& tables) {
     const SaveScan scan = ScanOpenedSave(game);
     const KingdomTable& kingdoms = scan.Kingdoms;
-    const HeroDirectory& heroes = scan.Heroes;
     const CastleDirectory& castles = scan.Castles;
 
     SaveView view;
@@ -171,31 +175,44 @@ SaveView ReadSave(const SavedGame& game, const Vocabulary& tables) {
     view.Size = game.Size();
     std::vector<bool> shown(kCastleCount, false);
     view.Players.reserve(static_cast<std::size_t>(kingdoms.PlayerCount));
-    for (int p = 1; p <= kingdoms.PlayerCount; ++p) {
-        const KingdomRow& row = kingdoms.Player(p);
-        PlayerView player;
-        player.Number = p;
-        player.Name = Latin1ToUtf8(row.KingdomName);
-        player.Heroes.reserve(row.HeroIds.size());
-        player.Castles.reserve(row.CastleIds.size());
-        for (const int id : row.HeroIds) {
-            player.Heroes.push_back(ReadHero(game, tables, heroes, id));
+    // The players and their records in the outline's order.
+    WalkOutline(scan, [&](const OutlineStep& step) {
+        const int p = step.Player;
+        switch (step.What) {
+            case OutlineStep::Kind::Player: {
+                const KingdomRow& row = kingdoms.Player(p);
+                PlayerView& player = view.Players.emplace_back();
+                player.Number = p;
+                player.Name = Latin1ToUtf8(row.KingdomName);
+                player.Heroes.reserve(row.HeroIds.size());
+                player.Castles.reserve(row.CastleIds.size());
+                break;
+            }
+            case OutlineStep::Kind::Hero:
+                view.Players.back().Heroes.push_back(ReadHero(game, tables, scan, step.Record));
+                break;
+            case OutlineStep::Kind::Castle:
+                view.Players.back().Castles.push_back(ReadCastle(game, tables, scan, step.Record.Id));
+                shown[static_cast<std::size_t>(step.Record.Id)] = true;
+                break;
+            case OutlineStep::Kind::Resources: {
+                PlayerView& player = view.Players.back();
+                player.ResourceBlock = ResourceBlockOffset(p, game.Kind());
+                player.ResourcesInsideFile = ResourceBlockFits(game, p);
+                if (player.ResourcesInsideFile) {
+                    player.Resources = ReadKingdomResources(game, p);
+                }
+                break;
+            }
+            case OutlineStep::Kind::Heroes:
+            case OutlineStep::Kind::Castles:
+                break;
         }
-        for (const int id : row.CastleIds) {
-            player.Castles.push_back(ReadCastle(game, tables, castles, id));
-            shown[static_cast<std::size_t>(id)] = true;
-        }
-        player.ResourceBlock = ResourceBlockOffset(p, game.Kind());
-        player.ResourcesInsideFile = ResourceBlockFits(game, p);
-        if (player.ResourcesInsideFile) {
-            player.Resources = ReadKingdomResources(game, p);
-        }
-        view.Players.push_back(std::move(player));
-    }
+    });
     // Castles without an owner, or with an owner byte that names no listed player.
     for (int id = 0; id < castles.CastleCount; ++id) {
         if (!shown[static_cast<std::size_t>(id)]) {
-            view.CastlesWithoutPlayer.push_back(ReadCastle(game, tables, castles, id));
+            view.CastlesWithoutPlayer.push_back(ReadCastle(game, tables, scan, id));
         }
     }
     return view;

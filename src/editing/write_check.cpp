@@ -17,6 +17,16 @@ GuardedWrite GuardedWrite::Update(std::string name, SeenOnDisk& seen, std::funct
     return update;
 }
 
+GuardedWrite GuardedWrite::Runs(std::string name, SeenOnDisk& seen, SavedGame& game, std::vector<ByteSnapshot> runs) {
+    return Update(std::move(name), seen, [&game, runs = std::move(runs)] {
+        for (const ByteSnapshot& run : runs) {
+            for (std::size_t i = 0; i < run.Bytes.size(); ++i) {
+                game.WriteByte(run.Offset + static_cast<FileOffset>(i), run.Bytes[i]);
+            }
+        }
+    });
+}
+
 GuardedWrite GuardedWrite::Step(JournalStep step, QString stepName) {
     GuardedWrite taken;
     taken.step_ = step;

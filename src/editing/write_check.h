@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editing/seen_on_disk.h"
 #include "format/saved_game.h"
@@ -56,6 +57,9 @@ public:
     // history; afterwards `seen` holds them as the write left them, so that the program's own
     // writes never count as a change.
     static GuardedWrite Update(std::string name, SeenOnDisk& seen, std::function<void()> write);
+    // An Update that puts the runs into the file as they are, byte by byte: what Fix writes to a
+    // record, as the check of the save worked the runs out. `seen` holds every byte of the runs.
+    static GuardedWrite Runs(std::string name, SeenOnDisk& seen, SavedGame& game, std::vector<ByteSnapshot> runs);
     // Undo or Redo of the journal: Check asks when a byte the step would write no longer holds what
     // the program itself left there. `stepName` is the step as the question names it.
     static GuardedWrite Step(JournalStep step, QString stepName);

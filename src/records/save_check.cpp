@@ -12,6 +12,7 @@
 #include "format/kingdoms.h"
 #include "records/castle_model.h"
 #include "records/hero_model.h"
+#include "records/record_identity.h"
 #include "records/record_texts.h"
 #include "records/resource_model.h"
 #include "records/shown_values.h"
@@ -352,12 +353,13 @@ private:
 };
 
 CheckedRecord HeroRecord(const SaveScan& scan, const Vocabulary& tables, int player, int id) {
-    return {CheckedRecord::Kind::Hero, player, id, scan.Heroes.OffsetOf(id).value_or(0), tables.HeroNames.NameOf(id)};
+    return {CheckedRecord::Kind::Hero, player, id, scan.Heroes.OffsetOf(id).value_or(0),
+            RecordName({RecordIdentity::Kind::Hero, id, player}, scan, tables)};
 }
 
 CheckedRecord CastleRecord(const SaveScan& scan, int player, int id) {
-    const CastleDirectoryEntry& entry = scan.Castles.Entries.at(static_cast<std::size_t>(id));
-    return {CheckedRecord::Kind::Castle, player, id, entry.Offset, Latin1ToUtf8(entry.Name)};
+    return {CheckedRecord::Kind::Castle, player, id, scan.Castles.Entries.at(static_cast<std::size_t>(id)).Offset,
+            CastleName(scan, id)};
 }
 
 CheckedRecord ResourcesRecord(const SaveScan& scan, int player) {

@@ -13,6 +13,7 @@
 #include "format/hero_record.h"
 #include "format/kingdom_resources.h"
 #include "format/kingdoms.h"
+#include "records/record_identity.h"
 #include "records/record_texts.h"
 #include "records/shown_values.h"
 
@@ -106,20 +107,18 @@ struct Owners {
 Owners OwnersOf(const SaveScan& older, const SaveScan& newer) {
     Owners owners;
     for (const SaveScan* scan : {&older, &newer}) {
-        for (int p = 1; p <= scan->Kingdoms.PlayerCount; ++p) {
-            const KingdomRow& row = scan->Kingdoms.Player(p);
-            for (const int h : row.HeroIds) {
-                if (h >= 0 && h < kHeroCount && owners.Heroes[static_cast<std::size_t>(h)] == 0) {
-                    owners.Heroes[static_cast<std::size_t>(h)] = p;
-                    owners.HeroOrder[static_cast<std::size_t>(p - 1)].push_back(h);
+        WalkOutline(*scan, [&owners](const OutlineStep& step) {
+            const int p = step.Player;
+            const int id = step.Record.Id;
+            if (step.What == OutlineStep::Kind::Hero) {
+                if (id >= 0 && id < kHeroCount && owners.Heroes[static_cast<std::size_t>(id)] == 0) {
+                    owners.Heroes[static_cast<std::size_t>(id)] = p;
+                    owners.HeroOrder[static_cast<std::size_t>(p - 1)].push_back(id);
                 }
+            } else if (step.What == OutlineStep::Kind::Castle && owners.Castles[static_cast<std::size_t>(id)] == 0) {
+                owners.Castles[static_cast<std::size_t>(id)] = p;
             }
-            for (const int c : row.CastleIds) {
-                if (owners.Castles[static_cast<std::size_t>(c)] == 0) {
-                    owners.Castles[static_cast<std::size_t>(c)] = p;
-                }
-            }
-        }
+        });
     }
     return owners;
 }

@@ -400,6 +400,58 @@ private slots:
         TopLevel(QStringLiteral("HistoryForm"))->close();
     }
 
+    // The outline names what the file holds after the program's own writes: a castle's new type
+    // shows on its line after the Update, the old one after Undo, the new one again after Redo.
+    // Only that line's text changes; the lines, their expansions and the selection stay, and the
+    // file differs only at the castle's type byte.
+    void theCastlesLineNamesTheTypeTheFileHoldsAfterUpdateUndoAndRedo() {
+        const TempSave save(AnnKnightSave(), "SAVE1.GM1");
+        Open(save);
+        // Every line opened, so that a rebuilt outline would show in the expansions.
+        for (QTreeWidgetItem* line :
+             Outline()->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive)) {
+            line->setExpanded(true);
+        }
+        const FileOffset type = CastleRecordOffset(0, FileKind::Regular) + castle_layout::kType;
+        const auto castleLineReads = [](const QString& castleLine) {
+            return QStringList{QStringLiteral("1:Player  1 - Ann"),
+                               QStringLiteral("2:Heroes"),
+                               QStringLiteral("3:Lord Kilburn - Knight"),
+                               QStringLiteral("2:Castles"),
+                               "3:" + castleLine,
+                               QStringLiteral("2:Resources")};
+        };
+        QCOMPARE(OutlineLines(*Outline()), castleLineReads(QStringLiteral("Castle0 - Knight")));
+
+        OpenEditorFor(*Outline(), 1, QStringLiteral("Castles"), QStringLiteral("Castle0"));
+        QTRY_VERIFY(Visible(QStringLiteral("CastleEditForm")));
+        QWidget* editor = TopLevel(QStringLiteral("CastleEditForm"));
+        QTest::mouseClick(Child<QAbstractButton>(editor, QStringLiteral("CastleType(3)")), Qt::LeftButton);
+        QTest::mouseClick(Child<QAbstractButton>(editor, QStringLiteral("UpdateButtonT")), Qt::LeftButton);
+        QTRY_VERIFY(form_->isVisible());
+        QTreeWidgetItem* selected = Outline()->currentItem();
+        QCOMPARE(selected->text(0), QStringLiteral("Castle0 - Warlock"));
+        QCOMPARE(OutlineLines(*Outline()), castleLineReads(QStringLiteral("Castle0 - Warlock")));
+        QCOMPARE(ChangedOffsets(AnnKnightSave(), save.Read()), std::vector<FileOffset>{type});
+        QCOMPARE(save.Read()[static_cast<std::size_t>(type)], std::uint8_t{3});
+        // The Update is named as the line read when the editor opened.
+        ExpectEditMenu(QStringLiteral("Castle0 - Knight"), {});
+
+        MessageCatcher messages;
+        Press(QKeySequence(QStringLiteral("Ctrl+Z")));
+        QCOMPARE(save.Read(), AnnKnightSave());
+        QCOMPARE(OutlineLines(*Outline()), castleLineReads(QStringLiteral("Castle0 - Knight")));
+        Press(QKeySequence(QStringLiteral("Ctrl+Y")));
+        QCOMPARE(ChangedOffsets(AnnKnightSave(), save.Read()), std::vector<FileOffset>{type});
+        QCOMPARE(OutlineLines(*Outline()), castleLineReads(QStringLiteral("Castle0 - Warlock")));
+        QCOMPARE(messages.Messages(), QStringList{});
+        QCOMPARE(Outline()->currentItem(), selected);
+        for (QTreeWidgetItem* line :
+             Outline()->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive)) {
+            QVERIFY2(line->childCount() == 0 || line->isExpanded(), qPrintable(line->text(0)));
+        }
+    }
+
     void openCloseAndAReadOnlySaveLeaveNothingToUndo() {
         const TempSave save(AnnKnightSave(), "SAVE1.GM1");
         Open(save);
