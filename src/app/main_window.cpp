@@ -507,9 +507,7 @@ void MainForm::FixCheckedRecord(const CheckedRecord& record) {
     // The Update is named as the outline names the line, as the editor's would be.
     const std::string name = line->text(0).toStdString();
     const ByteRange bytes =
-        record.What == CheckedRecord::Kind::Hero
-            ? ByteRange{record.Offset + hero_layout::kFirstByte, hero_layout::kEndByte - hero_layout::kFirstByte}
-            : ByteRange{record.Offset, castle_layout::kRecordSize};
+        record.What == CheckedRecord::Kind::Hero ? HeroRecordSpan(record.Offset) : CastleRecordSpan(record.Offset);
     try {
         // A save changed on disk since the outline was built is read again, and checked again:
         // the line may name another record now.

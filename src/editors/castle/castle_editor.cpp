@@ -310,9 +310,7 @@ void CastleEditor::ReadFromFile() {
     ApplySelectedCastleTypeRules();
 }
 
-std::vector<ByteRange> CastleEditor::ShownBytes() const {
-    return {{Target().RecordOffset, castle_layout::kRecordSize}};
-}
+std::vector<ByteRange> CastleEditor::ShownBytes() const { return {CastleRecordSpan(Target().RecordOffset)}; }
 
 CastleInputs CastleEditor::Gather() const {
     CastleInputs inputs;
