@@ -81,13 +81,11 @@ const Bytes& Ground(FileKind kind) {
     return kind == FileKind::Regular ? regular : campaign;
 }
 
-FileOffset RecordStart(const CheckedRecord& record) {
-    return record.What == CheckedRecord::Kind::Hero ? record.Offset + hero_layout::kFirstByte : record.Offset;
+ByteRange RecordSpan(const CheckedRecord& record) {
+    return record.What == CheckedRecord::Kind::Hero ? HeroRecordSpan(record.Offset) : CastleRecordSpan(record.Offset);
 }
-FileOffset RecordEnd(const CheckedRecord& record) {
-    return record.What == CheckedRecord::Kind::Hero ? record.Offset + hero_layout::kEndByte
-                                                    : record.Offset + castle_layout::kRecordSize;
-}
+FileOffset RecordStart(const CheckedRecord& record) { return RecordSpan(record).First; }
+FileOffset RecordEnd(const CheckedRecord& record) { return RecordSpan(record).End(); }
 
 }  // namespace
 

@@ -102,7 +102,7 @@ void TryWrite(const SavedGame& game, bool fits, FileOffset record, Write write) 
 
 void ExerciseHero(SavedGame& game, const Vocabulary& tables, FileOffset h, std::vector<bool>& mayChange) {
     const bool fits = HeroRecordFits(game, h);
-    Allow(mayChange, h + hero_layout::kFirstByte, hero_layout::kEndByte - hero_layout::kFirstByte);
+    Allow(mayChange, HeroRecordSpan(h).First, HeroRecordSpan(h).Length);
 
     const HeroAttributes attributes = ReadHeroAttributes(game, h);
     const HeroSkills skills = ReadHeroSkills(game, h);
@@ -186,7 +186,7 @@ void ExerciseCastle(SavedGame& game, const Vocabulary& tables, FileOffset s, std
 void ExerciseResources(SavedGame& game, int player, std::vector<bool>& mayChange) {
     const bool fits = ResourceBlockFits(game, player);
     const FileOffset b = ResourceBlockOffset(player, game.Kind());
-    Allow(mayChange, b, resource_layout::kBlockSize);
+    Allow(mayChange, b, ResourceBlockSpan(player, game.Kind()).Length);
     const KingdomResources values = ReadKingdomResources(game, player);
     TryWrite(game, fits, b, [&] {
         WriteKingdomResources(game, player, values);
@@ -281,7 +281,7 @@ std::vector<std::uint8_t> SyntheticSave(FileKind kind) {
     }
     auto put = [&bytes](FileOffset at, std::uint8_t value) { bytes.at(static_cast<std::size_t>(at)) = value; };
     for (int p = 1; p <= kMaxPlayers; ++p) {
-        const FileOffset name = kingdom_layout::kPlayerNames + kingdom_layout::kPlayerNameStep * (p - 1);
+        const FileOffset name = PlayerNamePlace(p).First;
         put(name, 'P');
         put(name + 1, static_cast<std::uint8_t>('0' + p));
         put(name + 2, 0);

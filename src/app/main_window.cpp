@@ -551,9 +551,7 @@ void MainForm::FixCheckedRecord(const CheckedRecord& record) {
     const auto lineIndex = static_cast<std::size_t>(OutlineLineIndex(line));
     const std::optional<RecordIdentity> fixed = RecordOfTag(tags_[lineIndex]);
     const ByteRange bytes =
-        record.What == CheckedRecord::Kind::Hero
-            ? ByteRange{record.Offset + hero_layout::kFirstByte, hero_layout::kEndByte - hero_layout::kFirstByte}
-            : ByteRange{record.Offset, castle_layout::kRecordSize};
+        record.What == CheckedRecord::Kind::Hero ? HeroRecordSpan(record.Offset) : CastleRecordSpan(record.Offset);
     try {
         // A save changed on disk since the outline was built is read again, and checked again:
         // the line may name another record now.

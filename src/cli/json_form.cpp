@@ -5,12 +5,32 @@
 #include <string_view>
 
 #include "cli/json_writer.h"
+#include "format/castle_record.h"
+#include "format/kingdoms.h"
 
 namespace oskelin::dump {
 
 namespace {
 
-void WriteNamed(JsonWriter& json, const char* key, const Named& named) {
+// The keys of the record fields, as their rows give them.
+namespace H = hero_layout;
+namespace C = castle_layout;
+constexpr std::string_view kClass = FieldAt(H::kFields, H::kClass).Key;
+constexpr std::string_view kSkills = FieldAt(H::kFields, H::kSkillLevels).Key;
+constexpr std::string_view kTroops = FieldAt(H::kFields, H::kTroopCodes).Key;
+constexpr std::string_view kArtifacts = FieldAt(H::kFields, H::kArtifacts).Key;
+constexpr std::string_view kNonCombat = FieldAt(H::kFields, H::kNonCombatSpells).Key;
+constexpr std::string_view kCombat = FieldAt(H::kFields, H::kCombatSpells).Key;
+constexpr std::string_view kPlayerName = kingdom_layout::kNameFields[0].Key;
+constexpr std::string_view kCastleName = FieldAt(C::kFields, C::kName).Key;
+constexpr std::string_view kOwner = FieldAt(C::kFields, C::kOwner).Key;
+constexpr std::string_view kType = FieldAt(C::kFields, C::kType).Key;
+constexpr std::string_view kGarrison = FieldAt(C::kFields, C::kGarrisonCodes).Key;
+constexpr std::string_view kBuildings = FieldAt(C::kFields, C::kBuildingFlags).Key;
+constexpr std::string_view kMageGuildLevel = FieldAt(C::kFields, C::kMageGuildLevel).Key;
+constexpr std::string_view kDwellings = FieldAt(C::kFields, C::kDwellingFlags).Key;
+
+void WriteNamed(JsonWriter& json, std::string_view key, const Named& named) {
     json.Key(key);
     json.BeginObject(true);
     json.Field("code", named.Code);
@@ -18,7 +38,7 @@ void WriteNamed(JsonWriter& json, const char* key, const Named& named) {
     json.EndObject();
 }
 
-void WriteNamedList(JsonWriter& json, const char* key, const std::vector<Named>& list, const char* codeKey) {
+void WriteNamedList(JsonWriter& json, std::string_view key, const std::vector<Named>& list, const char* codeKey) {
     json.Key(key);
     json.BeginArray();
     for (const Named& named : list) {
@@ -30,7 +50,7 @@ void WriteNamedList(JsonWriter& json, const char* key, const std::vector<Named>&
     json.EndArray();
 }
 
-void WriteSlots(JsonWriter& json, const char* key, const std::vector<SlotEntry>& slots, const char* amountKey) {
+void WriteSlots(JsonWriter& json, std::string_view key, const std::vector<SlotEntry>& slots, const char* amountKey) {
     json.Key(key);
     json.BeginArray();
     for (const SlotEntry& slot : slots) {
@@ -47,7 +67,7 @@ void WriteSlots(JsonWriter& json, const char* key, const std::vector<SlotEntry>&
 }
 
 template <typename T>
-void FieldOrNull(JsonWriter& json, const char* key, bool present, T value) {
+void FieldOrNull(JsonWriter& json, std::string_view key, bool present, T value) {
     json.Key(key);
     if (present) {
         json.Value(static_cast<std::int64_t>(value));
@@ -72,28 +92,28 @@ void WriteHeroJson(JsonWriter& json, const HeroView& hero) {
     FieldOrNull(json, "record", hero.Record.has_value(), hero.Record.value_or(0));
     json.Field("inside_file", hero.InsideFile);
     if (!hero.Values) {
-        json.Key("class");
+        json.Key(kClass);
         json.Null();
         for (const HeroAttributeField& attribute : kHeroAttributeFields) {
             json.Key(attribute.Field->Key);
             json.Null();
         }
-        WriteNulls(json, {"skills", "troops", "artifacts", "spells"});
+        WriteNulls(json, {kSkills, kTroops, kArtifacts, "spells"});
         json.EndObject();
         return;
     }
     const HeroValues& values = *hero.Values;
-    WriteNamed(json, "class", values.Class);
+    WriteNamed(json, kClass, values.Class);
     for (const HeroAttributeField& attribute : kHeroAttributeFields) {
         json.Field(attribute.Field->Key, values.Attributes.*attribute.Member);
     }
-    WriteSlots(json, "skills", values.Skills, "level");
-    WriteSlots(json, "troops", values.Troops, "count");
-    WriteSlots(json, "artifacts", values.Artifacts, nullptr);
+    WriteSlots(json, kSkills, values.Skills, "level");
+    WriteSlots(json, kTroops, values.Troops, "count");
+    WriteSlots(json, kArtifacts, values.Artifacts, nullptr);
     json.Key("spells");
     json.BeginObject();
-    WriteNamedList(json, "non_combat", values.NonCombatSpells, "code");
-    WriteNamedList(json, "combat", values.CombatSpells, "code");
+    WriteNamedList(json, kNonCombat, values.NonCombatSpells, "code");
+    WriteNamedList(json, kCombat, values.CombatSpells, "code");
     json.EndObject();
     json.EndObject();
 }
@@ -101,25 +121,25 @@ void WriteHeroJson(JsonWriter& json, const HeroView& hero) {
 void WriteCastleJson(JsonWriter& json, const CastleView& castle) {
     json.BeginObject();
     json.Field("id", castle.Id);
-    json.Field("name", castle.Name);
+    json.Field(kCastleName, castle.Name);
     json.Field("record", castle.Record);
     json.Field("inside_file", castle.InsideFile);
-    json.Field("owner", castle.Owner);
+    json.Field(kOwner, castle.Owner);
     if (!castle.Values) {
-        WriteNulls(json, {"type", "garrison", "buildings", "mage_guild_level", "dwellings"});
+        WriteNulls(json, {kType, kGarrison, kBuildings, kMageGuildLevel, kDwellings});
         json.EndObject();
         return;
     }
     const CastleValues& values = *castle.Values;
-    WriteNamed(json, "type", values.Type);
-    WriteSlots(json, "garrison", values.Garrison, "count");
-    json.Key("buildings");
+    WriteNamed(json, kType, values.Type);
+    WriteSlots(json, kGarrison, values.Garrison, "count");
+    json.Key(kBuildings);
     json.BeginObject();
     json.Field("flags", values.BuildingFlags);
     WriteNamedList(json, "built", values.Buildings, "bit");
     json.EndObject();
-    FieldOrNull(json, "mage_guild_level", values.MageGuildLevel.has_value(), values.MageGuildLevel.value_or(0));
-    json.Key("dwellings");
+    FieldOrNull(json, kMageGuildLevel, values.MageGuildLevel.has_value(), values.MageGuildLevel.value_or(0));
+    json.Key(kDwellings);
     json.BeginObject();
     json.Field("flags", values.DwellingFlags);
     json.Key("built");
@@ -169,7 +189,7 @@ void WriteJson(std::string& out, const SaveView& view) {
     for (const PlayerView& player : view.Players) {
         json.BeginObject();
         json.Field("number", player.Number);
-        json.Field("name", player.Name);
+        json.Field(kPlayerName, player.Name);
         json.Key("heroes");
         json.BeginArray();
         for (const HeroView& hero : player.Heroes) {

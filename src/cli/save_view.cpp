@@ -48,7 +48,14 @@ std::size_t KnownCount(const Flags& flags) {
     return static_cast<std::size_t>(std::count_if(flags.begin(), flags.end(), IsKnownSpell));
 }
 
-Named Name(const NameTable& table, int code) { return Named{code, table.NameOf(code), table.Holds(code)}; }
+// A code of a field, named by the table its row names.
+Named Name(const Vocabulary& tables, const RecordField& field, int code) {
+    const NameTable& table = CodeNames(tables, field);
+    return Named{code, table.NameOf(code), table.Holds(code)};
+}
+
+namespace H = hero_layout;
+namespace C = castle_layout;
 
 HeroView ReadHero(const SavedGame& game, const Vocabulary& tables, const SaveScan& scan, const RecordIdentity& record) {
     const HeroDirectory& directory = scan.Heroes;
@@ -67,7 +74,7 @@ HeroView ReadHero(const SavedGame& game, const Vocabulary& tables, const SaveSca
     }
     HeroValues& values = hero.Values.emplace();
     const int classCode = ReadHeroClassCode(game, directory, id).value_or(0);
-    values.Class = Name(tables.CastleTypes, classCode);
+    values.Class = Name(tables, FieldAt(H::kFields, H::kClass), classCode);
     values.Attributes = ReadHeroAttributes(game, h);
 
     // Each list gets room for every slot at once: a vector grown one entry at a time allocates
@@ -79,22 +86,25 @@ HeroView ReadHero(const SavedGame& game, const Vocabulary& tables, const SaveSca
     for (int slot = 1; slot <= kHeroSkillSlots; ++slot) {
         const HeroSkillSlot& entry = skills[static_cast<std::size_t>(slot - 1)];
         if (entry.SkillCode) {
-            values.Skills.push_back({slot, Name(tables.Skills, *entry.SkillCode), entry.Level});
+            values.Skills.push_back(
+                {slot, Name(tables, FieldAt(H::kFields, H::kSkillLevels), *entry.SkillCode), entry.Level});
         }
     }
     // The slots the hero editor shows filled.
     const HeroTroops troops = ReadHeroTroops(game, h);
+    const RecordField& troopCodes = FieldAt(H::kFields, H::kTroopCodes);
     for (int slot = 1; slot <= kHeroTroopSlots; ++slot) {
-        const ShownTroop shown = ShowHeroTroop(troops[static_cast<std::size_t>(slot - 1)], tables.Creatures);
+        const ShownTroop shown =
+            ShowHeroTroop(troops[static_cast<std::size_t>(slot - 1)], CodeNames(tables, troopCodes));
         if (!shown.Empty) {
-            values.Troops.push_back({slot, Name(tables.Creatures, shown.Code), shown.Count});
+            values.Troops.push_back({slot, Name(tables, troopCodes, shown.Code), shown.Count});
         }
     }
     const HeroArtifacts artifacts = ReadHeroArtifacts(game, h);
     for (int slot = 1; slot <= kHeroArtifactSlots; ++slot) {
         const std::uint8_t code = artifacts[static_cast<std::size_t>(slot - 1)];
         if (!IsEmptyArtifactSlot(code)) {
-            values.Artifacts.push_back({slot, Name(tables.Artifacts, code), 0});
+            values.Artifacts.push_back({slot, Name(tables, FieldAt(H::kFields, H::kArtifacts), code), 0});
         }
     }
     const HeroSpells spells = ReadHeroSpells(game, h);
@@ -102,12 +112,12 @@ HeroView ReadHero(const SavedGame& game, const Vocabulary& tables, const SaveSca
     values.CombatSpells.reserve(KnownCount(spells.CombatSpells));
     for (int s = 0; s < kNonCombatSpells; ++s) {
         if (IsKnownSpell(spells.NonCombatSpells[static_cast<std::size_t>(s)])) {
-            values.NonCombatSpells.push_back(Name(tables.NonCombatSpells, s));
+            values.NonCombatSpells.push_back(Name(tables, FieldAt(H::kFields, H::kNonCombatSpells), s));
         }
     }
     for (int s = 0; s < kCombatSpells; ++s) {
         if (IsKnownSpell(spells.CombatSpells[static_cast<std::size_t>(s)])) {
-            values.CombatSpells.push_back(Name(tables.CombatSpells, s));
+            values.CombatSpells.push_back(Name(tables, FieldAt(H::kFields, H::kCombatSpells), s));
         }
     }
     return hero;
@@ -128,15 +138,17 @@ CastleView ReadCastle(const SavedGame& game, const Vocabulary& tables, const Sav
     }
     CastleValues& values = castle.Values.emplace();
     const int type = ReadCastleTypeCode(game, entry.Offset);
-    values.Type = Name(tables.CastleTypes, type);
+    values.Type = Name(tables, FieldAt(C::kFields, C::kType), type);
 
     // The slots the castle editor shows filled, with a negative count too.
     values.Garrison.reserve(kGarrisonSlots);
     const Garrison garrison = ReadCastleGarrison(game, entry.Offset);
+    const RecordField& garrisonCodes = FieldAt(C::kFields, C::kGarrisonCodes);
     for (int n = 0; n < kGarrisonSlots; ++n) {
-        const ShownTroop shown = ShowGarrisonSlot(garrison[static_cast<std::size_t>(n)], tables.Creatures);
+        const ShownTroop shown =
+            ShowGarrisonSlot(garrison[static_cast<std::size_t>(n)], CodeNames(tables, garrisonCodes));
         if (!shown.Empty) {
-            values.Garrison.push_back({n + 1, Name(tables.Creatures, shown.Code), shown.Count});
+            values.Garrison.push_back({n + 1, Name(tables, garrisonCodes, shown.Code), shown.Count});
         }
     }
 

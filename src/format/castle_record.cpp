@@ -15,13 +15,15 @@ constexpr std::uint16_t kMageGuildBit = 0x0001;
 }  // namespace
 
 bool CastleRecordFits(const SavedGame& game, FileOffset castleRecord) {
-    return game.Contains(castleRecord, L::kRecordSize);
+    const ByteRange span = CastleRecordSpan(castleRecord);
+    return game.Contains(span.First, span.Length);
 }
 
 namespace {
 
 void RequireRecord(const SavedGame& game, FileOffset castleRecord) {
-    game.RequireInside(castleRecord, L::kRecordSize, QT_TRANSLATE_NOOP("FileError", "the castle's record"));
+    const ByteRange span = CastleRecordSpan(castleRecord);
+    game.RequireInside(span.First, span.Length, QT_TRANSLATE_NOOP("FileError", "the castle's record"));
 }
 
 }  // namespace

@@ -61,6 +61,10 @@ struct CastleBuildings {
     bool operator==(const CastleBuildings&) const = default;
 };
 
+// The whole castle record: what the editor may touch, an Update of the castle rewrites and the
+// comparison reads.
+constexpr ByteRange CastleRecordSpan(FileOffset castleRecord) { return {castleRecord, castle_layout::kRecordSize}; }
+
 // Whether the whole castle record lies inside the file.
 bool CastleRecordFits(const SavedGame& game, FileOffset castleRecord);
 

@@ -24,6 +24,8 @@ using FileOffset = std::int64_t;
 struct ByteRange {
     FileOffset First = 0;
     FileOffset Length = 0;
+
+    constexpr FileOffset End() const { return First + Length; }
 };
 
 // What tells one state of a file on disk from another without reading it: its size and the time

@@ -77,14 +77,15 @@ void AddArtifactBonus(SavedGame& game, FileOffset h, std::uint8_t code) {
 }  // namespace
 
 bool HeroRecordFits(const SavedGame& game, FileOffset heroRecord) {
-    return game.Contains(heroRecord + L::kFirstByte, L::kEndByte - L::kFirstByte);
+    const ByteRange span = HeroRecordSpan(heroRecord);
+    return game.Contains(span.First, span.Length);
 }
 
 namespace {
 
 void RequireRecord(const SavedGame& game, FileOffset heroRecord) {
-    game.RequireInside(heroRecord + L::kFirstByte, L::kEndByte - L::kFirstByte,
-                       QT_TRANSLATE_NOOP("FileError", "the hero's record"));
+    const ByteRange span = HeroRecordSpan(heroRecord);
+    game.RequireInside(span.First, span.Length, QT_TRANSLATE_NOOP("FileError", "the hero's record"));
 }
 
 }  // namespace

@@ -37,28 +37,33 @@ inline constexpr FileOffset kCombatSpells = 138;     // 48 flag bytes by combat 
 inline constexpr FileOffset kNonCombatSpells = 186;  // 17 flag bytes by non-combat spell code
 inline constexpr FileOffset kArtifacts = 203;        // 14 bytes: artifact slot n at +202 + n, 255 empty
 
-// The span the editor touches, from the spell points to the last artifact slot.
+// The span the editor touches, from the spell points to the last artifact slot (HeroRecordSpan).
 inline constexpr FileOffset kFirstByte = kSpellPoints;
 inline constexpr FileOffset kEndByte = kArtifacts + kHeroArtifactSlots;
 
-// The hero record's fields in file order, with the names the windows show, the dump's keys and
-// the editor's limits. A troop slot and a skill each span two rows, read together.
+// The hero record's fields in file order, with the names the windows show, the dump's keys, the
+// editor's limits and the captions of its attribute boxes. A troop slot and a skill each span two rows, read together.
 inline constexpr FieldLimits kByteLimits{0, 255};
 inline constexpr FieldLimits kWordLimits{-32768, 32767};
 // clang-format off
 inline constexpr RecordField kFields[] = {
-    {QT_TRANSLATE_NOOP("RecordField", "Spell Points"),  "spell_points", kSpellPoints,     2, 1, Holds::Signed, CodeTable::None, kWordLimits},
+    {QT_TRANSLATE_NOOP("RecordField", "Spell Points"),  "spell_points", kSpellPoints,     2, 1, Holds::Signed, CodeTable::None, kWordLimits,
+     {}, QT_TRANSLATE_NOOP("HeroTabs", "Spell Points:")},
     {QT_TRANSLATE_NOOP("RecordField", "Class"),         "class",        kClass,           1, 1, Holds::Code, CodeTable::CastleTypes},
     {QT_TRANSLATE_NOOP("RecordField", "Experience"),    "experience",   kExperience,      4, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 1000000},
-     QT_TRANSLATE_NOOP("RecordField", "Experience Points")},
-    {QT_TRANSLATE_NOOP("RecordField", "Attack Skill"),  "attack",       kAttack,          1, 1, Holds::Unsigned, CodeTable::None, kByteLimits},
-    {QT_TRANSLATE_NOOP("RecordField", "Defense Skill"), "defense",      kDefense,         1, 1, Holds::Unsigned, CodeTable::None, kByteLimits},
-    {QT_TRANSLATE_NOOP("RecordField", "Spell Power"),   "spell_power",  kSpellPower,      1, 1, Holds::Unsigned, CodeTable::None, kByteLimits},
-    {QT_TRANSLATE_NOOP("RecordField", "Knowledge"),     "knowledge",    kKnowledge,       1, 1, Holds::Unsigned, CodeTable::None, kByteLimits},
+     QT_TRANSLATE_NOOP("RecordField", "Experience Points"), QT_TRANSLATE_NOOP("HeroTabs", "Experience Points:")},
+    {QT_TRANSLATE_NOOP("RecordField", "Attack Skill"),  "attack",       kAttack,          1, 1, Holds::Unsigned, CodeTable::None, kByteLimits,
+     {}, QT_TRANSLATE_NOOP("HeroTabs", "Attack Skill:")},
+    {QT_TRANSLATE_NOOP("RecordField", "Defense Skill"), "defense",      kDefense,         1, 1, Holds::Unsigned, CodeTable::None, kByteLimits,
+     {}, QT_TRANSLATE_NOOP("HeroTabs", "Defense Skill:")},
+    {QT_TRANSLATE_NOOP("RecordField", "Spell Power"),   "spell_power",  kSpellPower,      1, 1, Holds::Unsigned, CodeTable::None, kByteLimits,
+     {}, QT_TRANSLATE_NOOP("HeroTabs", "Spell Power:")},
+    {QT_TRANSLATE_NOOP("RecordField", "Knowledge"),     "knowledge",    kKnowledge,       1, 1, Holds::Unsigned, CodeTable::None, kByteLimits,
+     {}, QT_TRANSLATE_NOOP("HeroTabs", "Knowledge:")},
     {QT_TRANSLATE_NOOP("RecordField", "Troop slot"),    "troops",       kTroopCodes,      1, kHeroTroopSlots, Holds::Code, CodeTable::Creatures},
     {QT_TRANSLATE_NOOP("RecordField", "Troop slot"),    "troops",       kTroopCounts,     2, kHeroTroopSlots, Holds::Signed, CodeTable::None, kWordLimits},
-    {QT_TRANSLATE_NOOP("RecordField", "Skill slot"),    "skills",       kSkillLevels,     1, kSkillCodes, Holds::Unsigned, CodeTable::None, kByteLimits},
-    {QT_TRANSLATE_NOOP("RecordField", "Skill slot"),    "skills",       kSkillSlots,      1, kSkillCodes},
+    {QT_TRANSLATE_NOOP("RecordField", "Skill slot"),    "skills",       kSkillLevels,     1, kSkillCodes, Holds::Unsigned, CodeTable::Skills, kByteLimits},
+    {QT_TRANSLATE_NOOP("RecordField", "Skill slot"),    "skills",       kSkillSlots,      1, kSkillCodes, Holds::Unsigned, CodeTable::Skills},
     {QT_TRANSLATE_NOOP("RecordField", "Skill count"),   "skill_count",  kSkillCount},
     {QT_TRANSLATE_NOOP("RecordField", "Spell"),         "combat",       kCombatSpells,    1, oskelin::kCombatSpells, Holds::Flags, CodeTable::CombatSpells},
     {QT_TRANSLATE_NOOP("RecordField", "Spell"),         "non_combat",   kNonCombatSpells, 1, oskelin::kNonCombatSpells, Holds::Flags,
@@ -118,6 +123,12 @@ struct HeroSpells {
 
     bool operator==(const HeroSpells&) const = default;
 };
+
+// The bytes of a hero record the editor may touch, from the spell points before the record start
+// to the last artifact slot: what an Update of the hero rewrites and the comparison reads.
+constexpr ByteRange HeroRecordSpan(FileOffset heroRecord) {
+    return {heroRecord + hero_layout::kFirstByte, hero_layout::kEndByte - hero_layout::kFirstByte};
+}
 
 // Whether every byte the hero editor may touch lies inside the file.
 bool HeroRecordFits(const SavedGame& game, FileOffset heroRecord);

@@ -11,8 +11,13 @@ FileOffset ResourceBlockOffset(int playerNumber, FileKind kind) {
     return KingdomOffset(playerNumber, kind) + L::kInKingdomEntry;
 }
 
+ByteRange ResourceBlockSpan(int playerNumber, FileKind kind) {
+    return {ResourceBlockOffset(playerNumber, kind), L::kBlockSize};
+}
+
 bool ResourceBlockFits(const SavedGame& game, int playerNumber) {
-    return game.Contains(ResourceBlockOffset(playerNumber, game.Kind()), L::kBlockSize);
+    const ByteRange span = ResourceBlockSpan(playerNumber, game.Kind());
+    return game.Contains(span.First, span.Length);
 }
 
 KingdomResources ReadKingdomResources(const SavedGame& game, int playerNumber) {
@@ -20,9 +25,9 @@ KingdomResources ReadKingdomResources(const SavedGame& game, int playerNumber) {
 }
 
 void WriteKingdomResources(SavedGame& game, int playerNumber, const KingdomResources& values) {
-    const FileOffset b = ResourceBlockOffset(playerNumber, game.Kind());
-    game.RequireInside(b, L::kBlockSize, QT_TRANSLATE_NOOP("FileError", "the player's resources"));
-    WriteMembers<KingdomResources>(game, b, kResourceFields, values);
+    const ByteRange span = ResourceBlockSpan(playerNumber, game.Kind());
+    game.RequireInside(span.First, span.Length, QT_TRANSLATE_NOOP("FileError", "the player's resources"));
+    WriteMembers<KingdomResources>(game, span.First, kResourceFields, values);
 }
 
 }  // namespace oskelin

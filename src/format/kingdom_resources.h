@@ -22,17 +22,24 @@ inline constexpr FileOffset kGems = 20;             // word
 inline constexpr FileOffset kGold = 24;             // dword, +24 to +27
 inline constexpr FileOffset kBlockSize = 28;
 
-// The seven resources in block order, with the names the windows show, the dump's keys and the
-// editor's limits.
+// The seven resources in block order, with the names the windows show, the dump's keys, the
+// editor's limits and the captions of its boxes.
 // clang-format off
 inline constexpr RecordField kFields[] = {
-    {QT_TRANSLATE_NOOP("RecordField", "Lumber"),  "lumber",  kLumber,  2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000}},
-    {QT_TRANSLATE_NOOP("RecordField", "Mercury"), "mercury", kMercury, 2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000}},
-    {QT_TRANSLATE_NOOP("RecordField", "Ore"),     "ore",     kOre,     2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000}},
-    {QT_TRANSLATE_NOOP("RecordField", "Sulfur"),  "sulfur",  kSulfur,  2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000}},
-    {QT_TRANSLATE_NOOP("RecordField", "Crystal"), "crystal", kCrystal, 2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000}},
-    {QT_TRANSLATE_NOOP("RecordField", "Gems"),    "gems",    kGems,    2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000}, QT_TRANSLATE_NOOP("RecordField", "Gem")},
-    {QT_TRANSLATE_NOOP("RecordField", "Gold"),    "gold",    kGold,    4, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 1000000}},
+    {QT_TRANSLATE_NOOP("RecordField", "Lumber"),  "lumber",  kLumber,  2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000},
+     {}, QT_TRANSLATE_NOOP("oskelin::ResourceEditor", "Lumber:")},
+    {QT_TRANSLATE_NOOP("RecordField", "Mercury"), "mercury", kMercury, 2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000},
+     {}, QT_TRANSLATE_NOOP("oskelin::ResourceEditor", "Mercury:")},
+    {QT_TRANSLATE_NOOP("RecordField", "Ore"),     "ore",     kOre,     2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000},
+     {}, QT_TRANSLATE_NOOP("oskelin::ResourceEditor", "Ore:")},
+    {QT_TRANSLATE_NOOP("RecordField", "Sulfur"),  "sulfur",  kSulfur,  2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000},
+     {}, QT_TRANSLATE_NOOP("oskelin::ResourceEditor", "Sulfur:")},
+    {QT_TRANSLATE_NOOP("RecordField", "Crystal"), "crystal", kCrystal, 2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000},
+     {}, QT_TRANSLATE_NOOP("oskelin::ResourceEditor", "Crystal:")},
+    {QT_TRANSLATE_NOOP("RecordField", "Gems"),    "gems",    kGems,    2, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 32000},
+     QT_TRANSLATE_NOOP("RecordField", "Gem"), QT_TRANSLATE_NOOP("oskelin::ResourceEditor", "Gems:")},
+    {QT_TRANSLATE_NOOP("RecordField", "Gold"),    "gold",    kGold,    4, 1, Holds::Signed, CodeTable::None, FieldLimits{0, 1000000},
+     {}, QT_TRANSLATE_NOOP("oskelin::ResourceEditor", "Gold:")},
 };
 // clang-format on
 static_assert(InFileOrder(kFields));
@@ -60,6 +67,9 @@ inline constexpr ResourceField kResourceFields[] = {
 };
 
 FileOffset ResourceBlockOffset(int playerNumber, FileKind kind);
+// The player's whole block: what the editor may touch, an Update of the resources rewrites and
+// the comparison reads.
+ByteRange ResourceBlockSpan(int playerNumber, FileKind kind);
 // Whether the player's whole block lies inside the file.
 bool ResourceBlockFits(const SavedGame& game, int playerNumber);
 

@@ -47,7 +47,7 @@ FileOffset KingdomOffset(int playerNumber, FileKind kind) {
 }
 
 std::string ReadPlayerName(const SavedGame& game, int playerNumber) {
-    return ReadName(game, L::kPlayerNames + L::kPlayerNameStep * (playerNumber - 1), L::kPlayerNameMaxBytes,
+    return ReadName(game, PlayerNamePlace(playerNumber).First, L::kPlayerNameMaxBytes,
                     [](std::uint8_t b) { return b == 0 || b == ' '; });
 }
 
@@ -60,9 +60,9 @@ FileOffset CastleRecordOffset(int castleId, FileKind kind) {
 }
 
 FileOffset SmallestSaveSize(FileKind kind) {
-    const FileOffset lastCastleEnd = CastleRecordOffset(kCastleCount - 1, kind) + castle_layout::kRecordSize;
-    const FileOffset lastHeroEnd = HeroRecordOffset(kHeroCount - 1, kind) + hero_layout::kEndByte;
-    const FileOffset lastKingdomEnd = ResourceBlockOffset(kMaxPlayers, kind) + resource_layout::kBlockSize;
+    const FileOffset lastCastleEnd = CastleRecordSpan(CastleRecordOffset(kCastleCount - 1, kind)).End();
+    const FileOffset lastHeroEnd = HeroRecordSpan(HeroRecordOffset(kHeroCount - 1, kind)).End();
+    const FileOffset lastKingdomEnd = ResourceBlockSpan(kMaxPlayers, kind).End();
     return std::max({lastCastleEnd, lastHeroEnd, lastKingdomEnd});
 }
 

@@ -37,7 +37,8 @@ inline constexpr RecordField kNameFields[] = {
 };
 inline constexpr RecordField kEntryFields[] = {
     {QT_TRANSLATE_NOOP("RecordField", "Hero count"), "hero_count", kEntryHeroCount},
-    {QT_TRANSLATE_NOOP("RecordField", "Hero"), "heroes", kEntryHeroIds, 1, kHeroCellsPerKingdom},
+    {QT_TRANSLATE_NOOP("RecordField", "Hero"), "heroes", kEntryHeroIds, 1, kHeroCellsPerKingdom, Holds::Code,
+     CodeTable::Heroes},
 };
 static_assert(InFileOrder(kEntryFields));
 inline constexpr FileOffset kHeroRecords = 1958;  // record of hero h at 1958 + 236 * h
@@ -88,6 +89,12 @@ struct SaveScan {
 SaveScan ScanOpenedSave(const SavedGame& game);
 
 FileOffset KingdomOffset(int playerNumber, FileKind kind);
+// The name place of player p (1 to 6), the same in either kind of save: kPlayerNameStep bytes,
+// the width of kNameFields' row. The scan reads one byte past it (ReadPlayerName).
+constexpr ByteRange PlayerNamePlace(int playerNumber) {
+    return {kingdom_layout::kPlayerNames + kingdom_layout::kPlayerNameStep * (playerNumber - 1),
+            kingdom_layout::kPlayerNameStep};
+}
 // The name at the place of player p (1 to 6) as the scan reads it: at most 22 bytes, ending
 // before the first byte 0 or 32 (space); empty when the place holds no name. Single-byte text,
 // kept as the file's bytes.

@@ -23,8 +23,19 @@ enum class Holds : std::uint8_t {
     Text,      // single-byte text, ended by a 0 byte
 };
 
-// The table a code field's values are looked up in.
-enum class CodeTable : std::uint8_t { None, Creatures, Artifacts, Skills, CombatSpells, NonCombatSpells, CastleTypes };
+// The table that names a field's codes: the values of a code field, or the codes a field is kept
+// once per (a spell's flag, a skill's level and slot). What a window, the history of Updates, the
+// comparison and the dump show for such a code comes from the table its row names.
+enum class CodeTable : std::uint8_t {
+    None,
+    Creatures,
+    Artifacts,
+    Skills,
+    CombatSpells,
+    NonCombatSpells,
+    CastleTypes,
+    Heroes
+};
 
 // The lowest and highest value the editor lets through, both included.
 struct FieldLimits {
@@ -46,6 +57,9 @@ struct RecordField {
     std::optional<FieldLimits> Limits = {};  // the editor's, where it has any
     // The name the editor's messages give the field, where their words differ from Name.
     std::string_view MessageName = {};
+    // The label of the field's box in its editor, where it has one, marked for translation under the
+    // editor's context; a literal, so that its text ends with a 0 byte as Qt's tr() wants it.
+    std::string_view Caption = {};
 
     constexpr FileOffset Length() const { return Width * Count; }
     // Where the value of slot or code `index` (0 first) lies, relative to the record start.

@@ -46,6 +46,11 @@ public:
         Value(FieldText(field.Name), show(static_cast<int>(ReadFieldValue(was, start, field))),
               show(static_cast<int>(ReadFieldValue(is, start, field))));
     }
+    // A one-value code field, named by the table its row names.
+    void Code(const RecordField& field, const SavedGame& was, const SavedGame& is, FileOffset start,
+              const Vocabulary& tables) {
+        Field(field, was, is, start, [&names = CodeNames(tables, field)](int code) { return names.NameOf(code); });
+    }
     // Each slot of a record read in both states, shown by `show`: "Troop slot 2: ...".
     template <typename Array, typename Show>
     void Slots(std::string_view field, const Array& before, const Array& after, Show show) {
@@ -66,10 +71,12 @@ private:
     std::vector<FieldChange> list_;
 };
 
+// The flags of a field kept once per spell code, each named by the table its row names.
 template <std::size_t N>
-void Spells(Changes& changes, const std::array<std::uint8_t, N>& before, const std::array<std::uint8_t, N>& after,
-            const NameTable& names) {
-    const std::string field = FieldText(FieldAt(hero_layout::kFields, hero_layout::kCombatSpells).Name);
+void Spells(Changes& changes, const RecordField& flags, const std::array<std::uint8_t, N>& before,
+            const std::array<std::uint8_t, N>& after, const Vocabulary& tables) {
+    const std::string field = FieldText(flags.Name);
+    const NameTable& names = CodeNames(tables, flags);
     const std::string notKnown = ShowSpellFlag(0);
     const std::string known = ShowSpellFlag(1);
     //: A spell a hero lost in an Update; %1 is the spell ("Spell: Bless forgotten")
@@ -95,26 +102,27 @@ std::vector<FieldChange> HeroChanges(const SavedGame& was, const SavedGame& is, 
                                      const Vocabulary& tables) {
     namespace L = hero_layout;
     Changes changes;
-    changes.Field(FieldAt(L::kFields, L::kClass), was, is, start,
-                  [&tables](int code) { return tables.CastleTypes.NameOf(code); });
+    changes.Code(FieldAt(L::kFields, L::kClass), was, is, start, tables);
     changes.Members(kHeroAttributeFields, ReadHeroAttributes(was, start), ReadHeroAttributes(is, start));
 
-    changes.Slots(FieldText(FieldAt(L::kFields, L::kSkillLevels).Name), ReadHeroSkills(was, start),
-                  ReadHeroSkills(is, start),
-                  [&tables](const HeroSkillSlot& slot) { return ShowSkill(slot, tables.Skills); });
+    const RecordField& skills = FieldAt(L::kFields, L::kSkillLevels);
+    changes.Slots(FieldText(skills.Name), ReadHeroSkills(was, start), ReadHeroSkills(is, start),
+                  [&names = CodeNames(tables, skills)](const HeroSkillSlot& slot) { return ShowSkill(slot, names); });
     changes.Field(FieldAt(L::kFields, L::kSkillCount), was, is, start, kNumber);
 
-    changes.Slots(FieldText(FieldAt(L::kFields, L::kTroopCodes).Name), ReadHeroTroops(was, start),
-                  ReadHeroTroops(is, start),
-                  [&tables](const HeroTroopSlot& slot) { return ShowHeroTroop(slot, tables.Creatures).Text(); });
-    changes.Slots(FieldText(FieldAt(L::kFields, L::kArtifacts).Name), ReadHeroArtifacts(was, start),
-                  ReadHeroArtifacts(is, start),
-                  [&tables](std::uint8_t code) { return ShowArtifact(code, tables.Artifacts); });
+    const RecordField& troops = FieldAt(L::kFields, L::kTroopCodes);
+    changes.Slots(
+        FieldText(troops.Name), ReadHeroTroops(was, start), ReadHeroTroops(is, start),
+        [&names = CodeNames(tables, troops)](const HeroTroopSlot& slot) { return ShowHeroTroop(slot, names).Text(); });
+    const RecordField& artifacts = FieldAt(L::kFields, L::kArtifacts);
+    changes.Slots(FieldText(artifacts.Name), ReadHeroArtifacts(was, start), ReadHeroArtifacts(is, start),
+                  [&names = CodeNames(tables, artifacts)](std::uint8_t code) { return ShowArtifact(code, names); });
 
     const HeroSpells spellsBefore = ReadHeroSpells(was, start);
     const HeroSpells spellsAfter = ReadHeroSpells(is, start);
-    Spells(changes, spellsBefore.NonCombatSpells, spellsAfter.NonCombatSpells, tables.NonCombatSpells);
-    Spells(changes, spellsBefore.CombatSpells, spellsAfter.CombatSpells, tables.CombatSpells);
+    Spells(changes, FieldAt(L::kFields, L::kNonCombatSpells), spellsBefore.NonCombatSpells, spellsAfter.NonCombatSpells,
+           tables);
+    Spells(changes, FieldAt(L::kFields, L::kCombatSpells), spellsBefore.CombatSpells, spellsAfter.CombatSpells, tables);
     return changes.Take();
 }
 
@@ -125,12 +133,13 @@ std::vector<FieldChange> CastleChanges(const SavedGame& was, const SavedGame& is
     changes.Field(FieldAt(L::kFields, L::kOwner), was, is, start, ShowOwner);
     const int typeBefore = ReadCastleTypeCode(was, start);
     const int typeAfter = ReadCastleTypeCode(is, start);
-    changes.Value(FieldText(FieldAt(L::kFields, L::kType).Name), tables.CastleTypes.NameOf(typeBefore),
-                  tables.CastleTypes.NameOf(typeAfter));
+    changes.Code(FieldAt(L::kFields, L::kType), was, is, start, tables);
 
-    changes.Slots(FieldText(FieldAt(L::kFields, L::kGarrisonCodes).Name), ReadCastleGarrison(was, start),
-                  ReadCastleGarrison(is, start),
-                  [&tables](const GarrisonSlot& slot) { return ShowGarrisonSlot(slot, tables.Creatures).Text(); });
+    const RecordField& garrison = FieldAt(L::kFields, L::kGarrisonCodes);
+    changes.Slots(FieldText(garrison.Name), ReadCastleGarrison(was, start), ReadCastleGarrison(is, start),
+                  [&names = CodeNames(tables, garrison)](const GarrisonSlot& slot) {
+                      return ShowGarrisonSlot(slot, names).Text();
+                  });
 
     const CastleBuildings before = ReadCastleBuildings(was, start);
     const CastleBuildings after = ReadCastleBuildings(is, start);

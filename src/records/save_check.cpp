@@ -433,17 +433,17 @@ SaveCheck CheckSave(const SavedGame& game, const Vocabulary& tables) {
     for (int p = 1; p <= kingdoms.PlayerCount; ++p) {
         const KingdomRow& row = kingdoms.Player(p);
         const std::string playerName = Latin1ToUtf8(row.KingdomName);
-        const FileOffset place = K::kPlayerNames + K::kPlayerNameStep * (p - 1);
+        const ByteRange place = PlayerNamePlace(p);
         const std::vector<std::uint8_t> placeBytes =
-            read.ReadBytes(place, static_cast<std::size_t>(K::kPlayerNameStep));
+            read.ReadBytes(place.First, static_cast<std::size_t>(place.Length));
         if (std::none_of(placeBytes.begin(), placeBytes.end(), [](std::uint8_t b) { return b == 0 || b == ' '; })) {
             CheckedRecord own = names;
             own.Player = p;
-            check.Add(Kind::Structure, place, K::kPlayerNameStep, own,
+            check.Add(Kind::Structure, place.First, place.Length, own,
                       WithArgs(RecordText("Check",
                                           "Player %1: the name place holds no end byte (0 or space) in "
                                           "its %2 bytes, so the name %3 runs into the next place."),
-                               {Number(p), Number(K::kPlayerNameStep), Quoted(row.KingdomName)}));
+                               {Number(p), Number(place.Length), Quoted(row.KingdomName)}));
         }
 
         const CheckedRecord kingdom = KingdomRecord(scan, p);
@@ -515,7 +515,7 @@ SaveCheck CheckSave(const SavedGame& game, const Vocabulary& tables) {
     for (int p = kingdoms.PlayerCount + 2; p <= kMaxPlayers; ++p) {
         const std::string name = ReadPlayerName(read, p);
         if (!name.empty()) {
-            check.Add(Kind::Structure, K::kPlayerNames + K::kPlayerNameStep * (p - 1), K::kPlayerNameStep, names,
+            check.Add(Kind::Structure, PlayerNamePlace(p).First, PlayerNamePlace(p).Length, names,
                       WithArgs(RecordText("Check",
                                           "Player name place %1 holds the name %2 after the empty place "
                                           "%3; the outline shows no player from the empty place on."),

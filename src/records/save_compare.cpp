@@ -229,6 +229,11 @@ private:
         }
         Push(std::move(bytes), std::move(name), std::move(before), std::move(after));
     }
+    // A code place shown by the name the table of its row gives it.
+    std::string CodeName(const SavedGame& game, const Place& place) const {
+        return CodeNames(tables_, *place.Field)
+            .NameOf(static_cast<int>(ReadFieldValue(game, place.Record, *place.Field, place.Index)));
+    }
     // A field shown as the number it holds.
     void AddNumber(FileOffset record, const RecordField& field) {
         const Place place = PlaceOf(record, field);
@@ -269,7 +274,7 @@ private:
 void Comparer::Kingdom(int player, const ComparedItem& who) {
     namespace L = kingdom_layout;
     const RecordField& name = L::kNameFields[0];
-    const Place place = PlaceOf(L::kPlayerNames + L::kPlayerNameStep * (player - 1), name);
+    const Place place = PlaceOf(PlayerNamePlace(player).First, name);
     const FileOffset entry = KingdomOffset(player, older_.Kind());
     const RecordField& lastField = L::kEntryFields[std::size(L::kEntryFields) - 1];
     if (!Differs(place, false) && !common_.Differs(entry, lastField.Offset + lastField.Length())) {
@@ -283,35 +288,34 @@ void Comparer::Kingdom(int player, const ComparedItem& who) {
     for (int n = 0; n < heroes.Count; ++n) {
         const Place cell = PlaceOf(entry, heroes, n);
         Add([name = heroes.Name, n] { return Numbered(name, n); }, {cell},
-            [this, &cell](const SavedGame& game) { return tables_.HeroNames.NameOf(game.ReadByte(cell.At())); });
+            [this, &cell](const SavedGame& game) { return CodeName(game, cell); });
     }
 }
 
 void Comparer::Resources(int player, const ComparedItem& who) {
-    const FileOffset block = ResourceBlockOffset(player, older_.Kind());
-    if (!common_.Differs(block, resource_layout::kBlockSize)) {
+    const ByteRange block = ResourceBlockSpan(player, older_.Kind());
+    if (!common_.Differs(block.First, block.Length)) {
         return;
     }
     //: The record of a player's resources
     Begin(who, {}, {}, RecordText("Compare", "Resources"));
     for (const ResourceField& resource : kResourceFields) {
-        AddNumber(block, *resource.Field);
+        AddNumber(block.First, *resource.Field);
     }
 }
 
 void Comparer::Hero(int id, const std::optional<ComparedItem>& player) {
     namespace L = hero_layout;
     const FileOffset h = HeroRecordOffset(id, older_.Kind());
-    if (!common_.Differs(h + L::kFirstByte, L::kEndByte - L::kFirstByte)) {
+    if (const ByteRange span = HeroRecordSpan(h); !common_.Differs(span.First, span.Length)) {
         return;
     }
     const ComparedItem hero{id, tables_.HeroNames.NameOf(id)};
     Begin(player, hero, {}, hero.Name);
 
     const Place heroClass = PlaceOf(h, FieldAt(L::kFields, L::kClass));
-    Add(heroClass.Field->Name, {heroClass}, [this, &heroClass](const SavedGame& game) {
-        return tables_.CastleTypes.NameOf(game.ReadByte(heroClass.At()));
-    });
+    Add(heroClass.Field->Name, {heroClass},
+        [this, &heroClass](const SavedGame& game) { return CodeName(game, heroClass); });
     for (const HeroAttributeField& attribute : kHeroAttributeFields) {
         AddNumber(h, *attribute.Field);
     }
@@ -324,8 +328,8 @@ void Comparer::Hero(int id, const std::optional<ComparedItem>& player) {
         Add([name = codes.Name, n] { return Numbered(name, n); },
             {PlaceOf(h, codes, n, QT_TRANSLATE_NOOP("Compare", "code")),
              PlaceOf(h, counts, n, QT_TRANSLATE_NOOP("Compare", "count"))},
-            [this, h, n](const SavedGame& game) {
-                return ShowHeroTroop(ReadHeroTroops(game, h)[static_cast<std::size_t>(n)], tables_.Creatures).Text();
+            [h, n, &creatures = CodeNames(tables_, codes)](const SavedGame& game) {
+                return ShowHeroTroop(ReadHeroTroops(game, h)[static_cast<std::size_t>(n)], creatures).Text();
             });
     }
 
@@ -333,19 +337,22 @@ void Comparer::Hero(int id, const std::optional<ComparedItem>& player) {
     for (int n = 0; n < kHeroArtifactSlots; ++n) {
         const Place slot = PlaceOf(h, artifacts, n);
         Add([name = artifacts.Name, n] { return Numbered(name, n); }, {slot},
-            [this, &slot](const SavedGame& game) { return ShowArtifact(game.ReadByte(slot.At()), tables_.Artifacts); });
+            [&slot, &names = CodeNames(tables_, artifacts)](const SavedGame& game) {
+                return ShowArtifact(game.ReadByte(slot.At()), names);
+            });
     }
 
     // The editor's order: the adventure spells, then the battle spells.
-    const auto spells = [this, h](const RecordField& flags, const NameTable& names) {
+    const auto spells = [this, h](const RecordField& flags) {
+        const NameTable& names = CodeNames(tables_, flags);
         for (int code = 0; code < flags.Count; ++code) {
             const Place flag = PlaceOf(h, flags, code);
             Add([&flags, &names, code] { return FieldText(flags.Name) + " " + names.NameOf(code); }, {flag},
                 [&flag](const SavedGame& game) { return std::string(ShowSpellFlag(game.ReadByte(flag.At()))); });
         }
     };
-    spells(FieldAt(L::kFields, L::kNonCombatSpells), tables_.NonCombatSpells);
-    spells(FieldAt(L::kFields, L::kCombatSpells), tables_.CombatSpells);
+    spells(FieldAt(L::kFields, L::kNonCombatSpells));
+    spells(FieldAt(L::kFields, L::kCombatSpells));
 }
 
 // Skills are stored by skill code, a level byte and a slot byte each, and shown by slot: a skill
@@ -357,6 +364,7 @@ void Comparer::Skills(FileOffset h) {
     namespace L = hero_layout;
     const RecordField& levels = FieldAt(L::kFields, L::kSkillLevels);
     const RecordField& slots = FieldAt(L::kFields, L::kSkillSlots);
+    const NameTable& skillNames = CodeNames(tables_, levels);
     const auto levelOf = [&](int code) { return PlaceOf(h, levels, code - 1, QT_TRANSLATE_NOOP("Compare", "level")); };
     const auto slotOf = [&](int code) { return PlaceOf(h, slots, code - 1, QT_TRANSLATE_NOOP("Compare", "slot")); };
 
@@ -389,10 +397,10 @@ void Comparer::Skills(FileOffset h) {
     }
     const HeroSkills before = ReadHeroSkills(older_, h);
     const HeroSkills after = ReadHeroSkills(newer_, h);
-    const auto showSlots = [this](const HeroSkills& skills, const std::vector<int>& group) {
+    const auto showSlots = [&skillNames](const HeroSkills& skills, const std::vector<int>& group) {
         std::string text;
         for (const int slot : group) {
-            text += (text.empty() ? "" : ", ") + ShowSkill(skills[static_cast<std::size_t>(slot - 1)], tables_.Skills);
+            text += (text.empty() ? "" : ", ") + ShowSkill(skills[static_cast<std::size_t>(slot - 1)], skillNames);
         }
         return text;
     };
@@ -420,7 +428,7 @@ void Comparer::Skills(FileOffset h) {
                     bytes.push_back(Covered(place));
                 }
             }
-            const std::string name = tables_.Skills.NameOf(code) + " ";
+            const std::string name = skillNames.NameOf(code) + " ";
             storedBefore +=
                 (storedBefore.empty() ? "" : "; ") + name + StoredValues(older_, {levelOf(code), slotOf(code)});
             storedAfter +=
@@ -431,7 +439,7 @@ void Comparer::Skills(FileOffset h) {
         std::string shownAfter;
         if (group.empty()) {
             //: A skill of a hero; %1 is the skill
-            field = WithArg(RecordText("Compare", "Skill %1"), tables_.Skills.NameOf(codes[0]));
+            field = WithArg(RecordText("Compare", "Skill %1"), skillNames.NameOf(codes[0]));
             //: A skill that stands in none of a hero's slots
             shownBefore = shownAfter = RecordText("Compare", "in no slot");
         } else {
@@ -470,7 +478,7 @@ void Comparer::Skills(FileOffset h) {
 void Comparer::Castle(int id, const std::optional<ComparedItem>& player) {
     namespace L = castle_layout;
     const FileOffset c = CastleRecordOffset(id, older_.Kind());
-    if (!common_.Differs(c, L::kRecordSize)) {
+    if (const ByteRange span = CastleRecordSpan(c); !common_.Differs(span.First, span.Length)) {
         return;
     }
     const RecordField& name = FieldAt(L::kFields, L::kName);
@@ -488,8 +496,7 @@ void Comparer::Castle(int id, const std::optional<ComparedItem>& player) {
     const Place owner = PlaceOf(c, FieldAt(L::kFields, L::kOwner));
     Add(owner.Field->Name, {owner}, [&owner](const SavedGame& game) { return ShowOwner(game.ReadByte(owner.At())); });
     const Place type = PlaceOf(c, FieldAt(L::kFields, L::kType));
-    Add(type.Field->Name, {type},
-        [this, &type](const SavedGame& game) { return tables_.CastleTypes.NameOf(game.ReadByte(type.At())); });
+    Add(type.Field->Name, {type}, [this, &type](const SavedGame& game) { return CodeName(game, type); });
 
     const RecordField& codes = FieldAt(L::kFields, L::kGarrisonCodes);
     const RecordField& counts = FieldAt(L::kFields, L::kGarrisonCounts);
@@ -497,9 +504,8 @@ void Comparer::Castle(int id, const std::optional<ComparedItem>& player) {
         Add([name = codes.Name, n] { return Numbered(name, n); },
             {PlaceOf(c, codes, n, QT_TRANSLATE_NOOP("Compare", "code")),
              PlaceOf(c, counts, n, QT_TRANSLATE_NOOP("Compare", "count"))},
-            [this, c, n](const SavedGame& game) {
-                return ShowGarrisonSlot(ReadCastleGarrison(game, c)[static_cast<std::size_t>(n)], tables_.Creatures)
-                    .Text();
+            [c, n, &creatures = CodeNames(tables_, codes)](const SavedGame& game) {
+                return ShowGarrisonSlot(ReadCastleGarrison(game, c)[static_cast<std::size_t>(n)], creatures).Text();
             });
     }
     // Each flag word is one difference, shown whole as the castle editor's boxes show it: two

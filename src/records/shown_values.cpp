@@ -2,6 +2,7 @@
 #include "records/shown_values.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "format/kingdoms.h"
 #include "records/record_texts.h"
@@ -14,11 +15,33 @@ std::string NoneText() {
     return RecordText("ShownValues", "None");
 }
 
+const NameTable& CodeNames(const Vocabulary& tables, const RecordField& field) {
+    switch (field.Codes) {
+        case CodeTable::Creatures:
+            return tables.Creatures;
+        case CodeTable::Artifacts:
+            return tables.Artifacts;
+        case CodeTable::Skills:
+            return tables.Skills;
+        case CodeTable::CombatSpells:
+            return tables.CombatSpells;
+        case CodeTable::NonCombatSpells:
+            return tables.NonCombatSpells;
+        case CodeTable::CastleTypes:
+            return tables.CastleTypes;
+        case CodeTable::Heroes:
+            return tables.HeroNames;
+        case CodeTable::None:
+            break;
+    }
+    throw std::invalid_argument("the field " + std::string(field.Key) + " names no table of codes");
+}
+
 std::string ShownTroop::Text() const { return Empty ? NoneText() : Creature + " " + std::to_string(Count); }
 
 namespace {
 
-ShownTroop ShowCount(std::int32_t count, std::uint8_t code, const CreatureTable& creatures) {
+ShownTroop ShowCount(std::int32_t count, std::uint8_t code, const NameTable& creatures) {
     ShownTroop shown;
     shown.Count = count;
     shown.Empty = count == 0;
@@ -29,19 +52,19 @@ ShownTroop ShowCount(std::int32_t count, std::uint8_t code, const CreatureTable&
 
 }  // namespace
 
-ShownTroop ShowHeroTroop(const HeroTroopSlot& slot, const CreatureTable& creatures) {
+ShownTroop ShowHeroTroop(const HeroTroopSlot& slot, const NameTable& creatures) {
     return ShowCount(slot.Count < 0 ? 0 : slot.Count, slot.CreatureCode.value_or(0), creatures);
 }
 
-ShownTroop ShowGarrisonSlot(const GarrisonSlot& slot, const CreatureTable& creatures) {
+ShownTroop ShowGarrisonSlot(const GarrisonSlot& slot, const NameTable& creatures) {
     return ShowCount(slot.Count, slot.CreatureCode.value_or(0), creatures);
 }
 
-std::string ShowSkill(const HeroSkillSlot& slot, const SkillTable& skills) {
+std::string ShowSkill(const HeroSkillSlot& slot, const NameTable& skills) {
     return slot.SkillCode ? skills.NameOf(*slot.SkillCode) + " " + SkillLevelName(slot.Level) : NoneText();
 }
 
-std::string ShowArtifact(std::uint8_t code, const ArtifactTable& artifacts) {
+std::string ShowArtifact(std::uint8_t code, const NameTable& artifacts) {
     return IsEmptyArtifactSlot(code) ? NoneText() : artifacts.NameOf(code);
 }
 

@@ -8,9 +8,8 @@
 #include "format/castle_flags.h"
 #include "format/castle_record.h"
 #include "format/hero_record.h"
-#include "vocabulary/artifacts.h"
-#include "vocabulary/creatures.h"
-#include "vocabulary/heroes_and_skills.h"
+#include "format/record_field.h"
+#include "vocabulary/vocabulary.h"
 
 // How the program shows the values of a record, in one place: the editors, the history of
 // Updates and the dump all ask here whether a slot is empty, a spell known or an artifact slot
@@ -25,6 +24,10 @@ inline constexpr std::string_view kNoneText = "None";
 // kNoneText in the windows' language.
 std::string NoneText();
 
+// The table that names a field's codes: the one its row names (RecordField::Codes). Throws
+// std::invalid_argument for a row that names none.
+const NameTable& CodeNames(const Vocabulary& tables, const RecordField& field);
+
 // A troop slot as a window shows it: its creature and its amount.
 struct ShownTroop {
     bool Empty = true;     // the creature shows as "None"
@@ -38,18 +41,18 @@ struct ShownTroop {
 
 // A hero's troop slot: a count of 0 or below shows as 0 and the slot as empty, which is what an
 // Update of the hero writes back.
-ShownTroop ShowHeroTroop(const HeroTroopSlot& slot, const CreatureTable& creatures);
+ShownTroop ShowHeroTroop(const HeroTroopSlot& slot, const NameTable& creatures);
 
 // A castle's garrison slot: empty only for a count of 0. A negative count shows as it is, beside
 // its creature, and an Update writes it back as it is.
-ShownTroop ShowGarrisonSlot(const GarrisonSlot& slot, const CreatureTable& creatures);
+ShownTroop ShowGarrisonSlot(const GarrisonSlot& slot, const NameTable& creatures);
 
 // A skill slot: "None", or the skill and its level, "Pathfinding Basic".
-std::string ShowSkill(const HeroSkillSlot& slot, const SkillTable& skills);
+std::string ShowSkill(const HeroSkillSlot& slot, const NameTable& skills);
 
 // An artifact slot holding 255 is empty; other codes show their table entry.
 constexpr bool IsEmptyArtifactSlot(std::uint8_t code) { return code == kEmptyArtifactSlot; }
-std::string ShowArtifact(std::uint8_t code, const ArtifactTable& artifacts);
+std::string ShowArtifact(std::uint8_t code, const NameTable& artifacts);
 
 // A spell flag byte other than 0 counts as known, as the spell boxes show it.
 constexpr bool IsKnownSpell(std::uint8_t flag) { return flag != 0; }

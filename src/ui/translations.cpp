@@ -2,9 +2,10 @@
 #include "ui/translations.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QTranslator>
 #include <memory>
+
+#include "ui/spoken_languages.h"
 
 namespace oskelin {
 
@@ -43,11 +44,13 @@ void RemoveTranslators() {
 
 }  // namespace
 
+// From the list the build wrote: listing :/i18n with a wildcard would make Qt compile a regular
+// expression, and load its library, at every start.
 QStringList SpokenLanguages() {
     QStringList codes;
-    const QStringList files = QDir(kFolder).entryList({QStringLiteral("oskelin_*.qm")}, QDir::Files, QDir::Name);
-    for (const QString& file : files) {
-        codes.append(file.mid(8).chopped(3));  // "oskelin_" ... ".qm"
+    codes.reserve(static_cast<qsizetype>(kSpokenLanguages.size()));
+    for (const std::string_view code : kSpokenLanguages) {
+        codes.append(QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())));
     }
     return codes;
 }

@@ -6,6 +6,7 @@
 // English, every text is the English one.
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -222,6 +223,18 @@ private slots:
         }
         UseSystemLanguage();
         QCOMPARE(LanguageInUse(), qEnvironmentVariable("OSKELIN_EXPECTED_LANGUAGE"));
+    }
+
+    // The program knows its languages from the list the build writes, without listing its
+    // resources: that list and the translations the resources hold are the same.
+    void theLanguagesTheBuildListsAreTheTranslationsInTheResources() {
+        QStringList compiled;
+        for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("oskelin_*.qm")})) {
+            compiled.append(file.mid(8).chopped(3));  // "oskelin_" ... ".qm"
+        }
+        compiled.sort();
+        QVERIFY(!compiled.isEmpty());
+        QCOMPARE(SpokenLanguages(), compiled);
     }
 
     void aLanguageTheProgramDoesNotSpeakLeavesItEnglish() {

@@ -58,7 +58,7 @@ std::vector<std::uint8_t> SaveBuilder::Bytes() const {
     SaveBuilder copy = *this;
     // Player names and kingdom entries; the place after the last player starts with a 0 byte.
     for (std::size_t i = 0; i <= players_.size() && i < kMaxPlayers; ++i) {
-        const FileOffset place = L::kPlayerNames + L::kPlayerNameStep * static_cast<FileOffset>(i);
+        const FileOffset place = PlayerNamePlace(static_cast<int>(i) + 1).First;
         if (i == players_.size()) {
             copy.Byte(place, 0);
             break;

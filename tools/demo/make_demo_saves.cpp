@@ -251,7 +251,7 @@ void WriteDemoSave(const std::filesystem::path& path) {
     for (std::size_t i = 0; i < players.size(); ++i) {
         const DemoPlayer& player = players[i];
         const int number = static_cast<int>(i) + 1;
-        WriteText(game, L::kPlayerNames + L::kPlayerNameStep * static_cast<FileOffset>(i), player.Name);
+        WriteText(game, PlayerNamePlace(number).First, player.Name);
         const FileOffset entry = KingdomOffset(number, game.Kind());
         game.WriteByte(entry + L::kEntryHeroCount, static_cast<std::uint8_t>(player.Heroes.size()));
         for (std::size_t h = 0; h < player.Heroes.size(); ++h) {

@@ -313,9 +313,7 @@ void CastleEditor::ReadFromFile() {
     ApplySelectedCastleTypeRules();
 }
 
-std::vector<ByteRange> CastleEditor::ShownBytes() const {
-    return {{Target().RecordOffset, castle_layout::kRecordSize}};
-}
+std::vector<ByteRange> CastleEditor::ShownBytes() const { return {CastleRecordSpan(Target().RecordOffset)}; }
 
 CastleForm CastleEditor::Gather() const {
     CastleForm form;

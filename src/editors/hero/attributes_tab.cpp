@@ -12,11 +12,6 @@ namespace oskelin::hero {
 
 namespace {
 
-constexpr std::array<const char*, kAttributeRows> kLabels = {
-    QT_TRANSLATE_NOOP("HeroTabs", "Attack Skill:"),      QT_TRANSLATE_NOOP("HeroTabs", "Defense Skill:"),
-    QT_TRANSLATE_NOOP("HeroTabs", "Spell Power:"),       QT_TRANSLATE_NOOP("HeroTabs", "Knowledge:"),
-    QT_TRANSLATE_NOOP("HeroTabs", "Experience Points:"), QT_TRANSLATE_NOOP("HeroTabs", "Spell Points:")};
-
 // One row every 600 twips; label, box, arrows and MAX from left to right.
 constexpr int kTop = 300;
 constexpr int kRowStep = 600;
@@ -37,7 +32,8 @@ AttributesTab::AttributesTab(QWidget* parent) : QWidget(parent) {
         const std::size_t r = static_cast<std::size_t>(row);
         const int top = kTop + kRowStep * row;
 
-        auto* label = new QLabel(tr(kLabels[r]), this);
+        // The rows follow kHeroAttributeFields, whose rows hold their captions.
+        auto* label = new QLabel(tr(kHeroAttributeFields[r].Field->Caption.data()), this);
         PlaceTwips(label, kLabelLeft, top, kLabelWidth, kRowHeight);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 

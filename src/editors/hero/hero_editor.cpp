@@ -214,9 +214,7 @@ void HeroEditor::ShowRead(int page) {
     }
 }
 
-std::vector<ByteRange> HeroEditor::ShownBytes() const {
-    return {{Target().RecordOffset + hero_layout::kFirstByte, hero_layout::kEndByte - hero_layout::kFirstByte}};
-}
+std::vector<ByteRange> HeroEditor::ShownBytes() const { return {HeroRecordSpan(Target().RecordOffset)}; }
 
 // The spell tabs hold one box per table entry, and Gather copies them into the form's spells one
 // for one.

@@ -21,9 +21,9 @@ namespace oskelin {
 
 namespace {
 
-// One row of the window: names of its controls and their places, in twips.
+// One row of the window: names of its controls and their places, in twips. The rows follow
+// kResourceFields, whose rows hold their captions.
 struct RowLayout {
-    const char* caption;
     const char* label;
     const char* box;
     const char* spin;
@@ -32,20 +32,13 @@ struct RowLayout {
 };
 
 constexpr std::array<RowLayout, kResourceCount> kRows = {{
-    {QT_TRANSLATE_NOOP("oskelin::ResourceEditor", "Lumber:"), "Label2", "LText", "Spin4", "Command3D3", 180, 1860, 1215,
-     3060, 3540, 1275, 360},
-    {QT_TRANSLATE_NOOP("oskelin::ResourceEditor", "Mercury:"), "Label3", "MText", "Spin5", "Command3D4", 180, 1860,
-     1215, 3060, 3540, 1875, 375},
-    {QT_TRANSLATE_NOOP("oskelin::ResourceEditor", "Ore:"), "Label4", "Otext", "Spin6", "Command3D5", 180, 1860, 1215,
-     3060, 3540, 2595, 375},
-    {QT_TRANSLATE_NOOP("oskelin::ResourceEditor", "Sulfur:"), "Label5", "SText", "Spin1", "KMaxButton", 5580, 6540,
-     1695, 8220, 8700, 1275, 375},
-    {QT_TRANSLATE_NOOP("oskelin::ResourceEditor", "Crystal:"), "Label6", "CText", "Spin2", "Command3D1", 5460, 6540,
-     1695, 8220, 8700, 1875, 375},
-    {QT_TRANSLATE_NOOP("oskelin::ResourceEditor", "Gems:"), "Label7", "GemText", "Spin3", "Command3D2", 5580, 6540,
-     1695, 8220, 8700, 2475, 375},
-    {QT_TRANSLATE_NOOP("oskelin::ResourceEditor", "Gold:"), "Label8", "GoldText", "Spin7", "Command3D6", 2820, 3780,
-     1695, 5460, 5940, 3315, 375},
+    {"Label2", "LText", "Spin4", "Command3D3", 180, 1860, 1215, 3060, 3540, 1275, 360},
+    {"Label3", "MText", "Spin5", "Command3D4", 180, 1860, 1215, 3060, 3540, 1875, 375},
+    {"Label4", "Otext", "Spin6", "Command3D5", 180, 1860, 1215, 3060, 3540, 2595, 375},
+    {"Label5", "SText", "Spin1", "KMaxButton", 5580, 6540, 1695, 8220, 8700, 1275, 375},
+    {"Label6", "CText", "Spin2", "Command3D1", 5460, 6540, 1695, 8220, 8700, 1875, 375},
+    {"Label7", "GemText", "Spin3", "Command3D2", 5580, 6540, 1695, 8220, 8700, 2475, 375},
+    {"Label8", "GoldText", "Spin7", "Command3D6", 2820, 3780, 1695, 5460, 5940, 3315, 375},
 }};
 
 // The order the Tab key goes through the controls: the boxes, Update, Cancel, the "Max" buttons
@@ -76,7 +69,7 @@ ResourceEditor::ResourceEditor(SavedGame& game) : EditorWindow(game), game_(game
         const RowLayout& row = kRows[i];
         const QString maxText = FormatNumber(ResourceLimit(i));
 
-        const QString caption = tr(row.caption);
+        const QString caption = tr(kResourceFields[i].Field->Caption.data());
         auto* label = new QLabel(caption, this);
         label->setObjectName(QString::fromLatin1(row.label));
         PlaceTwips(label, row.labelLeft, row.top, row.boxLeft - row.labelLeft, row.boxHeight);
@@ -151,7 +144,7 @@ void ResourceEditor::ReadFromFile() {
 }
 
 std::vector<ByteRange> ResourceEditor::ShownBytes() const {
-    return {{ResourceBlockOffset(Target().PlayerNumber, game_.Kind()), resource_layout::kBlockSize}};
+    return {ResourceBlockSpan(Target().PlayerNumber, game_.Kind())};
 }
 
 ResourceForm ResourceEditor::Gather() const {
