@@ -4,10 +4,9 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QShowEvent>
 #include <algorithm>
 #include <exception>
@@ -180,9 +179,14 @@ void EditorWindow::ShowRefusalMarks() {
     marked_ = std::move(now);
 }
 
-void EditorWindow::UseCancelButton(QPushButton* cancel) {
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, cancel, &QPushButton::click);
+void EditorWindow::UseCancelButton(QPushButton* cancel) { cancel_ = cancel; }
+
+void EditorWindow::keyPressEvent(QKeyEvent* event) {
+    if (cancel_ != nullptr && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancel_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

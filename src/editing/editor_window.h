@@ -118,6 +118,8 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Escape, which no box of the editor takes for itself, presses Cancel.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // After an Update that wrote nothing because of the values or the file.
@@ -134,6 +136,7 @@ private:
     bool partlyWritten_ = false;  // a failed Update of this visit reached the file
     bool filled_ = false;         // the controls hold what a read put there, changed or not
     std::vector<QPointer<QWidget>> marked_;
+    QPushButton* cancel_ = nullptr;
 };
 
 }  // namespace oskelin

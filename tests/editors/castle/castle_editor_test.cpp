@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "editors/castle/castle_session.h"
+#include "ui/refusal_mark.h"
 #include "ui/status_panels.h"
 #include "ui/twips.h"
 #include "ui/version.h"
@@ -81,6 +82,8 @@ private slots:
     void pickedAndTypedCreaturesWriteTheirCodes();
     void unknownStoredCreatureIsNeverKeptBesideACount();
     void textThatNamesNoCreatureIsRefused();
+    void boxesTheUpdateWouldRefuseAreMarkedAsTheUserTypes();
+    void escapePressesCancel();
     void spinAndMaxButtons_data();
     void spinAndMaxButtons();
     void nextVisitShowsOnlyTheNewCastle();
@@ -620,6 +623,31 @@ void CastleEditorTest::textThatNamesNoCreatureIsRefused() {
     QCOMPARE(session.WordAt(s + CountAt(1)), std::uint16_t{3});
     session.Open(0);
     QCOMPARE(session.Slot(1)->currentText(), QStringLiteral("Black Dragon"));
+}
+
+void CastleEditorTest::boxesTheUpdateWouldRefuseAreMarkedAsTheUserTypes() {
+    CastleSession session(CastleSave(FileKind::Regular, {PlainKnight()}));
+    session.Open(0);
+    QVERIFY(RefusalMarkOf(session.Slot(1)).isEmpty());
+    TypeInto(session.Slot(1), "Dragon");
+    TypeInto(session.Amount(1), "3");
+    QCOMPARE(RefusalMarkOf(session.Slot(1)), QStringLiteral("Slot 2 Error - No Creature Named \"Dragon\""));
+    QVERIFY(RefusalMarkOf(session.Amount(1)).isEmpty());
+    TypeInto(session.Amount(1), "0");  // now the amount is what the Update would refuse
+    QVERIFY(RefusalMarkOf(session.Slot(1)).isEmpty());
+    QCOMPARE(RefusalMarkOf(session.Amount(1)), QStringLiteral("Slot 2 Error - No Troop Amount"));
+    TypeInto(session.Slot(1), "None");
+    QVERIFY(RefusalMarkOf(session.Amount(1)).isEmpty());
+    QCOMPARE(session.Now(), session.Before());
+}
+
+void CastleEditorTest::escapePressesCancel() {
+    CastleSession session(CastleSave(FileKind::Regular, {PlainKnight()}));
+    session.Open(0);
+    TypeInto(session.Amount(0), "7");
+    QTest::keyClick(session.Amount(0), Qt::Key_Escape);
+    QVERIFY(!session.Form().isVisible());
+    QCOMPARE(session.Now(), session.Before());
 }
 
 void CastleEditorTest::unknownStoredCreatureIsNeverKeptBesideACount() {

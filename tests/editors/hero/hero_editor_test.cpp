@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "hero_session.h"
+#include "ui/refusal_mark.h"
 #include "ui/status_panels.h"
 #include "ui/version.h"
 
@@ -46,6 +47,8 @@ class HeroEditorTest : public QObject {
 
 private slots:
     void windowShapeAndTabs();
+    void boxesTheUpdateWouldRefuseAreMarkedAsTheUserTypes();
+    void escapePressesCancel();
     void statusAndLegendOnEveryShowing();
     void listsHoldTheTablesInCodeOrder();
     void loadShowsTheRecord();
@@ -474,6 +477,50 @@ void HeroEditorTest::everyKindOfValueOnEveryTab() {
     QCOMPARE(session.ByteAt(184), 1);
     QCOMPARE(session.ByteAt(202), 1);
     QCOMPARE(session.ByteAt(207), 7);
+}
+
+void HeroEditorTest::boxesTheUpdateWouldRefuseAreMarkedAsTheUserTypes() {
+    HeroSession session(HeroSave(FileKind::Regular, StockedHero()));
+    session.Open();
+    session.ShowTab(QStringLiteral("Attributes"));
+    QVERIFY(RefusalMarkOf(session.Box(Text(0))).isEmpty());
+    session.Type(Text(0), QStringLiteral("300"));
+    QCOMPARE(RefusalMarkOf(session.Box(Text(0))), QStringLiteral("Attack Skill Value Out of Range (0 - 255)"));
+    QCOMPARE(session.Box(Text(0))->toolTip(), RefusalMarkOf(session.Box(Text(0))));
+    QCOMPARE(session.Box(Text(0))->accessibleDescription(), RefusalMarkOf(session.Box(Text(0))));
+    session.Type(Text(0), QStringLiteral("200"));
+    QVERIFY(RefusalMarkOf(session.Box(Text(0))).isEmpty());
+    QVERIFY(session.Box(Text(0))->toolTip().isEmpty());
+    // On the other pages too, each box with its own message; the refusals of every page count.
+    session.Type(Slot(16), QStringLiteral("Paladin"));
+    session.Type(SlotAmt(16), QStringLiteral("-14814"));
+    session.Type(Slot(17), QStringLiteral("Dragon"));
+    session.Type(SlotAmt(17), QStringLiteral("3"));
+    session.Type(Skills(4), QStringLiteral("Flying"));
+    QCOMPARE(RefusalMarkOf(session.Box(SlotAmt(16))), QStringLiteral("Slot 3 Error - Amount Below 0"));
+    QCOMPARE(RefusalMarkOf(session.Choice(Slot(17))), QStringLiteral("Slot 4 Error - No Creature Named \"Dragon\""));
+    QCOMPARE(session.Choice(Slot(17))->lineEdit()->accessibleDescription(), RefusalMarkOf(session.Choice(Slot(17))));
+    QCOMPARE(RefusalMarkOf(session.Choice(Skills(4))),
+             QStringLiteral("Skill Slot 5 Error - No Skill Named \"Flying\""));
+    QCOMPARE(session.Now(), session.Before());  // a mark writes nothing
+    // Update names the first refusal and closes, as it always has.
+    MessageCatcher catcher;
+    session.Update();
+    QCOMPARE(catcher.Messages(), QStringList{"Slot 3 Error - Amount Below 0"});
+    QCOMPARE(session.Now(), session.Before());
+    // The next showing reads the file again and marks nothing.
+    session.Open();
+    QVERIFY(RefusalMarkOf(session.Box(SlotAmt(16))).isEmpty());
+    QVERIFY(RefusalMarkOf(session.Choice(Slot(17))).isEmpty());
+}
+
+void HeroEditorTest::escapePressesCancel() {
+    HeroSession session(HeroSave(FileKind::Regular, StockedHero()));
+    session.Open();
+    session.Type(Text(0), QStringLiteral("12"));
+    QTest::keyClick(session.Box(Text(0)), Qt::Key_Escape);
+    QVERIFY(!session.Form().isVisible());
+    QCOMPARE(session.Now(), session.Before());
 }
 
 void HeroEditorTest::skillsByCodeWithGaps() {

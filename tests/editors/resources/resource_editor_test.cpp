@@ -17,6 +17,7 @@
 #include "support/file_access_doubles.h"
 #include "support/gui_driver.h"
 #include "support/save_builder.h"
+#include "ui/refusal_mark.h"
 #include "ui/spin_button.h"
 #include "ui/status_panels.h"
 #include "ui/version.h"
@@ -191,6 +192,39 @@ private slots:
         QVERIFY(Editor()->isVisible());
         QVERIFY(!MainWindow().isVisible());
         QCOMPARE(BoxTexts(), typed);
+        ExpectFileUnchanged();
+    }
+
+    void aBoxTheUpdateWouldRefuseIsMarkedAsTheUserTypes() {
+        OpenResources(FileKind::Regular, 2);
+        for (int i = 0; i < 7; ++i) {
+            QVERIFY(RefusalMarkOf(Box(i)).isEmpty());
+        }
+        TypeInto(Box(0), QStringLiteral("40000"));
+        TypeInto(Box(2), QStringLiteral("x"));
+        QCOMPARE(RefusalMarkOf(Box(0)), QStringLiteral("Lumber Value Out of Range (0 - 32000)"));
+        QCOMPARE(Box(0)->toolTip(), RefusalMarkOf(Box(0)));
+        QCOMPARE(Box(0)->accessibleDescription(), RefusalMarkOf(Box(0)));
+        QCOMPARE(RefusalMarkOf(Box(2)), QStringLiteral("Ore Value Is Not a Number"));
+        QVERIFY(RefusalMarkOf(Box(1)).isEmpty());
+        TypeInto(Box(0), QStringLiteral("32000"));
+        QVERIFY(RefusalMarkOf(Box(0)).isEmpty());
+        QVERIFY(Box(0)->toolTip().isEmpty());
+        QVERIFY(Box(0)->accessibleDescription().isEmpty());
+        ExpectFileUnchanged();  // a mark writes nothing
+        // Update still names the first refusal, as it always has.
+        MessageCatcher messages;
+        Click("UpdateButtonR");
+        QTRY_COMPARE(messages.Messages(), QStringList{"Ore Value Is Not a Number"});
+        ExpectFileUnchanged();
+    }
+
+    void escapePressesCancel() {
+        OpenResources(FileKind::Regular, 2);
+        TypeInto(Box(0), QStringLiteral("99"));
+        QTest::keyClick(Box(0), Qt::Key_Escape);
+        QVERIFY(!Editor()->isVisible());
+        QVERIFY(MainWindow().isVisible());
         ExpectFileUnchanged();
     }
 
