@@ -743,6 +743,39 @@ Es wurde nichts geschrieben.</translation>
         <source>Current File: None</source>
         <translation>Datei: keine</translation>
     </message>
+    <message>
+        <source>Updated %1: 1 value</source>
+        <extracomment>The status bar after an Update; %1 names the record (&quot;Lord Kilburn - Knight&quot;), %2 the number of values</extracomment>
+        <translation>%1 übernommen: 1 Wert</translation>
+    </message>
+    <message>
+        <source>Updated %1: %2 values</source>
+        <translation>%1 übernommen: %2 Werte</translation>
+    </message>
+    <message>
+        <source>Undid %1: 1 value</source>
+        <translation>%1 rückgängig gemacht: 1 Wert</translation>
+    </message>
+    <message>
+        <source>Undid %1: %2 values</source>
+        <translation>%1 rückgängig gemacht: %2 Werte</translation>
+    </message>
+    <message>
+        <source>Redid %1: 1 value</source>
+        <translation>%1 wiederhergestellt: 1 Wert</translation>
+    </message>
+    <message>
+        <source>Redid %1: %2 values</source>
+        <translation>%1 wiederhergestellt: %2 Werte</translation>
+    </message>
+    <message>
+        <source>Fixed %1: 1 value</source>
+        <translation>%1 behoben: 1 Wert</translation>
+    </message>
+    <message>
+        <source>Fixed %1: %2 values</source>
+        <translation>%1 behoben: %2 Werte</translation>
+    </message>
 </context>
 <context>
     <name>TroopRule</name>
@@ -1237,6 +1270,7 @@ Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>Resources of Player %1 - %2</source>
+        <extracomment>The name of an Update of a player&apos;s resources: %1 the player&apos;s number, %2 the kingdom</extracomment>
         <translation>Rohstoffe von Spieler %1 - %2</translation>
     </message>
     <message>

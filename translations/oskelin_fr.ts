@@ -743,6 +743,39 @@ Rien n&apos;a été écrit.</translation>
         <source>Current File: None</source>
         <translation>Fichier&#xa0;: aucun</translation>
     </message>
+    <message>
+        <source>Updated %1: 1 value</source>
+        <extracomment>The status bar after an Update; %1 names the record (&quot;Lord Kilburn - Knight&quot;), %2 the number of values</extracomment>
+        <translation>%1 appliqué : 1 valeur</translation>
+    </message>
+    <message>
+        <source>Updated %1: %2 values</source>
+        <translation>%1 appliqué : %2 valeurs</translation>
+    </message>
+    <message>
+        <source>Undid %1: 1 value</source>
+        <translation>%1 annulé : 1 valeur</translation>
+    </message>
+    <message>
+        <source>Undid %1: %2 values</source>
+        <translation>%1 annulé : %2 valeurs</translation>
+    </message>
+    <message>
+        <source>Redid %1: 1 value</source>
+        <translation>%1 rétabli : 1 valeur</translation>
+    </message>
+    <message>
+        <source>Redid %1: %2 values</source>
+        <translation>%1 rétabli : %2 valeurs</translation>
+    </message>
+    <message>
+        <source>Fixed %1: 1 value</source>
+        <translation>%1 corrigé : 1 valeur</translation>
+    </message>
+    <message>
+        <source>Fixed %1: %2 values</source>
+        <translation>%1 corrigé : %2 valeurs</translation>
+    </message>
 </context>
 <context>
     <name>TroopRule</name>
@@ -1237,6 +1270,7 @@ Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Resources of Player %1 - %2</source>
+        <extracomment>The name of an Update of a player&apos;s resources: %1 the player&apos;s number, %2 the kingdom</extracomment>
         <translation>Ressources du joueur %1 - %2</translation>
     </message>
     <message>

@@ -743,6 +743,39 @@ Nic nie zapisano.</translation>
         <source>Current File: None</source>
         <translation>Plik: brak</translation>
     </message>
+    <message>
+        <source>Updated %1: 1 value</source>
+        <extracomment>The status bar after an Update; %1 names the record (&quot;Lord Kilburn - Knight&quot;), %2 the number of values</extracomment>
+        <translation>Zastosowano %1: 1 wartość</translation>
+    </message>
+    <message>
+        <source>Updated %1: %2 values</source>
+        <translation>Zastosowano %1: wartości: %2</translation>
+    </message>
+    <message>
+        <source>Undid %1: 1 value</source>
+        <translation>Cofnięto %1: 1 wartość</translation>
+    </message>
+    <message>
+        <source>Undid %1: %2 values</source>
+        <translation>Cofnięto %1: wartości: %2</translation>
+    </message>
+    <message>
+        <source>Redid %1: 1 value</source>
+        <translation>Ponowiono %1: 1 wartość</translation>
+    </message>
+    <message>
+        <source>Redid %1: %2 values</source>
+        <translation>Ponowiono %1: wartości: %2</translation>
+    </message>
+    <message>
+        <source>Fixed %1: 1 value</source>
+        <translation>Poprawiono %1: 1 wartość</translation>
+    </message>
+    <message>
+        <source>Fixed %1: %2 values</source>
+        <translation>Poprawiono %1: wartości: %2</translation>
+    </message>
 </context>
 <context>
     <name>TroopRule</name>
@@ -1237,6 +1270,7 @@ Nic nie zapisano.</translation>
     </message>
     <message>
         <source>Resources of Player %1 - %2</source>
+        <extracomment>The name of an Update of a player&apos;s resources: %1 the player&apos;s number, %2 the kingdom</extracomment>
         <translation>Surowce gracza %1 - %2</translation>
     </message>
     <message>

@@ -743,6 +743,39 @@ Nothing was written.</source>
         <source>Current File: None</source>
         <translation>Файл: нет</translation>
     </message>
+    <message>
+        <source>Updated %1: 1 value</source>
+        <extracomment>The status bar after an Update; %1 names the record (&quot;Lord Kilburn - Knight&quot;), %2 the number of values</extracomment>
+        <translation>%1 применено: 1 значение</translation>
+    </message>
+    <message>
+        <source>Updated %1: %2 values</source>
+        <translation>%1 применено: значений: %2</translation>
+    </message>
+    <message>
+        <source>Undid %1: 1 value</source>
+        <translation>%1 отменено: 1 значение</translation>
+    </message>
+    <message>
+        <source>Undid %1: %2 values</source>
+        <translation>%1 отменено: значений: %2</translation>
+    </message>
+    <message>
+        <source>Redid %1: 1 value</source>
+        <translation>%1 повторено: 1 значение</translation>
+    </message>
+    <message>
+        <source>Redid %1: %2 values</source>
+        <translation>%1 повторено: значений: %2</translation>
+    </message>
+    <message>
+        <source>Fixed %1: 1 value</source>
+        <translation>%1 исправлено: 1 значение</translation>
+    </message>
+    <message>
+        <source>Fixed %1: %2 values</source>
+        <translation>%1 исправлено: значений: %2</translation>
+    </message>
 </context>
 <context>
     <name>TroopRule</name>
@@ -1237,6 +1270,7 @@ Nothing was written.</source>
     </message>
     <message>
         <source>Resources of Player %1 - %2</source>
+        <extracomment>The name of an Update of a player&apos;s resources: %1 the player&apos;s number, %2 the kingdom</extracomment>
         <translation>Ресурсы игрока %1 - %2</translation>
     </message>
     <message>

@@ -63,7 +63,7 @@ void EditMenu::Refresh() {
 void EditMenu::Take(JournalStep step) {
     const JournalEntry* entry = game_.Journal().Next(step);
     if (entry == nullptr) {
-        written_({});
+        written_(step, nullptr, {});
         return;
     }
     const std::vector<ByteChange> changes = entry->Changes;
@@ -76,7 +76,7 @@ void EditMenu::Take(JournalStep step) {
         ownWrites_(writes);
     });
     const bool wrote = WriteWithPrompt(&window_, game_, taken) != WriteOutcome::Refused;
-    written_(wrote ? changes : std::vector<ByteChange>{});
+    written_(step, wrote ? entry : nullptr, wrote ? changes : std::vector<ByteChange>{});
 }
 
 void EditMenu::ShowHistory() {

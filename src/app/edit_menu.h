@@ -24,8 +24,9 @@ struct Vocabulary;
 class EditMenu : public QObject {
     Q_OBJECT
 public:
-    // What an Undo or a Redo wrote: the changes of the Update it took back or did again.
-    using StepWritten = std::function<void(const std::vector<ByteChange>&)>;
+    // What an Undo or a Redo wrote: the step, the Update it took back or did again (none when it
+    // wrote nothing) and that Update's changes.
+    using StepWritten = std::function<void(JournalStep, const JournalEntry*, const std::vector<ByteChange>&)>;
     // Adds "&Edit" at the end of the window's menu bar. `ownWrites` hears of the stamps around
     // each Undo's or Redo's writes, so that the window does not take them for another program's;
     // `written` hears, after each step, which bytes it wrote: none when there was no step to take

@@ -37,6 +37,7 @@
 #include "records/save_check.h"
 #include "records/save_compare.h"
 #include "records/shown_values.h"
+#include "records/update_history.h"
 #include "ui/blue_label.h"
 #include "ui/branch_signs.h"
 #include "ui/file_dialog.h"
@@ -174,7 +175,8 @@ void MainForm::BuildMenus() {
     editMenu_ = new EditMenu(
         *this, state_.Game, state_.Tables,
         [this](const OwnWrites& writes) { outlineStamp_ = writes.Follow(outlineStamp_); },
-        [this](const std::vector<ByteChange>& changes) {
+        [this](JournalStep step, const JournalEntry* entry, const std::vector<ByteChange>& changes) {
+            SayWritten(step == JournalStep::Undo ? WrittenBy::Undo : WrittenBy::Redo, entry);
             NameLinesAfresh([this, &changes](const RecordIdentity& record) {
                 const ByteRange bytes = RecordBytes(record, state_.Scan, state_.Game.Kind());
                 return std::any_of(changes.begin(), changes.end(), [&bytes](const ByteChange& change) {
@@ -598,8 +600,12 @@ void MainForm::FixCheckedRecord(const CheckedRecord& record) {
             own.Add(before, after);
             outlineStamp_ = own.Follow(outlineStamp_);
         });
-        if (WriteWithPrompt(parent, state_.Game, update) != WriteOutcome::Refused) {
+        const WriteOutcome outcome = WriteWithPrompt(parent, state_.Game, update);
+        if (outcome != WriteOutcome::Refused) {
             NameLinesAfresh([&fixed](const RecordIdentity& record) { return record == fixed; });
+        }
+        if (outcome == WriteOutcome::Written && !state_.Game.Journal().Entries().empty()) {
+            SayWritten(WrittenBy::Fix, &state_.Game.Journal().Entries().back());
         }
         // A save renamed over the open one may have opened read-only.
         statusBar_->SetText(StatusPanel::File, CurrentFileText(state_.Game));
@@ -608,6 +614,14 @@ void MainForm::FixCheckedRecord(const CheckedRecord& record) {
         ShowMessage(parent, ShownError(error));
     }
     CheckOpenSave();
+}
+
+void MainForm::SayWritten(WrittenBy by, const JournalEntry* entry) {
+    if (entry == nullptr) {
+        return;
+    }
+    const auto values = static_cast<int>(DescribeUpdate(*entry, state_.Game.Kind(), state_.Tables).size());
+    statusBar_->showMessage(WrittenText(by, QString::fromStdString(entry->What), values), kWrittenTextMilliseconds);
 }
 
 void MainForm::EndProgram() { close(); }
@@ -651,6 +665,8 @@ void MainForm::FollowEditor(EditorWindow* editor) {
         outlineStamp_ = editor->Written().Follow(outlineStamp_);
         if (written && editing_) {
             NameLinesAfresh([this](const RecordIdentity& record) { return record == *editing_; });
+            const std::vector<JournalEntry>& entries = state_.Game.Journal().Entries();
+            SayWritten(WrittenBy::Update, entries.empty() ? nullptr : &entries.back());
         }
         // An editor may have reopened the save at its path, and found it read-only.
         statusBar_->SetText(StatusPanel::File, CurrentFileText(state_.Game));

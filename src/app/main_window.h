@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/outline.h"
+#include "editing/status_texts.h"
 #include "format/file_access.h"
 
 class QAction;
@@ -74,6 +75,9 @@ private:
     // Runs the open steps for a path; throws FileError.
     void OpenChosenPath(const std::string& path);
     void ShowNoFileState();
+    // Says for a few seconds in the status bar what a write did: `entry` is the Update written,
+    // taken back or written again (nothing when none was written).
+    void SayWritten(WrittenBy by, const JournalEntry* entry);
     // When the file's size or modification time changed since the outline was built, or another
     // file stands at its path, reads the save again as File > Open does, says so, and gives true:
     // a line may now name another record. When no file stands at the path, says so and gives true.

@@ -66,6 +66,31 @@ inline QString StepOverChangeText(const SavedGame& game, const QString& step) {
         .arg(ShownPath(game.Path()), step);
 }
 
+// What the main window's status bar says for a few seconds after a write: which Update was
+// written, taken back, written again or made by Fix, and how many values it changed.
+enum class WrittenBy { Update, Undo, Redo, Fix };
+inline QString WrittenText(WrittenBy by, const QString& what, int values) {
+    const bool one = values == 1;
+    switch (by) {
+        case WrittenBy::Update:
+            //: The status bar after an Update; %1 names the record ("Lord Kilburn - Knight"), %2 the number of values
+            return (one ? StatusTexts::tr("Updated %1: 1 value") : StatusTexts::tr("Updated %1: %2 values"))
+                .arg(what, QString::number(values));
+        case WrittenBy::Undo:
+            return (one ? StatusTexts::tr("Undid %1: 1 value") : StatusTexts::tr("Undid %1: %2 values"))
+                .arg(what, QString::number(values));
+        case WrittenBy::Redo:
+            return (one ? StatusTexts::tr("Redid %1: 1 value") : StatusTexts::tr("Redid %1: %2 values"))
+                .arg(what, QString::number(values));
+        case WrittenBy::Fix:
+            return (one ? StatusTexts::tr("Fixed %1: 1 value") : StatusTexts::tr("Fixed %1: %2 values"))
+                .arg(what, QString::number(values));
+    }
+    return {};
+}
+// How long the status bar shows it, in milliseconds, before its panels show again.
+inline constexpr int kWrittenTextMilliseconds = 4000;
+
 // What the main window says when a line was opened on an outline older than the file.
 inline QString OutlineReadAgainText(const SavedGame& game) {
     return StatusTexts::tr(

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "ui/translations.h"
 #include "ui/twips.h"
 
 namespace oskelin {
@@ -253,9 +254,12 @@ void StatusPanels::FitTextPanels() {
 void StatusPanels::Tick() {
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale;
+    // The date in the form of the windows' language, as their texts are; English follows the
+    // system's form, as it always has.
+    const QLocale dates = LanguageInUse().isEmpty() ? locale : QLocale(LanguageInUse());
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         if (kinds_[i] == Kind::Date) {
-            labels_[i]->setText(locale.toString(now.date(), QLocale::ShortFormat));
+            labels_[i]->setText(dates.toString(now.date(), QLocale::ShortFormat));
         } else if (kinds_[i] == Kind::Time) {
             labels_[i]->setText(TimeText(locale, now.time()));
         }

@@ -32,6 +32,7 @@
 #include "support/window_checks.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
+#include "ui/status_panels.h"
 #include "ui/tab_control.h"
 #include "ui/translations.h"
 
@@ -449,6 +450,22 @@ private slots:
     }
 
     // Back in English after another language, every text is the English one.
+    void theDatePanelTakesTheLanguagesForm_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : SpokenLanguages()) {
+            QTest::newRow(qPrintable(language)) << language;
+        }
+    }
+    void theDatePanelTakesTheLanguagesForm() {
+        QFETCH(QString, language);
+        QVERIFY(UseProgramLanguage(language));
+        Program program;
+        const auto* panels = Child<StatusPanels>(program.Main.get(), QStringLiteral("StatusBar1"));
+        const QString today = QLocale(language).toString(QDate::currentDate(), QLocale::ShortFormat);
+        QTRY_COMPARE(panels->Text(StatusPanel::Date), today);
+        QVERIFY(CutOff(program.Main.get()).isEmpty());
+    }
+
     void englishAfterAnotherLanguageIsEnglishAgain() {
         QVERIFY(UseProgramLanguage(QStringLiteral("ru")));
         QVERIFY(UseProgramLanguage({}));

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <cerrno>
@@ -436,12 +437,16 @@ private slots:
         QCOMPARE(save.Read()[static_cast<std::size_t>(type)], std::uint8_t{3});
         // The Update is named as the line read when the editor opened.
         ExpectEditMenu(QStringLiteral("Castle0 - Knight"), {});
+        // The status bar says for a while what was written.
+        QCOMPARE(form_->statusBar()->currentMessage(), QStringLiteral("Updated Castle0 - Knight: 1 value"));
 
         MessageCatcher messages;
         Press(QKeySequence(QStringLiteral("Ctrl+Z")));
         QCOMPARE(save.Read(), AnnKnightSave());
         QCOMPARE(OutlineLines(*Outline()), castleLineReads(QStringLiteral("Castle0 - Knight")));
+        QCOMPARE(form_->statusBar()->currentMessage(), QStringLiteral("Undid Castle0 - Knight: 1 value"));
         Press(QKeySequence(QStringLiteral("Ctrl+Y")));
+        QCOMPARE(form_->statusBar()->currentMessage(), QStringLiteral("Redid Castle0 - Knight: 1 value"));
         QCOMPARE(ChangedOffsets(AnnKnightSave(), save.Read()), std::vector<FileOffset>{type});
         QCOMPARE(OutlineLines(*Outline()), castleLineReads(QStringLiteral("Castle0 - Warlock")));
         QCOMPARE(messages.Messages(), QStringList{});
