@@ -3,7 +3,6 @@
 
 #include <QString>
 
-#include "records/refusal.h"
 #include "records/shown_values.h"
 #include "records/troop_rule.h"
 
@@ -21,18 +20,9 @@ bool IsEmptySlotText(const QString& text);
 
 }  // namespace oskelin
 
-// How the two windows that hold troops, the castle's garrison and the hero's troops, word a troop
-// row's refusal (records/troop_rule.h holds the rule). Each words two of the messages its own way.
 namespace oskelin::troops {
 
+// What a troop row's "Max" button puts into its amount box.
 inline QString MaxAmountText() { return QString::number(kMaxAmount); }
-
-struct Wording {
-    const char* AmountNotANumber;
-    const char* AmountOutOfRange;
-};
-
-// "Slot n Error - " and the troop row's refusal in the window's wording.
-QString SlotMessage(const Refusal& refusal, const Wording& wording);
 
 }  // namespace oskelin::troops

@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/castle/castle_refusals.h"
 
-#include <QCoreApplication>
-
-#include "editing/troop_rule.h"
+#include "records/refusal_text.h"
 
 namespace oskelin {
 
 QString CastleRefusalMessage(const Refusal& refusal) {
-    static constexpr troops::Wording kWording = {QT_TRANSLATE_NOOP("TroopRule", "Amount Is Not A Number"),
-                                                 QT_TRANSLATE_NOOP("TroopRule", "Amount Must Be From -32768 To 32767")};
-    if (refusal.What == Refusal::Rule::MageLevelOutOfRange) {
-        return QCoreApplication::translate("oskelin::CastleEditor", "Mage Level Error - Enter A Number From 0 To 255");
-    }
-    return troops::SlotMessage(refusal, kWording);
+    // The castle's words need no table: no refusal of the castle names a skill.
+    static const Vocabulary tables;
+    return QString::fromStdString(RefusalMessage(refusal, RefusingEditor::Castle, tables));
 }
 
 QString CastleRefusalFocus(const Refusal& refusal) {

@@ -7,7 +7,8 @@
 
 namespace oskelin::hero {
 
-// The hero editor's message for a refusal of its model, in the windows' language.
+// The hero editor's message for a refusal of its model, in the windows' language
+// (records/refusal_text.h words it).
 QString RefusalMessage(const Refusal& refusal, const Vocabulary& tables);
 
 // The objectName of the box a refusal is about: the attribute's Text(row), a troop row's type box

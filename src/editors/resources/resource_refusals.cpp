@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/resources/resource_refusals.h"
 
-#include <QCoreApplication>
-
-#include "editing/field_names.h"
+#include "records/refusal_text.h"
 
 namespace oskelin {
 
 QString ResourceRefusalMessage(const Refusal& refusal) {
-    const QString name = FieldNameInMessages(*refusal.Field);
-    if (refusal.What == Refusal::Rule::NotANumber) {
-        return QCoreApplication::translate("EditorMessages", "%1 Value Is Not a Number").arg(name);
-    }
-    return QCoreApplication::translate("EditorMessages", "%1 Value Out of Range (0 - %2)")
-        .arg(name, QString::number(refusal.High));
+    // The resources' words need no table: no refusal of the resources names a skill.
+    static const Vocabulary tables;
+    return QString::fromStdString(RefusalMessage(refusal, RefusingEditor::Resources, tables));
 }
 
 }  // namespace oskelin

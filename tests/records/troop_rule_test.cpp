@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The troop-row rule the castle garrison and the hero's troops share, without a window.
+// The troop-row rule the castle garrison and the hero's troops share, and its words in each
+// window, without a window.
 
-#include "editing/troop_rule.h"
+#include "records/troop_rule.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "records/number_text.h"
+#include "records/refusal_text.h"
 
 namespace oskelin::troops {
 namespace {
@@ -53,21 +55,24 @@ TEST(TroopRuleTest, UnknownStoredCodeMattersOnlyBesideACountWithoutAChosenCreatu
 }
 
 TEST(TroopRuleTest, EachWindowKeepsItsOwnWordingForTwoFaults) {
-    const Wording castle{"Amount Is Not A Number", "Amount Must Be From -32768 To 32767"};
-    const auto message = [&castle](int slot, Refusal::Rule rule, std::string text = {}) {
-        return SlotMessage({.What = rule, .Slot = slot, .Text = std::move(text)}, castle);
+    const Vocabulary tables;
+    const auto message = [&tables](int slot, Refusal::Rule rule, RefusingEditor editor = RefusingEditor::Castle,
+                                   std::string text = {}) {
+        return RefusalMessage({.What = rule, .Slot = slot, .Text = std::move(text)}, editor, tables);
     };
-    EXPECT_EQ(message(2, Refusal::Rule::TroopAmountNotANumber),
-              QStringLiteral("Slot 2 Error - Amount Is Not A Number"));
-    EXPECT_EQ(message(5, Refusal::Rule::TroopAmountOutOfRange),
-              QStringLiteral("Slot 5 Error - Amount Must Be From -32768 To 32767"));
-    EXPECT_EQ(message(1, Refusal::Rule::UnknownTroopType), QStringLiteral("Slot 1 Error - Unknown Troop Type"));
-    EXPECT_EQ(message(3, Refusal::Rule::NoTroopType), QStringLiteral("Slot 3 Error - No Troop Type"));
-    EXPECT_EQ(message(4, Refusal::Rule::NoTroopAmount), QStringLiteral("Slot 4 Error - No Troop Amount"));
-    EXPECT_EQ(message(4, Refusal::Rule::TroopAmountBelowZero), QStringLiteral("Slot 4 Error - Amount Below 0"));
+    EXPECT_EQ(message(2, Refusal::Rule::TroopAmountNotANumber), "Slot 2 Error - Amount Is Not A Number");
+    EXPECT_EQ(message(2, Refusal::Rule::TroopAmountNotANumber, RefusingEditor::Hero),
+              "Slot 2 Error - Amount Is Not a Number");
+    EXPECT_EQ(message(5, Refusal::Rule::TroopAmountOutOfRange), "Slot 5 Error - Amount Must Be From -32768 To 32767");
+    EXPECT_EQ(message(5, Refusal::Rule::TroopAmountOutOfRange, RefusingEditor::Hero),
+              "Slot 5 Error - Amount Out of Range (-32768 - 32767)");
+    EXPECT_EQ(message(1, Refusal::Rule::UnknownTroopType), "Slot 1 Error - Unknown Troop Type");
+    EXPECT_EQ(message(3, Refusal::Rule::NoTroopType), "Slot 3 Error - No Troop Type");
+    EXPECT_EQ(message(4, Refusal::Rule::NoTroopAmount), "Slot 4 Error - No Troop Amount");
+    EXPECT_EQ(message(4, Refusal::Rule::TroopAmountBelowZero, RefusingEditor::Hero), "Slot 4 Error - Amount Below 0");
     // A typed text is quoted as it stands, a "%1" in it too.
-    EXPECT_EQ(message(1, Refusal::Rule::NoSuchEntry, "Dragon %1"),
-              QStringLiteral("Slot 1 Error - No Creature Named \"Dragon %1\""));
+    EXPECT_EQ(message(1, Refusal::Rule::NoSuchEntry, RefusingEditor::Castle, "Dragon %1"),
+              "Slot 1 Error - No Creature Named \"Dragon %1\"");
 }
 
 }  // namespace
