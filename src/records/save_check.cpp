@@ -412,103 +412,134 @@ SaveCheck CheckSave(const SavedGame& game, const Vocabulary& tables) {
     const KingdomTable& kingdoms = scan.Kingdoms;
     Checker check(read, tables, result.Findings);
 
-    // Every hero and castle the outline shows, written as an Update with nothing changed writes it.
+    // Every hero and castle the outline shows, written as an Update with nothing changed writes it;
+    // a hero the outline lists twice, once.
     std::set<int> heroesSeen;
-    for (int p = 1; p <= kingdoms.PlayerCount; ++p) {
-        result.PlayerNames.push_back(Latin1ToUtf8(kingdoms.Player(p).KingdomName));
-        for (const int id : kingdoms.Player(p).HeroIds) {
-            if (const std::optional<FileOffset> h = scan.Heroes.OffsetOf(id); h && heroesSeen.insert(id).second) {
+    WalkOutline(scan, [&](const OutlineStep& step) {
+        if (step.What == OutlineStep::Kind::Player) {
+            result.PlayerNames.push_back(Latin1ToUtf8(kingdoms.Player(step.Player).KingdomName));
+        } else if (step.What == OutlineStep::Kind::Hero) {
+            const std::optional<FileOffset> h = scan.Heroes.OffsetOf(step.Record.Id);
+            if (h && heroesSeen.insert(step.Record.Id).second) {
                 UpdateHeroUnchanged(updated, *h, tables);
             }
-        }
-        for (const int c : kingdoms.Player(p).CastleIds) {
-            UpdateCastleUnchanged(updated, scan.Castles.Entries.at(static_cast<std::size_t>(c)).Offset,
+        } else if (step.What == OutlineStep::Kind::Castle) {
+            UpdateCastleUnchanged(updated, scan.Castles.Entries.at(static_cast<std::size_t>(step.Record.Id)).Offset,
                                   tables.Creatures);
         }
-    }
-    heroesSeen.clear();
+    });
 
+    // The findings in the outline's order: a player's name place and kingdom entry with its hero
+    // places, then the records of its heroes (each checked under the first player listing it), its
+    // castles and its resources.
     const CheckedRecord names{CheckedRecord::Kind::PlayerNames, 0, 0, 0, RecordText("Check", "Player names")};
     std::vector<int> heroFirstPlayer(kHeroCount, 0);
-    for (int p = 1; p <= kingdoms.PlayerCount; ++p) {
-        const KingdomRow& row = kingdoms.Player(p);
-        const std::string playerName = Latin1ToUtf8(row.KingdomName);
-        const ByteRange place = PlayerNamePlace(p);
-        const std::vector<std::uint8_t> placeBytes =
-            read.ReadBytes(place.First, static_cast<std::size_t>(place.Length));
-        if (std::none_of(placeBytes.begin(), placeBytes.end(), [](std::uint8_t b) { return b == 0 || b == ' '; })) {
-            CheckedRecord own = names;
-            own.Player = p;
-            check.Add(Kind::Structure, place.First, place.Length, own,
-                      WithArgs(RecordText("Check",
-                                          "Player %1: the name place holds no end byte (0 or space) in "
-                                          "its %2 bytes, so the name %3 runs into the next place."),
-                               {Number(p), Number(place.Length), Quoted(row.KingdomName)}));
-        }
-
-        const CheckedRecord kingdom = KingdomRecord(scan, p);
-        const FileOffset entry = KingdomOffset(p, read.Kind());
-        const int count = read.ReadByte(entry + K::kEntryHeroCount);
-        if (count > kHeroCellsPerKingdom) {
-            check.Add(Kind::Structure, entry + K::kEntryHeroCount, 1, kingdom,
-                      WithArgs(RecordText("Check",
-                                          "Player %1 - %2: the hero count is %3, above the %4 hero places "
-                                          "of a kingdom; the outline shows %4 heroes."),
-                               {Number(p), playerName, Number(count), Number(kHeroCellsPerKingdom)}));
-        }
-        std::vector<int> heroes;
-        for (std::size_t i = 0; i < row.HeroIds.size(); ++i) {
-            const int id = row.HeroIds[i];
-            const FileOffset at = entry + K::kEntryHeroIds + static_cast<FileOffset>(i);
-            if (id >= kHeroCount) {
-                check.Add(Kind::Structure, at, 1, kingdom,
-                          WithArgs(RecordText("Check",
-                                              "Player %1 - %2: hero place %3 holds hero id %4, above %5; "
-                                              "no hero record has it."),
-                                   {Number(p), playerName, Number(static_cast<std::int64_t>(i) + 1), Number(id),
-                                    Number(kHeroCount - 1)}));
-                continue;
-            }
-            const int first = heroFirstPlayer[static_cast<std::size_t>(id)];
-            if (first != 0) {
-                check.Add(Kind::Structure, at, 1, kingdom,
-                          //: %5 is "this kingdom" or "player N"; %6 the player whose kingdom lists the hero first
-                          WithArgs(RecordText("Check",
-                                              "Player %1 - %2: hero place %3 lists %4 (id %5), whom %6 "
-                                              "lists already; the hero is checked once, under player %7."),
-                                   {Number(p), playerName, Number(static_cast<std::int64_t>(i) + 1),
-                                    tables.HeroNames.NameOf(id), Number(id),
-                                    first == p ? RecordText("Check", "this kingdom")
-                                               : WithArgs(RecordText("Check", "player %1"), {Number(first)}),
-                                    Number(first)}),
-                          id);
-                continue;
-            }
-            heroFirstPlayer[static_cast<std::size_t>(id)] = p;
-            heroes.push_back(id);
-        }
-
+    std::vector<int> heroes;  // the current player's heroes to check, once its hero places are
+    std::size_t i = 0;        // the current player's next hero place
+    int p = 0;
+    std::string playerName;
+    FileOffset entry = 0;
+    const auto checkHeroes = [&] {
         for (const int id : heroes) {
             const CheckedRecord hero = HeroRecord(scan, tables, p, id);
             check.HeroStructure(hero);
             check.HeroRefusals(hero);
             check.HeroRewrites(hero, updated);
         }
-        for (const int c : row.CastleIds) {
-            const CheckedRecord castle = CastleRecord(scan, p, c);
-            const int type = ReadCastleTypeCode(read, castle.Offset);
-            if (type >= CastleTypeTable::kSize) {
-                check.Add(Kind::Structure, castle.Offset + C::kType, 1, castle,
-                          WithArgs(RecordText("Check",
-                                              "%1: the castle type code is %2, above %3; the castle editor "
-                                              "selects no type and applies no type's rules."),
-                                   {castle.Name, Number(type), Number(CastleTypeTable::kSize - 1)}));
+        heroes.clear();
+    };
+    WalkOutline(scan, [&](const OutlineStep& step) {
+        switch (step.What) {
+            case OutlineStep::Kind::Player: {
+                p = step.Player;
+                i = 0;
+                const KingdomRow& row = kingdoms.Player(p);
+                playerName = Latin1ToUtf8(row.KingdomName);
+                entry = KingdomOffset(p, read.Kind());
+                const ByteRange place = PlayerNamePlace(p);
+                const std::vector<std::uint8_t> placeBytes =
+                    read.ReadBytes(place.First, static_cast<std::size_t>(place.Length));
+                if (std::none_of(placeBytes.begin(), placeBytes.end(),
+                                 [](std::uint8_t b) { return b == 0 || b == ' '; })) {
+                    CheckedRecord own = names;
+                    own.Player = p;
+                    check.Add(Kind::Structure, place.First, place.Length, own,
+                              WithArgs(RecordText("Check",
+                                                  "Player %1: the name place holds no end byte (0 or space) in "
+                                                  "its %2 bytes, so the name %3 runs into the next place."),
+                                       {Number(p), Number(place.Length), Quoted(row.KingdomName)}));
+                }
+
+                const CheckedRecord kingdom = KingdomRecord(scan, p);
+                const int count = read.ReadByte(entry + K::kEntryHeroCount);
+                if (count > kHeroCellsPerKingdom) {
+                    check.Add(Kind::Structure, entry + K::kEntryHeroCount, 1, kingdom,
+                              WithArgs(RecordText("Check",
+                                                  "Player %1 - %2: the hero count is %3, above the %4 hero places "
+                                                  "of a kingdom; the outline shows %4 heroes."),
+                                       {Number(p), playerName, Number(count), Number(kHeroCellsPerKingdom)}));
+                }
+                break;
             }
-            check.CastleRefusals(castle);
-            check.CastleRewrites(castle, updated);
+            case OutlineStep::Kind::Heroes:
+                break;
+            case OutlineStep::Kind::Hero: {
+                const CheckedRecord kingdom = KingdomRecord(scan, p);
+                const int id = step.Record.Id;
+                const std::size_t place = i++;
+                const FileOffset at = entry + K::kEntryHeroIds + static_cast<FileOffset>(place);
+                if (id >= kHeroCount) {
+                    check.Add(Kind::Structure, at, 1, kingdom,
+                              WithArgs(RecordText("Check",
+                                                  "Player %1 - %2: hero place %3 holds hero id %4, above %5; "
+                                                  "no hero record has it."),
+                                       {Number(p), playerName, Number(static_cast<std::int64_t>(place) + 1), Number(id),
+                                        Number(kHeroCount - 1)}));
+                    break;
+                }
+                const int first = heroFirstPlayer[static_cast<std::size_t>(id)];
+                if (first != 0) {
+                    check.Add(Kind::Structure, at, 1, kingdom,
+                              //: %5 is "this kingdom" or "player N"; %6 the player whose kingdom lists the hero first
+                              WithArgs(RecordText("Check",
+                                                  "Player %1 - %2: hero place %3 lists %4 (id %5), whom %6 "
+                                                  "lists already; the hero is checked once, under player %7."),
+                                       {Number(p), playerName, Number(static_cast<std::int64_t>(place) + 1),
+                                        tables.HeroNames.NameOf(id), Number(id),
+                                        first == p ? RecordText("Check", "this kingdom")
+                                                   : WithArgs(RecordText("Check", "player %1"), {Number(first)}),
+                                        Number(first)}),
+                              id);
+                    break;
+                }
+                heroFirstPlayer[static_cast<std::size_t>(id)] = p;
+                heroes.push_back(id);
+                break;
+            }
+            case OutlineStep::Kind::Castles:
+                checkHeroes();
+                break;
+            case OutlineStep::Kind::Castle: {
+                const int c = step.Record.Id;
+                const CheckedRecord castle = CastleRecord(scan, p, c);
+                const int type = ReadCastleTypeCode(read, castle.Offset);
+                if (type >= CastleTypeTable::kSize) {
+                    check.Add(Kind::Structure, castle.Offset + C::kType, 1, castle,
+                              WithArgs(RecordText("Check",
+                                                  "%1: the castle type code is %2, above %3; the castle editor "
+                                                  "selects no type and applies no type's rules."),
+                                       {castle.Name, Number(type), Number(CastleTypeTable::kSize - 1)}));
+                }
+                check.CastleRefusals(castle);
+                check.CastleRewrites(castle, updated);
+                break;
+            }
+            case OutlineStep::Kind::Resources:
+                checkHeroes();
+                check.ResourceRefusals(ResourcesRecord(scan, p));
+                break;
         }
-        check.ResourceRefusals(ResourcesRecord(scan, p));
-    }
+    });
 
     // What the outline shows under no player: the name places after the first empty one, the
     // castle places after the first unnamed one, and the named castles no listed player owns.
