@@ -16,8 +16,6 @@ namespace oskelin::recipe {
 
 namespace {
 
-constexpr std::string_view kContext = "Recipe";
-
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // The signs that end a word: a recipe's punctuation and the comparisons.
@@ -52,8 +50,8 @@ std::vector<RecipeField> MakeRecipeFields() {
     fields.push_back({type.Key, Kind::Castle, &type, Value::Choice, NameList::CastleTypes});
     const RecordField& garrison = FieldAt(C::kFields, C::kGarrisonCodes);
     fields.push_back({garrison.Key, Kind::Castle, &garrison, Value::Entry, NameList::Creatures});
-    fields.push_back({"building", Kind::Castle, &FieldAt(C::kFields, C::kBuildingFlags), Value::Entry,
-                      NameList::Buildings});
+    fields.push_back(
+        {"building", Kind::Castle, &FieldAt(C::kFields, C::kBuildingFlags), Value::Entry, NameList::Buildings});
     const RecordField& level = FieldAt(C::kFields, C::kMageGuildLevel);
     fields.push_back({level.Key, Kind::Castle, &level, Value::Number});
 
@@ -85,7 +83,7 @@ std::string Folded(std::string_view text) {
 }
 
 std::string ErrorText(const RecipeError& error) {
-    std::string text = WithArgs(RecordText(kContext, "Line %1, column %2: %3"),
+    std::string text = WithArgs(RecordText("Recipe", "Line %1, column %2: %3"),
                                 {std::to_string(error.Line), std::to_string(error.Column), error.Message});
     if (!error.Candidates.empty()) {
         std::string list;
@@ -93,7 +91,7 @@ std::string ErrorText(const RecipeError& error) {
             list += (list.empty() ? "" : ", ") + name;
         }
         //: After an error, the names a misspelt or shortened name could mean
-        text = WithArgs(RecordText(kContext, "%1 (one of: %2)"), {text, list});
+        text = WithArgs(RecordText("Recipe", "%1 (one of: %2)"), {text, list});
     }
     return text;
 }
@@ -128,7 +126,7 @@ Lexed ReadTokens(std::string_view line, int lineNumber) {
         if (c == '"') {
             const std::size_t close = line.find('"', at + 1);
             if (close == std::string_view::npos) {
-                return fail(token.Column, RecordText(kContext, "The quoted name has no closing quote."));
+                return fail(token.Column, RecordText("Recipe", "The quoted name has no closing quote."));
             }
             token.What = Token::Kind::Quoted;
             token.Text = std::string(line.substr(at + 1, close - at - 1));
@@ -143,8 +141,8 @@ Lexed ReadTokens(std::string_view line, int lineNumber) {
             const auto [stop, fault] = std::from_chars(line.data() + first, line.data() + end, value);
             if (end == first || fault != std::errc() || stop != line.data() + end ||
                 (end < line.size() && !EndsWord(line[end]))) {
-                return fail(token.Column, c == '#' ? RecordText(kContext, "\"#\" needs a code after it, such as #23.")
-                                                   : RecordText(kContext, "This is no number."));
+                return fail(token.Column, c == '#' ? RecordText("Recipe", "\"#\" needs a code after it, such as #23.")
+                                                   : RecordText("Recipe", "This is no number."));
             }
             token.What = c == '#' ? Token::Kind::Code : Token::Kind::Number;
             token.Value = c == '-' ? -value : value;
@@ -157,7 +155,7 @@ Lexed ReadTokens(std::string_view line, int lineNumber) {
         } else if (c == '<' || c == '>' || c == '=' || c == '!' || ((c == '+' || c == '-') && EndsWord(next))) {
             const bool twoSigns = next == '=' && c != '=';
             if (c == '!' && !twoSigns) {
-                return fail(token.Column, WithArg(RecordText(kContext, "Unexpected \"%1\"."), "!"));
+                return fail(token.Column, WithArg(RecordText("Recipe", "Unexpected \"%1\"."), "!"));
             }
             token.What = Token::Kind::Operator;
             token.Text = std::string(line.substr(at, twoSigns ? 2 : 1));
@@ -276,7 +274,7 @@ NameResolution ResolveName(const Token& token, NameList list, std::string_view w
         return result;
     }
     if (token.What != Token::Kind::Word && token.What != Token::Kind::Quoted) {
-        return fail(WithArg(RecordText(kContext, "\"%1\" needs a name after it."), what), {});
+        return fail(WithArg(RecordText("Recipe", "\"%1\" needs a name after it."), what), {});
     }
     const std::vector<std::string> names = NamesOf(list, tables);
     const std::string folded = Folded(token.Text);
@@ -297,11 +295,11 @@ NameResolution ResolveName(const Token& token, NameList list, std::string_view w
     }
     if (begun.empty()) {
         //: %1 is the field a recipe names ("skill", "troop"), %2 the name typed
-        return fail(WithArgs(RecordText(kContext, "No %1 is called \"%2\"."), {what, token.Text}),
+        return fail(WithArgs(RecordText("Recipe", "No %1 is called \"%2\"."), {what, token.Text}),
                     NearNames(names, folded));
     }
     //: %1 is the field a recipe names ("skill", "troop"), %2 the beginning typed
-    return fail(WithArgs(RecordText(kContext, "More than one %1 begins with \"%2\"."), {what, token.Text}),
+    return fail(WithArgs(RecordText("Recipe", "More than one %1 begins with \"%2\"."), {what, token.Text}),
                 std::move(begun));
 }
 
