@@ -25,24 +25,8 @@
 namespace {
 
 using namespace oskelin;
-using oskelin::testing::SaveBuilder;
+using oskelin::testing::FullSave;
 using oskelin::testing::TempSave;
-
-std::vector<std::uint8_t> LargestSave() {
-    SaveBuilder builder(FileKind::Regular, SaveBuilder::kDefaultSize, 3);
-    for (int p = 0; p < kMaxPlayers; ++p) {
-        std::vector<std::uint8_t> heroes;
-        for (int h = 0; h < kHeroCellsPerKingdom; ++h) {
-            heroes.push_back(static_cast<std::uint8_t>(p * kHeroCellsPerKingdom + h));
-        }
-        builder.Player("Player" + std::to_string(p + 1), heroes);
-    }
-    for (int c = 0; c < kCastleCount; ++c) {
-        builder.Castle("Castle " + std::to_string(c), static_cast<std::uint8_t>(c % kMaxPlayers),
-                       static_cast<std::uint8_t>(c % CastleTypeTable::kSize));
-    }
-    return builder.Bytes();
-}
 
 // The box's texts, one keystroke apart.
 std::vector<QString> Keystrokes() {
@@ -58,7 +42,7 @@ std::vector<QString> Keystrokes() {
 
 void FilterKeystroke(benchmark::State& state) {
     const bool drawn = state.range(0) != 0;
-    static const TempSave save(LargestSave(), "LARGEST.GM1");
+    static const TempSave save(FullSave(3), "LARGEST.GM1");
     ProgramState program;
     MainForm form(program);
     form.show();

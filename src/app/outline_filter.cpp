@@ -80,8 +80,8 @@ std::optional<std::vector<bool>> OutlineFilter::Matching(const QString& text, co
     // No condition: the words, each of which the line's text holds.
     const QStringList words = trimmed.toCaseFolded().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (std::size_t line = 0; line < folded_.size(); ++line) {
-        matching[line] = std::all_of(words.begin(), words.end(),
-                                     [&](const QString& word) { return folded_[line].contains(word); });
+        matching[line] =
+            std::all_of(words.begin(), words.end(), [&](const QString& word) { return folded_[line].contains(word); });
     }
     return matching;
 }

@@ -73,6 +73,30 @@ std::vector<std::string> NearNames(const std::vector<std::string>& names, const 
     return near.empty() ? names : near;
 }
 
+// The table of a list's names; for the spells the combat spells, which a code names; none for the
+// buildings, whose names follow the castle's type.
+const NameTable* TableOf(NameList list, const Vocabulary& tables) {
+    switch (list) {
+        case NameList::Creatures:
+            return &tables.Creatures;
+        case NameList::Artifacts:
+            return &tables.Artifacts;
+        case NameList::Skills:
+            return &tables.Skills;
+        case NameList::Spells:
+        case NameList::CombatSpells:
+            return &tables.CombatSpells;
+        case NameList::NonCombatSpells:
+            return &tables.NonCombatSpells;
+        case NameList::CastleTypes:
+            return &tables.CastleTypes;
+        case NameList::None:
+        case NameList::Buildings:
+            break;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::string Folded(std::string_view text) {
@@ -194,44 +218,23 @@ const RecipeField* FindRecipeField(std::string_view word) {
 
 std::vector<std::string> NamesOf(NameList list, const Vocabulary& tables) {
     std::vector<std::string> names;
-    const auto append = [&names](const NameTable& table) {
-        names.insert(names.end(), table.Names().begin(), table.Names().end());
-    };
-    switch (list) {
-        case NameList::None:
-            break;
-        case NameList::Creatures:
-            append(tables.Creatures);
-            break;
-        case NameList::Artifacts:
-            append(tables.Artifacts);
-            break;
-        case NameList::Skills:
-            append(tables.Skills);
-            break;
-        case NameList::Spells:
-            append(tables.CombatSpells);
-            append(tables.NonCombatSpells);
-            break;
-        case NameList::CombatSpells:
-            append(tables.CombatSpells);
-            break;
-        case NameList::NonCombatSpells:
-            append(tables.NonCombatSpells);
-            break;
-        case NameList::CastleTypes:
-            append(tables.CastleTypes);
-            break;
-        case NameList::Buildings:
-            for (const int bit : kBuildingBitOfBox) {
-                for (int type = kNoCastleType; type < CastleTypeTable::kSize; ++type) {
-                    const std::string name = BuildingName(bit, type);
-                    if (std::find(names.begin(), names.end(), name) == names.end()) {
-                        names.push_back(name);
-                    }
+    if (list == NameList::Buildings) {
+        for (const int bit : kBuildingBitOfBox) {
+            for (int type = kNoCastleType; type < CastleTypeTable::kSize; ++type) {
+                const std::string name = BuildingName(bit, type);
+                if (std::find(names.begin(), names.end(), name) == names.end()) {
+                    names.push_back(name);
                 }
             }
-            break;
+        }
+        return names;
+    }
+    for (const NameTable* table :
+         {TableOf(list, tables),
+          list == NameList::Spells ? static_cast<const NameTable*>(&tables.NonCombatSpells) : nullptr}) {
+        if (table != nullptr) {
+            names.insert(names.end(), table->Names().begin(), table->Names().end());
+        }
     }
     return names;
 }
@@ -245,32 +248,9 @@ NameResolution ResolveName(const Token& token, NameList list, std::string_view w
     };
     if (token.What == Token::Kind::Code) {
         result.Resolved.Code = static_cast<int>(token.Value);
-        switch (list) {
-            case NameList::Creatures:
-                result.Resolved.Name = tables.Creatures.NameOf(*result.Resolved.Code);
-                break;
-            case NameList::Artifacts:
-                result.Resolved.Name = tables.Artifacts.NameOf(*result.Resolved.Code);
-                break;
-            case NameList::Skills:
-                result.Resolved.Name = tables.Skills.NameOf(*result.Resolved.Code);
-                break;
-            case NameList::Spells:
-            case NameList::CombatSpells:
-                result.Resolved.Name = tables.CombatSpells.NameOf(*result.Resolved.Code);
-                break;
-            case NameList::NonCombatSpells:
-                result.Resolved.Name = tables.NonCombatSpells.NameOf(*result.Resolved.Code);
-                break;
-            case NameList::CastleTypes:
-                result.Resolved.Name = tables.CastleTypes.NameOf(*result.Resolved.Code);
-                break;
-            case NameList::Buildings:
-                result.Resolved.Name = BuildingName(*result.Resolved.Code, kNoCastleType);
-                break;
-            case NameList::None:
-                break;
-        }
+        const NameTable* table = TableOf(list, tables);
+        result.Resolved.Name = table != nullptr ? table->NameOf(*result.Resolved.Code)
+                                                : BuildingName(*result.Resolved.Code, kNoCastleType);
         return result;
     }
     if (token.What != Token::Kind::Word && token.What != Token::Kind::Quoted) {

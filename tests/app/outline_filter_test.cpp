@@ -97,15 +97,13 @@ private slots:
         QTest::newRow("two words, each held")
             << "knight AMB" << QStringList{ann, heroes, QStringLiteral("Ambrose - Knight")};
         QTest::newRow("a condition: exactly the heroes with Luck")
-            << "skill Luck"
-            << QStringList{ann, heroes, QStringLiteral("Ambrose - Knight"), bob, heroes,
-                           QStringLiteral("Crag Hack - Knight")};
+            << "skill Luck" << QStringList{ann, heroes, QStringLiteral("Ambrose - Knight"),
+                                           bob, heroes, QStringLiteral("Crag Hack - Knight")};
         QTest::newRow("a condition of castles")
             << "type = Sorceress" << QStringList{bob, QStringLiteral("Castles"), QStringLiteral("Lowfen - Sorceress")};
         // "skill L" names more than one skill: no condition, and no line holds both words.
         QTest::newRow("no valid condition is taken as words") << "skill L" << QStringList{};
-        QTest::newRow("a player's name keeps the player's lines, closed")
-            << "bob" << QStringList{bob};
+        QTest::newRow("a player's name keeps the player's lines, closed") << "bob" << QStringList{bob};
     }
     void aTextKeepsTheLinesItMatchesWithTheirPlayerAndHeadingLines() {
         QFETCH(QString, text);
@@ -144,7 +142,8 @@ private slots:
         QCOMPARE(ShownLines(*outline).size(), 3);
         QTest::keyClick(Filter(), Qt::Key_Escape);
         QVERIFY(Filter()->text().isEmpty());
-        QCOMPARE(ShownLines(*outline), (QStringList{QStringLiteral("Player  1 - Ann"), QStringLiteral("Player  2 - Bob")}));
+        QCOMPARE(ShownLines(*outline),
+                 (QStringList{QStringLiteral("Player  1 - Ann"), QStringLiteral("Player  2 - Bob")}));
         // The box comes before the outline in the keyboard's order.
         QTest::keyClick(Filter(), Qt::Key_Tab);
         QVERIFY(outline->hasFocus());
