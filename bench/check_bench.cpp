@@ -20,24 +20,8 @@
 namespace {
 
 using namespace oskelin;
-using oskelin::testing::SaveBuilder;
+using oskelin::testing::FullSave;
 using oskelin::testing::TempSave;
-
-std::vector<std::uint8_t> WorstSave() {
-    SaveBuilder builder(FileKind::Regular, SaveBuilder::kDefaultSize, 3);
-    for (int p = 0; p < kMaxPlayers; ++p) {
-        std::vector<std::uint8_t> heroes;
-        for (int h = 0; h < kHeroCellsPerKingdom; ++h) {
-            heroes.push_back(static_cast<std::uint8_t>(p * kHeroCellsPerKingdom + h));
-        }
-        builder.Player("Player" + std::to_string(p + 1), heroes);
-    }
-    for (int c = 0; c < kCastleCount; ++c) {
-        builder.Castle("Castle " + std::to_string(c), static_cast<std::uint8_t>(c % kMaxPlayers),
-                       static_cast<std::uint8_t>(c % CastleTypeTable::kSize));
-    }
-    return builder.Bytes();
-}
 
 std::vector<std::uint8_t> DemoSave() {
     std::ifstream in(std::filesystem::path(OSKELIN_DEMO_DIR) / "DEMO.GM1", std::ios::binary);
@@ -50,7 +34,7 @@ const TempSave& Demo() {
     return *save;
 }
 const TempSave& Worst() {
-    static const TempSave* save = new TempSave(WorstSave(), "WORST.GM1");
+    static const TempSave* save = new TempSave(FullSave(3), "WORST.GM1");
     return *save;
 }
 

@@ -17,26 +17,8 @@
 namespace {
 
 using namespace oskelin;
-using oskelin::testing::SaveBuilder;
+using oskelin::testing::FullSave;
 using oskelin::testing::TempSave;
-
-// Six players with eight heroes each (ids 0 to 47) and all 36 castles named and owned; every
-// record holds the random bytes of the seed.
-std::vector<std::uint8_t> FullSave(std::uint32_t seed) {
-    SaveBuilder builder(FileKind::Regular, SaveBuilder::kDefaultSize, seed);
-    for (int p = 0; p < kMaxPlayers; ++p) {
-        std::vector<std::uint8_t> heroes;
-        for (int h = 0; h < kHeroCellsPerKingdom; ++h) {
-            heroes.push_back(static_cast<std::uint8_t>(p * kHeroCellsPerKingdom + h));
-        }
-        builder.Player("Player" + std::to_string(p + 1), heroes);
-    }
-    for (int c = 0; c < kCastleCount; ++c) {
-        builder.Castle("Castle " + std::to_string(c), static_cast<std::uint8_t>(c % kMaxPlayers),
-                       static_cast<std::uint8_t>(c % CastleTypeTable::kSize));
-    }
-    return builder.Bytes();
-}
 
 // The same save after a turn: some two hundred bytes changed here and there.
 std::vector<std::uint8_t> AfterATurn(std::vector<std::uint8_t> save) {

@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTextBrowser>
@@ -133,6 +135,7 @@ MainForm::MainForm(ProgramState& state) : state_(state) {
     BuildMenus();
     BuildToolbar(client);
     BuildControls(client);
+    BuildFilter(client);
 
     statusBar_ = new StatusPanels({{StatusPanel::Date, 1000},
                                    {StatusPanel::Time, 1000},
@@ -255,6 +258,103 @@ void MainForm::BuildToolbar(QWidget* client) {
     }
 }
 
+void MainForm::BuildFilter(QWidget* client) {
+    // The box lies in the free band between the title and the outline's heading, so that no
+    // control of the window moves for it.
+    filterBox_ = new QLineEdit(client);
+    filterBox_->setObjectName(QStringLiteral("OutlineFilter"));
+    filterBox_->setFont(SansSerif(7.8, false));
+    //: The filter box's text while it is empty; "skill Luck" is a condition as typed, and stays as it is
+    filterBox_->setPlaceholderText(tr("Filter: a name, or skill Luck"));
+    filterBox_->setAccessibleName(tr("Filter the outline"));
+    //: "skill Luck", "gold < 1000", "type = Knight" and "and" are typed as they stand
+    const QString hint =
+        tr("Keeps the lines whose text holds the words typed, or the records that match "
+           "conditions such as skill Luck, gold < 1000 or type = Knight, joined by and.");
+    filterBox_->setToolTip(hint);
+    filterBox_->setAccessibleDescription(hint);
+    PlaceTwips(filterBox_, 2172, 1500, 4800, 345);
+    filterBox_->installEventFilter(this);
+    connect(filterBox_, &QLineEdit::textChanged, this, &MainForm::ApplyFilter);
+    setTabOrder(filterBox_, outline_);
+
+    if (auto* edit = menuBar()->findChild<QMenu*>(QStringLiteral("MenuEditMain"))) {
+        edit->addSeparator();
+        QAction* find = edit->addAction(tr("&Find"), this, [this] {
+            filterBox_->setFocus(Qt::ShortcutFocusReason);
+            filterBox_->selectAll();
+        });
+        find->setObjectName(QStringLiteral("MenuEditFind"));
+        find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    }
+
+    // The outline's context menu, from the mouse, the context-menu key or Shift+F10; its items'
+    // shortcuts work while the outline has the focus.
+    outlineMenu_ = new QMenu(this);
+    outlineMenu_->setObjectName(QStringLiteral("OutlineMenu"));
+    struct Item {
+        const char* name;
+        const char* caption;
+        Qt::Key key;
+        bool expand;
+    };
+    const Item items[] = {
+        {"OutlineExpandAll", QT_TR_NOOP("&Expand All"), Qt::Key_Plus, true},
+        {"OutlineCollapseAll", QT_TR_NOOP("&Collapse All"), Qt::Key_Minus, false},
+    };
+    for (const Item& item : items) {
+        QAction* action = outlineMenu_->addAction(tr(item.caption));
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->setShortcut(QKeySequence(Qt::CTRL | item.key));
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        const bool expand = item.expand;
+        connect(action, &QAction::triggered, this, [this, expand] { ExpandAllLines(expand); });
+        outline_->addAction(action);
+    }
+    outline_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(outline_, &QWidget::customContextMenuRequested, this, &MainForm::ShowOutlineMenu);
+}
+
+void MainForm::ApplyFilter() {
+    expandingAll_ = true;
+    filter_.Show(*outline_, filterBox_->text(), state_.Tables);
+    expandingAll_ = false;
+    // A hidden line is not the selected one: Enter and a double click act on a line the user sees.
+    // While the filter keeps lines, the first record it keeps is selected when none is.
+    QTreeWidgetItem* current = outline_->currentItem();
+    if (current != nullptr ? !current->isHidden() : !filter_.Filtering()) {
+        return;
+    }
+    QTreeWidgetItem* first = nullptr;
+    for (QTreeWidgetItemIterator it(outline_, QTreeWidgetItemIterator::NotHidden); *it != nullptr; ++it) {
+        const int index = OutlineLineIndex(*it);
+        if (index >= 0 && index < static_cast<int>(tags_.size()) &&
+            tags_[static_cast<std::size_t>(index)].Tag != OutlineTag::Kind::None) {
+            first = *it;
+            break;
+        }
+    }
+    outline_->setCurrentItem(first);
+}
+
+void MainForm::ReadForFilter() {
+    filter_.Take(state_, tags_, names_);
+    ApplyFilter();
+}
+
+void MainForm::ExpandAllLines(bool expand) {
+    expandingAll_ = true;
+    if (expand) {
+        outline_->expandAll();
+    } else {
+        outline_->collapseAll();
+    }
+    expandingAll_ = false;
+}
+
+void MainForm::ShowOutlineMenu(const QPoint& where) { outlineMenu_->popup(outline_->viewport()->mapToGlobal(where)); }
+
 void MainForm::BuildControls(QWidget* client) {
     //: The main window's title: the game's name stays as it is
     QLabel* title =
@@ -296,8 +396,28 @@ void MainForm::BuildControls(QWidget* client) {
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
     // Enter on the selected line does what a double click does, for keyboard users.
-    if (watched == outline_ && event->type() == QEvent::KeyPress) {
+    if (watched == filterBox_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
+        // Escape empties the box; Down and Enter go on to the lines it kept.
+        if (key == Qt::Key_Escape) {
+            filterBox_->clear();
+            return true;
+        }
+        if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            outline_->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    if (watched == outline_ && event->type() == QEvent::KeyPress) {
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const int key = press->key();
+        // The context-menu key and Shift+F10 open the outline's menu beside the selected line.
+        if (key == Qt::Key_Menu || (key == Qt::Key_F10 && press->modifiers() == Qt::ShiftModifier)) {
+            QTreeWidgetItem* current = outline_->currentItem();
+            ShowOutlineMenu(current != nullptr && !current->isHidden() ? outline_->visualItemRect(current).center()
+                                                                       : QPoint(0, 0));
+            return true;
+        }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             EditSelectedLine();
             return true;
@@ -353,6 +473,7 @@ void MainForm::OpenChosenPath(const std::string& path) {
     helpText1_->setText(tr("Use Plus and Minus signs to Expand and Contract List"));
     helpText2_->setText(tr("Double Click on Hero, Castle or Resource to Edit"));
     BuildOutline(state_, *outline_, tags_, names_);
+    ReadForFilter();
     RefreshMenus();
 }
 
@@ -413,6 +534,7 @@ void MainForm::ShowNoFileState() {
     helpText1_->clear();
     helpText2_->clear();
     ClearOutline(*outline_, tags_, names_);
+    ReadForFilter();
     RefreshMenus();
 }
 
@@ -498,10 +620,13 @@ void MainForm::NameLinesAfresh(const std::function<bool(const RecordIdentity&)>&
             std::string& name = names_[static_cast<std::size_t>(index)];
             name = OutlineName(*record, state_.Game, state_.Scan, state_.Tables);
             (*it)->setText(0, QString::fromStdString(name));
+            filter_.TakeLine(static_cast<std::size_t>(index), name);
         } catch (const FileError&) {
             // A file that cannot be read keeps the line as it was.
         }
     }
+    // The record may match the filter now, or no longer.
+    ApplyFilter();
 }
 
 QTreeWidgetItem* MainForm::OutlineLineOf(const CheckedRecord& record) const {

@@ -8,10 +8,13 @@
 
 #include "app/outline.h"
 #include "editing/status_texts.h"
+#include "app/outline_filter.h"
 #include "format/file_access.h"
 
 class QAction;
 class QLabel;
+class QLineEdit;
+class QMenu;
 class QTextBrowser;
 class QToolBar;
 class QTreeWidget;
@@ -69,6 +72,17 @@ private:
     void RefreshMenus();
     void BuildToolbar(QWidget* client);
     void BuildControls(QWidget* client);
+    // The filter box over the outline, Edit > Find that reaches it, and the outline's context menu.
+    void BuildFilter(QWidget* client);
+    // Shows the outline's lines as the filter box's text keeps them; a line the filter hides is
+    // no longer the selected one.
+    void ApplyFilter();
+    // Hands the outline's lines to the filter, after the outline was built or emptied.
+    void ReadForFilter();
+    // Opens or closes every line of the outline, leaving the selection where it is.
+    void ExpandAllLines(bool expand);
+    // Shows the outline's context menu at a point of the outline's viewport.
+    void ShowOutlineMenu(const QPoint& where);
     // Opens the path and builds the outline, or says why not and shows the No-file state;
     // gives whether it opened.
     bool OpenSave(const std::string& path);
@@ -107,7 +121,10 @@ private:
     CompareForm* compareForm_ = nullptr;  // made when first shown
     CheckForm* checkForm_ = nullptr;      // made when first shown
     QTreeWidget* outline_ = nullptr;
-    bool expandingAll_ = false;  // "*" is opening lines below the selected one
+    bool expandingAll_ = false;  // "*", Expand All or the filter is opening lines, not the user
+    QLineEdit* filterBox_ = nullptr;
+    OutlineFilter filter_;
+    QMenu* outlineMenu_ = nullptr;
     QLabel* helpText1_ = nullptr;
     QLabel* helpText2_ = nullptr;
     StatusPanels* statusBar_ = nullptr;

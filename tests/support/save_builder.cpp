@@ -9,6 +9,7 @@
 
 #include "format/castle_record.h"
 #include "format/kingdoms.h"
+#include "vocabulary/castle_types.h"
 
 namespace oskelin::testing {
 
@@ -163,6 +164,22 @@ std::vector<FileOffset> ChangedOffsets(const std::vector<std::uint8_t>& before,
         changed.push_back(static_cast<FileOffset>(i));
     }
     return changed;
+}
+
+std::vector<std::uint8_t> FullSave(std::uint32_t seed) {
+    SaveBuilder builder(FileKind::Regular, SaveBuilder::kDefaultSize, seed);
+    for (int p = 0; p < kMaxPlayers; ++p) {
+        std::vector<std::uint8_t> heroes;
+        for (int h = 0; h < kHeroCellsPerKingdom; ++h) {
+            heroes.push_back(static_cast<std::uint8_t>(p * kHeroCellsPerKingdom + h));
+        }
+        builder.Player("Player" + std::to_string(p + 1), heroes);
+    }
+    for (int c = 0; c < kCastleCount; ++c) {
+        builder.Castle("Castle " + std::to_string(c), static_cast<std::uint8_t>(c % kMaxPlayers),
+                       static_cast<std::uint8_t>(c % CastleTypeTable::kSize));
+    }
+    return builder.Bytes();
 }
 
 }  // namespace oskelin::testing

@@ -40,6 +40,10 @@ private:
     std::vector<std::string> castles_;
 };
 
+// The largest outline a save holds: six players with eight heroes each (ids 0 to 47) and all 36
+// castles named and owned; every record holds the random bytes of the seed.
+std::vector<std::uint8_t> FullSave(std::uint32_t seed);
+
 // The name of a test's save on disk: "SAVE1.GM1" for a regular save, "SAVE1.GMC" for a campaign
 // one. A save that comes in through a path, as the user's does, has its kind told by its name.
 inline const char* SaveFileName(FileKind kind) { return kind == FileKind::Regular ? "SAVE1.GM1" : "SAVE1.GMC"; }
