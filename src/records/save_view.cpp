@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/save_view.h"
+#include "records/save_view.h"
 
 #include <algorithm>
 #include <bit>

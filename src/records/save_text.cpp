@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/text_form.h"
+#include "records/save_text.h"
 
 #include <charconv>
 #include <concepts>
