@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -24,6 +25,7 @@
 
 #include "app/check_form.h"
 #include "app/compare_form.h"
+#include "app/copy_records.h"
 #include "app/edit_menu.h"
 #include "app/program_state.h"
 #include "editing/seen_on_disk.h"
@@ -183,7 +185,9 @@ void MainForm::BuildMenus() {
                 });
             });
             RefreshMenus();
-        });
+        },
+        [this] { CopySelection(); });
+    openSaveItems_.push_back(editMenu_->CopyItem());
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     tools->setObjectName(QStringLiteral("MenuTools"));
     // The tool windows, one line each: the menu item, its caption and what it opens. Each works
@@ -608,6 +612,20 @@ void MainForm::FixCheckedRecord(const CheckedRecord& record) {
         ShowMessage(parent, ShownError(error));
     }
     CheckOpenSave();
+}
+
+void MainForm::CopySelection() {
+    // A save changed on disk is read again first: the line may name another record now.
+    if (!state_.Game.IsOpen() || ReadAgainIfChanged()) {
+        return;
+    }
+    const QList<QTreeWidgetItem*> selected = outline_->selectedItems();
+    try {
+        QGuiApplication::clipboard()->setMimeData(
+            RecordsMimeData(state_, PickOfLine(selected.isEmpty() ? nullptr : selected.constFirst(), tags_)));
+    } catch (const std::exception& error) {
+        ShowMessage(this, ShownError(error));
+    }
 }
 
 void MainForm::EndProgram() { close(); }

@@ -51,6 +51,9 @@ public:
     void CheckOpenSave();
     void EndProgram();
     void EditSelectedLine();
+    // Edit > Copy: puts the records of the selected outline line, or of the whole save when no
+    // line is selected, on the clipboard as text and as tables (copy_records.h). Writes nothing.
+    void CopySelection();
 
     const OutlineTags& Tags() const { return tags_; }
 

@@ -55,7 +55,8 @@ RecordTable HeroTable(const SaveView& view, const RecordPick& pick) {
     for (const HeroAttributeField& attribute : kHeroAttributeFields) {
         table.Header.emplace_back(attribute.Field->Key);
     }
-    for (const std::string_view key : {keys::kSkills, keys::kTroops, keys::kArtifacts, keys::kNonCombat, keys::kCombat}) {
+    for (const std::string_view key :
+         {keys::kSkills, keys::kTroops, keys::kArtifacts, keys::kNonCombat, keys::kCombat}) {
         table.Header.emplace_back(key);
     }
     for (const PlayerView& player : view.Players) {
@@ -105,11 +106,11 @@ void AddCastleRow(RecordTable& table, const CastleView& castle, int player) {
 
 // The castles that no listed player owns come last, with an empty player cell.
 RecordTable CastleTable(const SaveView& view, const RecordPick& pick) {
-    RecordTable table{RecordText("Outline", "Castles"),
-                      {"player", "id", std::string(keys::kCastleName), std::string(keys::kType),
-                       std::string(keys::kGarrison), std::string(keys::kBuildings), std::string(keys::kMageGuildLevel),
-                       std::string(keys::kDwellings)},
-                      {}};
+    RecordTable table{
+        RecordText("Outline", "Castles"),
+        {"player", "id", std::string(keys::kCastleName), std::string(keys::kType), std::string(keys::kGarrison),
+         std::string(keys::kBuildings), std::string(keys::kMageGuildLevel), std::string(keys::kDwellings)},
+        {}};
     for (const PlayerView& player : view.Players) {
         for (const CastleView& castle : player.Castles) {
             if (Takes(pick, {Kind::Castle, castle.Id, player.Number})) {
