@@ -20,6 +20,7 @@
 #include "format/hero_record.h"
 #include "format/kingdom_resources.h"
 #include "format/kingdoms.h"
+#include "records/record_tables.h"
 #include "support/json_check.h"
 #include "support/save_builder.h"
 
@@ -240,6 +241,24 @@ TEST_F(KnownSaveDump, HtmlHoldsTheSameTablesWithCaptions) {
         EXPECT_NE(html.find(part), std::string::npos) << part << "\n" << html;
     }
     EXPECT_EQ(html.substr(html.size() - 25), "</table>\n</body>\n</html>\n");
+}
+
+// What would end or split a cell is escaped; anything else stays as it is.
+TEST(RecordTableCells, CsvQuotesAndHtmlEscapesWhatWouldBreakACell) {
+    const struct {
+        const char* Cell;
+        const char* Csv;
+        const char* Html;
+    } cases[] = {
+        {"Plain name", "Plain name", "Plain name"},     {"", "", ""},
+        {"Smith, Jr", "\"Smith, Jr\"", "Smith, Jr"},    {"Say \"hi\"", "\"Say \"\"hi\"\"\"", "Say &quot;hi&quot;"},
+        {"two\nlines", "\"two\nlines\"", "two\nlines"}, {"cr\rhere", "\"cr\rhere\"", "cr\rhere"},
+        {"A & <B>", "A & <B>", "A &amp; &lt;B&gt;"},    {"'single'; semi", "'single'; semi", "'single'; semi"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(dump::CsvCell(c.Cell), c.Csv) << c.Cell;
+        EXPECT_EQ(dump::HtmlText(c.Cell), c.Html) << c.Cell;
+    }
 }
 
 TEST_F(KnownSaveDump, JsonHoldsEveryCodeBesideItsName) {
