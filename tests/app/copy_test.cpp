@@ -114,18 +114,16 @@ private slots:
         // Lines: 0 player 1, 1 "Heroes", 2 and 3 heroes, 4 "Castles", 5 castle 0, 6 "Resources",
         // 7 player 2, ...
         QTest::newRow("a player's line") << 0
-                                         << QStringList{kHeroes, "1/0", "1/5", kCastles, "1/0", kResources,
-                                                        "1/Ann"}
+                                         << QStringList{kHeroes, "1/0", "1/5", kCastles, "1/0", kResources, "1/Ann"}
                                          << "Player 1 - Ann\n  Heroes:\n    Hero 0: Lord Kilburn\n";
         QTest::newRow("the heroes heading") << 1 << QStringList{kHeroes, "1/0", "1/5"} << "  Heroes:\n    Hero 0: ";
         QTest::newRow("a hero's line") << 3 << QStringList{kHeroes, "1/5"} << "    Hero 5: ";
-        QTest::newRow("a castle's line") << 5 << QStringList{kCastles, "1/0"}
-                                         << QStringLiteral("    Castle 0: %1\n      Type: ").arg(QString::fromLatin1(kCastleName));
+        QTest::newRow("a castle's line")
+            << 5 << QStringList{kCastles, "1/0"}
+            << QStringLiteral("    Castle 0: %1\n      Type: ").arg(QString::fromLatin1(kCastleName));
         QTest::newRow("the resources line") << 6 << QStringList{kResources, "1/Ann"} << "  Resources:\n";
         QTest::newRow("no line: the whole save")
-            << -1
-            << QStringList{kHeroes, "1/0", "1/5", "2/12", kCastles, "1/0", "/1", kResources, "1/Ann",
-                           "2/Bob"}
+            << -1 << QStringList{kHeroes, "1/0", "1/5", "2/12", kCastles, "1/0", "/1", kResources, "1/Ann", "2/Bob"}
             << "File: ";
     }
     void copiesTheRecordsOfTheSelectedLineAsTheSameTablesInBothForms() {
