@@ -20,12 +20,12 @@
 #include <vector>
 
 #include "cli/json_form.h"
-#include "cli/save_view.h"
-#include "cli/text_form.h"
 #include "dump_fuzz_checks.h"
 #include "format/castle_record.h"
 #include "format/hero_record.h"
 #include "format/kingdoms.h"
+#include "records/save_text.h"
+#include "records/save_view.h"
 #include "support/file_access_doubles.h"
 #include "support/save_builder.h"
 

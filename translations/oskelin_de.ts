@@ -483,6 +483,71 @@
     </message>
 </context>
 <context>
+    <name>Recipe</name>
+    <message>
+        <source>A condition starts with a field, such as skill or gold.</source>
+        <translation>Eine Bedingung beginnt mit einem Feld, etwa skill oder gold.</translation>
+    </message>
+    <message>
+        <source>No field is called &quot;%1&quot;.</source>
+        <translation>Kein Feld heißt &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a comparison and a number after it, such as %1 &gt;= 10.</source>
+        <extracomment>%1 is a field of a number, such as attack</extracomment>
+        <translation>Nach &quot;%1&quot; müssen ein Vergleich und eine Zahl stehen, etwa %1 &gt;= 10.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs = or != and a name after it.</source>
+        <extracomment>%1 is a field of a name, such as type</extracomment>
+        <translation>Nach &quot;%1&quot; müssen = oder != und ein Name stehen.</translation>
+    </message>
+    <message>
+        <source>Expected &quot;and&quot; or the end of the line, found &quot;%1&quot;.</source>
+        <extracomment>%1 is what a recipe holds after a condition where &quot;and&quot; or the line&apos;s end should be</extracomment>
+        <translation>Erwartet wurde &quot;and&quot; oder das Zeilenende, gefunden &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Unexpected &quot;%1&quot;.</source>
+        <translation>Unerwartetes &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 (one of: %2)</source>
+        <extracomment>After an error, the names a misspelt or shortened name could mean</extracomment>
+        <translation>%1 (möglich: %2)</translation>
+    </message>
+    <message>
+        <source>The quoted name has no closing quote.</source>
+        <translation>Dem Namen in Anführungszeichen fehlt das schließende Zeichen.</translation>
+    </message>
+    <message>
+        <source>&quot;#&quot; needs a code after it, such as #23.</source>
+        <translation>Nach &quot;#&quot; muss ein Code stehen, etwa #23.</translation>
+    </message>
+    <message>
+        <source>This is no number.</source>
+        <translation>Das ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a name after it.</source>
+        <translation>Nach &quot;%1&quot; muss ein Name stehen.</translation>
+    </message>
+    <message>
+        <source>No %1 is called &quot;%2&quot;.</source>
+        <extracomment>%1 is the field a recipe names (&quot;skill&quot;, &quot;troop&quot;), %2 the name typed</extracomment>
+        <translation>Kein %1 heißt &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>More than one %1 begins with &quot;%2&quot;.</source>
+        <extracomment>%1 is the field a recipe names (&quot;skill&quot;, &quot;troop&quot;), %2 the beginning typed</extracomment>
+        <translation>Mehr als ein %1 beginnt mit &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>RecordField</name>
     <message>
         <source>Owner</source>
@@ -1090,6 +1155,10 @@ Es wurde nichts geschrieben.</translation>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederholen: %1</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
 </context>
 <context>
     <name>oskelin::HeroEditor</name>
@@ -1292,6 +1361,32 @@ Es wurde nichts geschrieben.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Filter: a name, or skill Luck</source>
+        <extracomment>The filter box&apos;s text while it is empty; &quot;skill Luck&quot; is a condition as typed, and stays as it is</extracomment>
+        <translation>Filter: ein Name oder skill Luck</translation>
+    </message>
+    <message>
+        <source>Filter the outline</source>
+        <translation>Liste filtern</translation>
+    </message>
+    <message>
+        <source>Keeps the lines whose text holds the words typed, or the records that match conditions such as skill Luck, gold &lt; 1000 or type = Knight, joined by and.</source>
+        <extracomment>&quot;skill Luck&quot;, &quot;gold &lt; 1000&quot;, &quot;type = Knight&quot; and &quot;and&quot; are typed as they stand</extracomment>
+        <translation>Zeigt die Zeilen, deren Text die eingegebenen Wörter enthält, oder die Einträge, die Bedingungen wie skill Luck, gold &lt; 1000 oder type = Knight erfüllen, verbunden mit and.</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Expand All</source>
+        <translation>Alle &amp;aufklappen</translation>
+    </message>
+    <message>
+        <source>&amp;Collapse All</source>
+        <translation>Alle &amp;zuklappen</translation>
     </message>
 </context>
 <context>

@@ -483,6 +483,71 @@
     </message>
 </context>
 <context>
+    <name>Recipe</name>
+    <message>
+        <source>A condition starts with a field, such as skill or gold.</source>
+        <translation>Une condition commence par un champ, par exemple skill ou gold.</translation>
+    </message>
+    <message>
+        <source>No field is called &quot;%1&quot;.</source>
+        <translation>Aucun champ ne s’appelle &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a comparison and a number after it, such as %1 &gt;= 10.</source>
+        <extracomment>%1 is a field of a number, such as attack</extracomment>
+        <translation>&quot;%1&quot; doit être suivi d’une comparaison et d’un nombre, par exemple %1 &gt;= 10.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs = or != and a name after it.</source>
+        <extracomment>%1 is a field of a name, such as type</extracomment>
+        <translation>&quot;%1&quot; doit être suivi de = ou != et d’un nom.</translation>
+    </message>
+    <message>
+        <source>Expected &quot;and&quot; or the end of the line, found &quot;%1&quot;.</source>
+        <extracomment>%1 is what a recipe holds after a condition where &quot;and&quot; or the line&apos;s end should be</extracomment>
+        <translation>&quot;and&quot; ou la fin de la ligne était attendu, trouvé &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Unexpected &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; inattendu.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 (one of: %2)</source>
+        <extracomment>After an error, the names a misspelt or shortened name could mean</extracomment>
+        <translation>%1 (au choix : %2)</translation>
+    </message>
+    <message>
+        <source>The quoted name has no closing quote.</source>
+        <translation>Le nom entre guillemets n’a pas de guillemet fermant.</translation>
+    </message>
+    <message>
+        <source>&quot;#&quot; needs a code after it, such as #23.</source>
+        <translation>&quot;#&quot; doit être suivi d’un code, par exemple #23.</translation>
+    </message>
+    <message>
+        <source>This is no number.</source>
+        <translation>Ce n’est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a name after it.</source>
+        <translation>&quot;%1&quot; doit être suivi d’un nom.</translation>
+    </message>
+    <message>
+        <source>No %1 is called &quot;%2&quot;.</source>
+        <extracomment>%1 is the field a recipe names (&quot;skill&quot;, &quot;troop&quot;), %2 the name typed</extracomment>
+        <translation>Aucun %1 ne s’appelle &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>More than one %1 begins with &quot;%2&quot;.</source>
+        <extracomment>%1 is the field a recipe names (&quot;skill&quot;, &quot;troop&quot;), %2 the beginning typed</extracomment>
+        <translation>Plus d’un %1 commence par &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>RecordField</name>
     <message>
         <source>Owner</source>
@@ -1090,6 +1155,10 @@ Rien n&apos;a été écrit.</translation>
         <source>&amp;Redo %1</source>
         <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
 </context>
 <context>
     <name>oskelin::HeroEditor</name>
@@ -1292,6 +1361,32 @@ Rien n&apos;a été écrit.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Filter: a name, or skill Luck</source>
+        <extracomment>The filter box&apos;s text while it is empty; &quot;skill Luck&quot; is a condition as typed, and stays as it is</extracomment>
+        <translation>Filtre : un nom, ou skill Luck</translation>
+    </message>
+    <message>
+        <source>Filter the outline</source>
+        <translation>Filtrer la liste</translation>
+    </message>
+    <message>
+        <source>Keeps the lines whose text holds the words typed, or the records that match conditions such as skill Luck, gold &lt; 1000 or type = Knight, joined by and.</source>
+        <extracomment>&quot;skill Luck&quot;, &quot;gold &lt; 1000&quot;, &quot;type = Knight&quot; and &quot;and&quot; are typed as they stand</extracomment>
+        <translation>Garde les lignes dont le texte contient les mots tapés, ou les fiches qui remplissent des conditions comme skill Luck, gold &lt; 1000 ou type = Knight, reliées par and.</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>Ch&amp;ercher</translation>
+    </message>
+    <message>
+        <source>&amp;Expand All</source>
+        <translation>&amp;Tout développer</translation>
+    </message>
+    <message>
+        <source>&amp;Collapse All</source>
+        <translation>Tout &amp;réduire</translation>
     </message>
 </context>
 <context>

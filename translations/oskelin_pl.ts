@@ -483,6 +483,71 @@
     </message>
 </context>
 <context>
+    <name>Recipe</name>
+    <message>
+        <source>A condition starts with a field, such as skill or gold.</source>
+        <translation>Warunek zaczyna się od pola, np. skill lub gold.</translation>
+    </message>
+    <message>
+        <source>No field is called &quot;%1&quot;.</source>
+        <translation>Żadne pole nie nazywa się &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a comparison and a number after it, such as %1 &gt;= 10.</source>
+        <extracomment>%1 is a field of a number, such as attack</extracomment>
+        <translation>Po &quot;%1&quot; musi stać porównanie i liczba, np. %1 &gt;= 10.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs = or != and a name after it.</source>
+        <extracomment>%1 is a field of a name, such as type</extracomment>
+        <translation>Po &quot;%1&quot; musi stać = lub != i nazwa.</translation>
+    </message>
+    <message>
+        <source>Expected &quot;and&quot; or the end of the line, found &quot;%1&quot;.</source>
+        <extracomment>%1 is what a recipe holds after a condition where &quot;and&quot; or the line&apos;s end should be</extracomment>
+        <translation>Oczekiwano &quot;and&quot; lub końca wiersza, znaleziono &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Unexpected &quot;%1&quot;.</source>
+        <translation>Nieoczekiwane &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Wiersz %1, kolumna %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 (one of: %2)</source>
+        <extracomment>After an error, the names a misspelt or shortened name could mean</extracomment>
+        <translation>%1 (do wyboru: %2)</translation>
+    </message>
+    <message>
+        <source>The quoted name has no closing quote.</source>
+        <translation>Nazwa w cudzysłowie nie ma cudzysłowu zamykającego.</translation>
+    </message>
+    <message>
+        <source>&quot;#&quot; needs a code after it, such as #23.</source>
+        <translation>Po &quot;#&quot; musi stać kod, np. #23.</translation>
+    </message>
+    <message>
+        <source>This is no number.</source>
+        <translation>To nie jest liczba.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a name after it.</source>
+        <translation>Po &quot;%1&quot; musi stać nazwa.</translation>
+    </message>
+    <message>
+        <source>No %1 is called &quot;%2&quot;.</source>
+        <extracomment>%1 is the field a recipe names (&quot;skill&quot;, &quot;troop&quot;), %2 the name typed</extracomment>
+        <translation>Żaden %1 nie nazywa się &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>More than one %1 begins with &quot;%2&quot;.</source>
+        <extracomment>%1 is the field a recipe names (&quot;skill&quot;, &quot;troop&quot;), %2 the beginning typed</extracomment>
+        <translation>Więcej niż jeden %1 zaczyna się od &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>RecordField</name>
     <message>
         <source>Owner</source>
@@ -1090,6 +1155,10 @@ Nic nie zapisano.</translation>
         <source>&amp;Redo %1</source>
         <translation>&amp;Ponów: %1</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
 </context>
 <context>
     <name>oskelin::HeroEditor</name>
@@ -1292,6 +1361,32 @@ Nic nie zapisano.</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Filter: a name, or skill Luck</source>
+        <extracomment>The filter box&apos;s text while it is empty; &quot;skill Luck&quot; is a condition as typed, and stays as it is</extracomment>
+        <translation>Filtr: nazwa lub skill Luck</translation>
+    </message>
+    <message>
+        <source>Filter the outline</source>
+        <translation>Filtruj listę</translation>
+    </message>
+    <message>
+        <source>Keeps the lines whose text holds the words typed, or the records that match conditions such as skill Luck, gold &lt; 1000 or type = Knight, joined by and.</source>
+        <extracomment>&quot;skill Luck&quot;, &quot;gold &lt; 1000&quot;, &quot;type = Knight&quot; and &quot;and&quot; are typed as they stand</extracomment>
+        <translation>Zostawia wiersze, których tekst zawiera wpisane słowa, lub rekordy spełniające warunki takie jak skill Luck, gold &lt; 1000 czy type = Knight, połączone przez and.</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Znajdź</translation>
+    </message>
+    <message>
+        <source>&amp;Expand All</source>
+        <translation>&amp;Rozwiń wszystko</translation>
+    </message>
+    <message>
+        <source>&amp;Collapse All</source>
+        <translation>&amp;Zwiń wszystko</translation>
     </message>
 </context>
 <context>

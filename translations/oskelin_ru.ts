@@ -483,6 +483,71 @@
     </message>
 </context>
 <context>
+    <name>Recipe</name>
+    <message>
+        <source>A condition starts with a field, such as skill or gold.</source>
+        <translation>Условие начинается с поля, например skill или gold.</translation>
+    </message>
+    <message>
+        <source>No field is called &quot;%1&quot;.</source>
+        <translation>Нет поля с именем &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a comparison and a number after it, such as %1 &gt;= 10.</source>
+        <extracomment>%1 is a field of a number, such as attack</extracomment>
+        <translation>После &quot;%1&quot; нужны сравнение и число, например %1 &gt;= 10.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs = or != and a name after it.</source>
+        <extracomment>%1 is a field of a name, such as type</extracomment>
+        <translation>После &quot;%1&quot; нужны = или != и имя.</translation>
+    </message>
+    <message>
+        <source>Expected &quot;and&quot; or the end of the line, found &quot;%1&quot;.</source>
+        <extracomment>%1 is what a recipe holds after a condition where &quot;and&quot; or the line&apos;s end should be</extracomment>
+        <translation>Ожидалось &quot;and&quot; или конец строки, найдено &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Unexpected &quot;%1&quot;.</source>
+        <translation>Неожиданное &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Строка %1, столбец %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 (one of: %2)</source>
+        <extracomment>After an error, the names a misspelt or shortened name could mean</extracomment>
+        <translation>%1 (варианты: %2)</translation>
+    </message>
+    <message>
+        <source>The quoted name has no closing quote.</source>
+        <translation>У имени в кавычках нет закрывающей кавычки.</translation>
+    </message>
+    <message>
+        <source>&quot;#&quot; needs a code after it, such as #23.</source>
+        <translation>После &quot;#&quot; нужен код, например #23.</translation>
+    </message>
+    <message>
+        <source>This is no number.</source>
+        <translation>Это не число.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a name after it.</source>
+        <translation>После &quot;%1&quot; нужно имя.</translation>
+    </message>
+    <message>
+        <source>No %1 is called &quot;%2&quot;.</source>
+        <extracomment>%1 is the field a recipe names (&quot;skill&quot;, &quot;troop&quot;), %2 the name typed</extracomment>
+        <translation>Нет %1 с именем &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>More than one %1 begins with &quot;%2&quot;.</source>
+        <extracomment>%1 is the field a recipe names (&quot;skill&quot;, &quot;troop&quot;), %2 the beginning typed</extracomment>
+        <translation>Больше одного %1 начинается с &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>RecordField</name>
     <message>
         <source>Owner</source>
@@ -1090,6 +1155,10 @@ Nothing was written.</source>
         <source>&amp;Redo %1</source>
         <translation>&amp;Повторить: %1</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
 </context>
 <context>
     <name>oskelin::HeroEditor</name>
@@ -1292,6 +1361,32 @@ Nothing was written.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Filter: a name, or skill Luck</source>
+        <extracomment>The filter box&apos;s text while it is empty; &quot;skill Luck&quot; is a condition as typed, and stays as it is</extracomment>
+        <translation>Фильтр: имя или skill Luck</translation>
+    </message>
+    <message>
+        <source>Filter the outline</source>
+        <translation>Фильтр списка</translation>
+    </message>
+    <message>
+        <source>Keeps the lines whose text holds the words typed, or the records that match conditions such as skill Luck, gold &lt; 1000 or type = Knight, joined by and.</source>
+        <extracomment>&quot;skill Luck&quot;, &quot;gold &lt; 1000&quot;, &quot;type = Knight&quot; and &quot;and&quot; are typed as they stand</extracomment>
+        <translation>Оставляет строки, текст которых содержит набранные слова, или записи, отвечающие условиям вроде skill Luck, gold &lt; 1000 или type = Knight, соединённым через and.</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Найти</translation>
+    </message>
+    <message>
+        <source>&amp;Expand All</source>
+        <translation>&amp;Развернуть все</translation>
+    </message>
+    <message>
+        <source>&amp;Collapse All</source>
+        <translation>&amp;Свернуть все</translation>
     </message>
 </context>
 <context>

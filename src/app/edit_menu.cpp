@@ -31,7 +31,7 @@ QString Caption(JournalStep step, const JournalEntry* entry) {
 }  // namespace
 
 EditMenu::EditMenu(QMainWindow& window, SavedGame& game, const Vocabulary& tables,
-                   std::function<void(const OwnWrites&)> ownWrites, StepWritten written)
+                   std::function<void(const OwnWrites&)> ownWrites, StepWritten written, std::function<void()> copy)
     : QObject(&window),
       window_(window),
       game_(game),
@@ -46,6 +46,10 @@ EditMenu::EditMenu(QMainWindow& window, SavedGame& game, const Vocabulary& table
     redo_ = menu->addAction(QString(), this, &EditMenu::Redo);
     redo_->setObjectName(QStringLiteral("MenuEditRedo"));
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    menu->addSeparator();
+    copy_ = menu->addAction(tr("&Copy"), this, std::move(copy));
+    copy_->setObjectName(QStringLiteral("MenuEditCopy"));
+    copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     menu->addSeparator();
     QAction* history = menu->addAction(tr("&History..."), this, &EditMenu::ShowHistory);
     history->setObjectName(QStringLiteral("MenuEditHistory"));

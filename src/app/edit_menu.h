@@ -16,9 +16,9 @@ class SavedGame;
 class HistoryForm;
 struct Vocabulary;
 
-// The main window's Edit menu: Undo and Redo of the Updates in the open save's journal, and the
-// History window. Undo and Redo write through the same checks as an Update (GuardedWrite): they
-// ask before writing over bytes the game or another program changed since the program wrote them,
+// The main window's Edit menu: Undo and Redo of the Updates in the open save's journal, Copy of
+// the selected records, and the History window. Undo and Redo write through the same checks as an Update
+// (GuardedWrite): they ask before writing over bytes the game or another program changed since the program wrote them,
 // and a failing disk gets an Update's messages. They leave the outline to the window, which hears
 // of the bytes each step wrote.
 class EditMenu : public QObject {
@@ -30,9 +30,12 @@ public:
     // Adds "&Edit" at the end of the window's menu bar. `ownWrites` hears of the stamps around
     // each Undo's or Redo's writes, so that the window does not take them for another program's;
     // `written` hears, after each step, which bytes it wrote: none when there was no step to take
-    // or the checks let none through.
+    // or the checks let none through. `copy` is what "&Copy" does.
     EditMenu(QMainWindow& window, SavedGame& game, const Vocabulary& tables,
-             std::function<void(const OwnWrites&)> ownWrites, StepWritten written);
+             std::function<void(const OwnWrites&)> ownWrites, StepWritten written, std::function<void()> copy);
+
+    // "&Copy", which the window enables while a save is open.
+    QAction* CopyItem() const { return copy_; }
 
     // Shows the journal as it is now: "&Undo" and "&Redo" followed by what they would take back
     // or do again, disabled with no name when there is nothing. The window calls it whenever it
@@ -53,6 +56,7 @@ private:
     StepWritten written_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
+    QAction* copy_ = nullptr;
     HistoryForm* history_ = nullptr;  // made when first shown
 };
 

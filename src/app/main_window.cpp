@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -26,6 +27,7 @@
 
 #include "app/check_form.h"
 #include "app/compare_form.h"
+#include "app/copy_records.h"
 #include "app/edit_menu.h"
 #include "app/program_state.h"
 #include "editing/seen_on_disk.h"
@@ -188,7 +190,9 @@ void MainForm::BuildMenus() {
                 });
             });
             RefreshMenus();
-        });
+        },
+        [this] { CopySelection(); });
+    openSaveItems_.push_back(editMenu_->CopyItem());
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     tools->setObjectName(QStringLiteral("MenuTools"));
     // The tool windows, one line each: the menu item, its caption and what it opens. Each works
@@ -747,6 +751,20 @@ void MainForm::SayWritten(WrittenBy by, const JournalEntry* entry) {
     }
     const auto values = static_cast<int>(DescribeUpdate(*entry, state_.Game.Kind(), state_.Tables).size());
     statusBar_->showMessage(WrittenText(by, QString::fromStdString(entry->What), values), kWrittenTextMilliseconds);
+}
+
+void MainForm::CopySelection() {
+    // A save changed on disk is read again first: the line may name another record now.
+    if (!state_.Game.IsOpen() || ReadAgainIfChanged()) {
+        return;
+    }
+    const QList<QTreeWidgetItem*> selected = outline_->selectedItems();
+    try {
+        QGuiApplication::clipboard()->setMimeData(
+            RecordsMimeData(state_, PickOfLine(selected.isEmpty() ? nullptr : selected.constFirst(), tags_)));
+    } catch (const std::exception& error) {
+        ShowMessage(this, ShownError(error));
+    }
 }
 
 void MainForm::EndProgram() { close(); }

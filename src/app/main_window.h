@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/outline.h"
-#include "editing/status_texts.h"
 #include "app/outline_filter.h"
+#include "editing/status_texts.h"
 #include "format/file_access.h"
 
 class QAction;
@@ -55,6 +55,9 @@ public:
     void CheckOpenSave();
     void EndProgram();
     void EditSelectedLine();
+    // Edit > Copy: puts the records of the selected outline line, or of the whole save when no
+    // line is selected, on the clipboard as text and as tables (copy_records.h). Writes nothing.
+    void CopySelection();
 
     const OutlineTags& Tags() const { return tags_; }
 

@@ -6,9 +6,9 @@
 
 #include "cli/command_line.h"
 #include "cli/json_writer.h"
-#include "cli/save_view.h"
-#include "cli/text_form.h"
 #include "cli/version.h"
+#include "records/save_text.h"
+#include "records/save_view.h"
 
 namespace oskelin {
 

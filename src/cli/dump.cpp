@@ -7,19 +7,29 @@
 
 #include "cli/command_line.h"
 #include "cli/json_form.h"
-#include "cli/save_view.h"
-#include "cli/text_form.h"
 #include "cli/version.h"
 #include "format/kingdoms.h"
+#include "records/record_tables.h"
+#include "records/save_text.h"
+#include "records/save_view.h"
 
 namespace oskelin {
 
 void DumpSave(const SavedGame& game, const Vocabulary& tables, std::string& out, DumpFormat format) {
     const dump::SaveView view = dump::ReadSave(game, tables);
-    if (format == DumpFormat::Json) {
-        dump::WriteJson(out, view);
-    } else {
-        dump::WriteText(out, view);
+    switch (format) {
+        case DumpFormat::Json:
+            dump::WriteJson(out, view);
+            break;
+        case DumpFormat::Csv:
+            out += dump::CommaSeparated(dump::RecordTables(view, {}));
+            break;
+        case DumpFormat::Html:
+            out += dump::HtmlTables(dump::RecordTables(view, {}), dump::Printable(view.Path));
+            break;
+        case DumpFormat::Text:
+            dump::WriteText(out, view);
+            break;
     }
 }
 
@@ -51,13 +61,15 @@ DumpedFile DumpFile(const std::string& path, const Vocabulary& tables, std::ostr
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: oskelin-dump [--json] FILE\n"
+    "Usage: oskelin-dump [--json | --format FORM] FILE\n"
     "Prints the players, heroes, castles and resources of a saved game (.GM1 or .GMC).\n"
     "The file is opened read-only and never changed.\n"
     "\n"
-    "  --json     print one JSON object instead of text\n"
-    "  --help     print this help and exit\n"
-    "  --version  print the version and exit\n"
+    "  --json         print one JSON object instead of text (the same as --format json)\n"
+    "  --format FORM  text (the default), json, csv or html: csv and html print a table\n"
+    "                 per kind of record (heroes, castles, resources), a row per record\n"
+    "  --help         print this help and exit\n"
+    "  --version      print the version and exit\n"
     "\n"
     "Exit status: 0 printed, 1 the file could not be read, 2 usage error,\n"
     "3 printed, but the file is shorter than any save of its kind.\n";
@@ -69,15 +81,78 @@ constexpr cli::Companion kCompanion = {.Name = "oskelin-dump",
                                        .OutputFailed = kDumpUnreadable,
                                        .UsageFailed = kDumpUsageError};
 
+// The forms --format names.
+struct FormName {
+    std::string_view Name;
+    DumpFormat Format;
+};
+constexpr FormName kFormNames[] = {
+    {"text", DumpFormat::Text},
+    {"json", DumpFormat::Json},
+    {"csv", DumpFormat::Csv},
+    {"html", DumpFormat::Html},
+};
+
+// What the dump's own option, "--format FORM" or "--format=FORM", asks for, taken out of the
+// arguments before the companions' shared grammar reads the rest; "--" ends the options here too.
+struct FormatChoice {
+    std::optional<DumpFormat> Format;
+    std::vector<std::string> Rest;
+    std::string Error;  // a usage error, when there is one
+};
+
+FormatChoice ReadFormatOption(const std::vector<std::string>& args) {
+    FormatChoice choice;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        std::optional<std::string> form;
+        if (!optionsEnded && arg == "--format") {
+            if (i + 1 == args.size()) {
+                choice.Error = "--format needs a form: text, json, csv or html";
+                return choice;
+            }
+            form = args[++i];
+        } else if (!optionsEnded && arg.starts_with("--format=")) {
+            form = arg.substr(std::string_view("--format=").size());
+        } else {
+            optionsEnded = optionsEnded || arg == "--";
+            choice.Rest.push_back(arg);
+            continue;
+        }
+        const FormName* known = nullptr;
+        for (const FormName& name : kFormNames) {
+            known = name.Name == *form ? &name : known;
+        }
+        if (known == nullptr) {
+            choice.Error = "unknown form " + *form + ": text, json, csv or html";
+            return choice;
+        }
+        if (choice.Format && *choice.Format != known->Format) {
+            choice.Error = "one --format at a time";
+            return choice;
+        }
+        choice.Format = known->Format;
+    }
+    return choice;
+}
+
 }  // namespace
 
 int RunDump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const cli::CommandLine line = cli::ReadCommandLine(args);
+    const FormatChoice choice = ReadFormatOption(args);
+    const cli::CommandLine line = cli::ReadCommandLine(choice.Rest);
     if (const std::optional<int> answered = cli::AnswerWithoutRunning(kCompanion, line, out, err)) {
         return *answered;
     }
+    if (!choice.Error.empty()) {
+        return cli::UsageError(kCompanion, err, choice.Error);
+    }
+    if (line.Json && choice.Format.value_or(DumpFormat::Json) != DumpFormat::Json) {
+        return cli::UsageError(kCompanion, err, "--json and --format ask for two forms");
+    }
     const std::vector<std::string>& files = line.Files;
-    const DumpFormat format = line.Json ? DumpFormat::Json : DumpFormat::Text;
+    const DumpFormat format = line.Json ? DumpFormat::Json : choice.Format.value_or(DumpFormat::Text);
     if (files.empty()) {
         return cli::UsageError(kCompanion, err, "no file given");
     }

@@ -10,7 +10,9 @@
 
 namespace oskelin {
 
-enum class DumpFormat { Text, Json };
+// Text and JSON show every value; CSV and HTML the tables of the records (record_tables.h), one
+// per kind of record.
+enum class DumpFormat { Text, Json, Csv, Html };
 
 // Writes what the editor shows of an open save: every player with its heroes, castles and
 // resources, and the castles that the outline files under no player. Only reads the file. Codes
@@ -41,7 +43,7 @@ inline constexpr int kDumpUsageError = 2;
 // or cut-off file, or no save at all. A one-line warning on standard error says so.
 inline constexpr int kDumpShortFile = 3;
 
-// The command `oskelin-dump [--json] FILE` with its arguments (without the program's name): opens
+// The command `oskelin-dump [--json | --format FORM] FILE` with its arguments (without the program's name): opens
 // the file read-only, prints it to `out` and gives the exit status; messages and the warning for a
 // short file go to `err`.
 int RunDump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -12,23 +12,7 @@ namespace oskelin::dump {
 
 namespace {
 
-// The keys of the record fields, as their rows give them.
-namespace H = hero_layout;
-namespace C = castle_layout;
-constexpr std::string_view kClass = FieldAt(H::kFields, H::kClass).Key;
-constexpr std::string_view kSkills = FieldAt(H::kFields, H::kSkillLevels).Key;
-constexpr std::string_view kTroops = FieldAt(H::kFields, H::kTroopCodes).Key;
-constexpr std::string_view kArtifacts = FieldAt(H::kFields, H::kArtifacts).Key;
-constexpr std::string_view kNonCombat = FieldAt(H::kFields, H::kNonCombatSpells).Key;
-constexpr std::string_view kCombat = FieldAt(H::kFields, H::kCombatSpells).Key;
-constexpr std::string_view kPlayerName = kingdom_layout::kNameFields[0].Key;
-constexpr std::string_view kCastleName = FieldAt(C::kFields, C::kName).Key;
-constexpr std::string_view kOwner = FieldAt(C::kFields, C::kOwner).Key;
-constexpr std::string_view kType = FieldAt(C::kFields, C::kType).Key;
-constexpr std::string_view kGarrison = FieldAt(C::kFields, C::kGarrisonCodes).Key;
-constexpr std::string_view kBuildings = FieldAt(C::kFields, C::kBuildingFlags).Key;
-constexpr std::string_view kMageGuildLevel = FieldAt(C::kFields, C::kMageGuildLevel).Key;
-constexpr std::string_view kDwellings = FieldAt(C::kFields, C::kDwellingFlags).Key;
+using namespace keys;
 
 void WriteNamed(JsonWriter& json, std::string_view key, const Named& named) {
     json.Key(key);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "cli/save_view.h"
+#include "records/save_view.h"
 
 namespace oskelin::dump {
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "format/hero_record.h"
 #include "format/kingdom_resources.h"
 #include "format/kingdoms.h"
+#include "records/record_tables.h"
 #include "support/json_check.h"
 #include "support/save_builder.h"
 
@@ -193,6 +195,70 @@ TEST_F(KnownSaveDump, TextShowsCastlesResourcesAndCastlesWithoutAPlayer) {
                         "      Dwellings (0x4000): Troop 6, upgraded twice\n"),
               std::string::npos)
         << text;
+}
+
+// The tables: a header of the dump's keys, a row per record with a list field in one cell, the
+// hero with no record with empty cells, the castle without a listed player last with no player,
+// and a cell with a comma or a quote quoted. Player 2's resources hold the builder's filler.
+TEST_F(KnownSaveDump, CsvHoldsATablePerKindOfRecordWithTheKeysAsHeader) {
+    const std::string csv = Dump(file.Path(), DumpFormat::Csv);
+    const std::string expected =
+        "player,id,name,class,attack,defense,spell_power,knowledge,experience,spell_points,skills,troops,artifacts,"
+        "non_combat,combat\n"
+        "1,0,Lord Kilburn,Knight,1,2,3,4,1000000,40,\"1: Archery, level 2; 3: Wisdom, level 3\","
+        "1: 10 Archer; 3: 4 Unknown (code 99),1: Spell Book; 5: Unknown (code 200),View Mines,Earthquake\n"
+        "1,60,Unknown (code 60),,,,,,,,,,,,\n"
+        "\n"
+        "player,id,name,type,garrison,buildings,mage_guild_level,dwellings\n"
+        "1,0,Stone,Knight,1: 5 Pikemen; 3: 7 Unknown (code 200),Mage; Tavern; Farm,2,"
+        "\"Troop 1; Troop 2; Troop 3, upgraded\"\n"
+        "1,2,Keep,Unknown (code 9),1: -2 Archer,Garbage Heap; Fortifications,,\n"
+        ",1,\"Wild \"\"Q\\?\",Barbarian,,Unknown (bit 14); Captain,,\"Troop 6, upgraded twice\"\n"
+        "\n"
+        "player,name,lumber,mercury,ore,sulfur,crystal,gems,gold\n"
+        "1,Ren\xC3\xA9"
+        "e,10,2,30,4,5,6,7500\n"
+        "2,Bob,";
+    EXPECT_EQ(csv.substr(0, expected.size()), expected) << csv;
+    EXPECT_EQ(std::count(csv.begin() + static_cast<std::ptrdiff_t>(expected.size()), csv.end(), '\n'), 1) << csv;
+}
+
+TEST_F(KnownSaveDump, HtmlHoldsTheSameTablesWithCaptions) {
+    const std::string html = Dump(file.Path(), DumpFormat::Html);
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\" />\n<title>", 0), 0U) << html;
+    for (const char* part : {
+             "<table>\n<caption>Heroes</caption>\n<tr><th>player</th><th>id</th><th>name</th><th>class</th>",
+             "<tr><td>1</td><td>60</td><td>Unknown (code 60)</td><td></td>",
+             "</table>\n<table>\n<caption>Castles</caption>\n<tr><th>player</th><th>id</th><th>name</th><th>type</th>"
+             "<th>garrison</th><th>buildings</th><th>mage_guild_level</th><th>dwellings</th></tr>\n"
+             "<tr><td>1</td><td>0</td><td>Stone</td><td>Knight</td><td>1: 5 Pikemen; 3: 7 Unknown (code 200)</td>"
+             "<td>Mage; Tavern; Farm</td><td>2</td><td>Troop 1; Troop 2; Troop 3, upgraded</td></tr>\n",
+             "<tr><td></td><td>1</td><td>Wild &quot;Q\\?</td><td>Barbarian</td>",
+             "<caption>Resources</caption>\n<tr><th>player</th><th>name</th><th>lumber</th>",
+             "<tr><td>1</td><td>Ren\xC3\xA9"
+             "e</td><td>10</td><td>2</td><td>30</td><td>4</td><td>5</td><td>6</td><td>7500</td></tr>\n",
+         }) {
+        EXPECT_NE(html.find(part), std::string::npos) << part << "\n" << html;
+    }
+    EXPECT_EQ(html.substr(html.size() - 25), "</table>\n</body>\n</html>\n");
+}
+
+// What would end or split a cell is escaped; anything else stays as it is.
+TEST(RecordTableCells, CsvQuotesAndHtmlEscapesWhatWouldBreakACell) {
+    const struct {
+        const char* Cell;
+        const char* Csv;
+        const char* Html;
+    } cases[] = {
+        {"Plain name", "Plain name", "Plain name"},     {"", "", ""},
+        {"Smith, Jr", "\"Smith, Jr\"", "Smith, Jr"},    {"Say \"hi\"", "\"Say \"\"hi\"\"\"", "Say &quot;hi&quot;"},
+        {"two\nlines", "\"two\nlines\"", "two\nlines"}, {"cr\rhere", "\"cr\rhere\"", "cr\rhere"},
+        {"A & <B>", "A & <B>", "A &amp; &lt;B&gt;"},    {"'single'; semi", "'single'; semi", "'single'; semi"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(dump::CsvCell(c.Cell), c.Csv) << c.Cell;
+        EXPECT_EQ(dump::HtmlText(c.Cell), c.Html) << c.Cell;
+    }
 }
 
 TEST_F(KnownSaveDump, JsonHoldsEveryCodeBesideItsName) {
@@ -581,10 +647,26 @@ TEST_F(DumpCommand, PrintsTextOrJsonAndExitsZero) {
     }
 }
 
+TEST_F(DumpCommand, FormatNamesEachFormAndTextAndJsonStayAsWithoutIt) {
+    const std::string text = RunWith({file.Path()}).Out;
+    const std::string json = RunWith({"--json", file.Path()}).Out;
+    EXPECT_EQ(RunWith({"--format", "text", file.Path()}).Out, text);
+    EXPECT_EQ(RunWith({"--format=json", file.Path()}).Out, json);
+    EXPECT_EQ(RunWith({"--json", "--format", "json", file.Path()}).Out, json);
+    const CommandResult csv = RunWith({"--format", "csv", file.Path()});
+    EXPECT_EQ(csv.Status, kDumpPrinted);
+    EXPECT_EQ(csv.Out, Dump(file.Path(), DumpFormat::Csv));
+    EXPECT_EQ(RunWith({file.Path(), "--format=html"}).Out, Dump(file.Path(), DumpFormat::Html));
+    // After "--" it is a file's name.
+    const CommandResult named = RunWith({"--", "--format"});
+    EXPECT_EQ(named.Status, kDumpUnreadable);
+    EXPECT_NE(named.Err.find("--format"), std::string::npos) << named.Err;
+}
+
 TEST_F(DumpCommand, HelpAndVersionGoToStandardOutput) {
     const CommandResult help = RunWith({"--help"});
     EXPECT_EQ(help.Status, kDumpPrinted);
-    EXPECT_EQ(help.Out.rfind("Usage: oskelin-dump [--json] FILE\n", 0), 0U) << help.Out;
+    EXPECT_EQ(help.Out.rfind("Usage: oskelin-dump [--json | --format FORM] FILE\n", 0), 0U) << help.Out;
     EXPECT_EQ(help.Err, "");
     const CommandResult version = RunWith({"--version", file.Path()});
     EXPECT_EQ(version.Status, kDumpPrinted);
@@ -600,12 +682,16 @@ TEST_F(DumpCommand, UsageErrorsExitTwoWithTheUsage) {
         {{"--json"}, "oskelin-dump: no file given\n"},
         {{file.Path(), file.Path()}, "oskelin-dump: one file at a time\n"},
         {{"--xml", file.Path()}, "oskelin-dump: unknown option --xml\n"},
+        {{"--format", "xml", file.Path()}, "oskelin-dump: unknown form xml: text, json, csv or html\n"},
+        {{file.Path(), "--format"}, "oskelin-dump: --format needs a form: text, json, csv or html\n"},
+        {{"--format=csv", "--format", "html", file.Path()}, "oskelin-dump: one --format at a time\n"},
+        {{"--json", "--format=csv", file.Path()}, "oskelin-dump: --json and --format ask for two forms\n"},
     };
     for (const auto& c : cases) {
         const CommandResult run = RunWith(c.Args);
         EXPECT_EQ(run.Status, kDumpUsageError) << c.Message;
         EXPECT_EQ(run.Out, "");
-        EXPECT_EQ(run.Err.rfind(c.Message + "Usage: oskelin-dump [--json] FILE\n", 0), 0U) << run.Err;
+        EXPECT_EQ(run.Err.rfind(c.Message + "Usage: oskelin-dump [--json | --format FORM] FILE\n", 0), 0U) << run.Err;
     }
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/text_form.h"
+#include "records/save_text.h"
 
 #include <charconv>
 #include <concepts>
@@ -79,17 +79,6 @@ std::string OwnerText(int owner) {
     return UnknownCodeName(owner);
 }
 
-std::string UpgradeText(int upgrades) {
-    switch (upgrades) {
-        case 0:
-            return "";
-        case 1:
-            return ", upgraded";
-        default:
-            return ", upgraded twice";
-    }
-}
-
 // A record that does not lie whole inside the file shows no values: bytes past the end would read
 // as 0 and name things that nothing in the file holds.
 constexpr const char* kPastEnd = " - its record lies past the end of the file\n";
@@ -167,13 +156,49 @@ void WriteCastleText(TextOut& out, const CastleView& castle, bool withOwner) {
         out << " none";
     }
     for (std::size_t i = 0; i < values.Dwellings.size(); ++i) {
-        const DwellingView& d = values.Dwellings[i];
-        out << (i == 0 ? " " : "; ") << "Troop " << d.Number << UpgradeText(d.Upgrades);
+        out << (i == 0 ? " " : "; ") << DwellingText(values.Dwellings[i]);
     }
     out << "\n";
 }
 
+void WriteHeroesText(TextOut& out, const PlayerView& player) {
+    out << "  Heroes:" << (player.Heroes.empty() ? " none" : "") << "\n";
+    for (const HeroView& hero : player.Heroes) {
+        WriteHeroText(out, hero);
+    }
+}
+
+void WriteCastlesText(TextOut& out, const PlayerView& player) {
+    out << "  Castles:" << (player.Castles.empty() ? " none" : "") << "\n";
+    for (const CastleView& castle : player.Castles) {
+        WriteCastleText(out, castle, false);
+    }
+}
+
+void WriteResourcesText(TextOut& out, const PlayerView& player) {
+    if (!player.Resources) {
+        out << "  Resources - their block lies past the end of the file\n";
+        return;
+    }
+    out << "  Resources:\n";
+    for (const ResourceField& resource : kResourceFields) {
+        out << "    " << KeyLabel(*resource.Field) << ": " << (*player.Resources).*resource.Member << "\n";
+    }
+}
+
+void WritePlayerText(TextOut& out, const PlayerView& player) {
+    out << "Player " << player.Number << " - " << Printable(player.Name) << "\n";
+    WriteHeroesText(out, player);
+    WriteCastlesText(out, player);
+    WriteResourcesText(out, player);
+}
+
 }  // namespace
+
+std::string DwellingText(const DwellingView& dwelling) {
+    const char* upgrades = dwelling.Upgrades == 0 ? "" : dwelling.Upgrades == 1 ? ", upgraded" : ", upgraded twice";
+    return "Troop " + std::to_string(dwelling.Number) + upgrades;
+}
 
 void WriteText(std::string& text, const SaveView& view) {
     TextOut out(text);
@@ -183,27 +208,51 @@ void WriteText(std::string& text, const SaveView& view) {
         out << "\nNo players.\n";
     }
     for (const PlayerView& player : view.Players) {
-        out << "\nPlayer " << player.Number << " - " << Printable(player.Name) << "\n";
-        out << "  Heroes:" << (player.Heroes.empty() ? " none" : "") << "\n";
-        for (const HeroView& hero : player.Heroes) {
-            WriteHeroText(out, hero);
-        }
-        out << "  Castles:" << (player.Castles.empty() ? " none" : "") << "\n";
-        for (const CastleView& castle : player.Castles) {
-            WriteCastleText(out, castle, false);
-        }
-        if (!player.Resources) {
-            out << "  Resources - their block lies past the end of the file\n";
-            continue;
-        }
-        out << "  Resources:\n";
-        for (const ResourceField& resource : kResourceFields) {
-            out << "    " << KeyLabel(*resource.Field) << ": " << (*player.Resources).*resource.Member << "\n";
-        }
+        out << "\n";
+        WritePlayerText(out, player);
     }
     if (!view.CastlesWithoutPlayer.empty()) {
         out << "\nCastles without a listed player:\n";
         for (const CastleView& castle : view.CastlesWithoutPlayer) {
+            WriteCastleText(out, castle, true);
+        }
+    }
+}
+
+void WritePickedText(std::string& text, const SaveView& view, const RecordPick& pick) {
+    using Scope = RecordPick::Scope;
+    using Kind = RecordIdentity::Kind;
+    if (pick.What == Scope::Save) {
+        WriteText(text, view);
+        return;
+    }
+    TextOut out(text);
+    for (const PlayerView& player : view.Players) {
+        const bool ofPlayer = player.Number == pick.Player;
+        if (pick.What == Scope::Player && ofPlayer) {
+            WritePlayerText(out, player);
+        } else if (pick.What == Scope::Heroes && ofPlayer) {
+            WriteHeroesText(out, player);
+        } else if (pick.What == Scope::Castles && ofPlayer) {
+            WriteCastlesText(out, player);
+        } else if (pick.What == Scope::Record) {
+            for (const HeroView& hero : player.Heroes) {
+                if (Takes(pick, {Kind::Hero, hero.Id, player.Number})) {
+                    WriteHeroText(out, hero);
+                }
+            }
+            for (const CastleView& castle : player.Castles) {
+                if (Takes(pick, {Kind::Castle, castle.Id, player.Number})) {
+                    WriteCastleText(out, castle, false);
+                }
+            }
+            if (Takes(pick, {Kind::Resources, player.Number, player.Number})) {
+                WriteResourcesText(out, player);
+            }
+        }
+    }
+    for (const CastleView& castle : view.CastlesWithoutPlayer) {
+        if (Takes(pick, {Kind::Castle, castle.Id, 0})) {
             WriteCastleText(out, castle, true);
         }
     }

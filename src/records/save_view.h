@@ -4,11 +4,15 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "format/castle_record.h"
 #include "format/hero_record.h"
 #include "format/kingdom_resources.h"
+#include "format/kingdoms.h"
 #include "format/saved_game.h"
+#include "records/record_identity.h"
 #include "vocabulary/vocabulary.h"
 
 namespace oskelin::dump {
@@ -92,6 +96,44 @@ struct SaveView {
     std::vector<PlayerView> Players;
     std::vector<CastleView> CastlesWithoutPlayer;
 };
+
+// The dump's keys of the record fields, as their rows give them: the JSON form's keys and the
+// tables' header cells.
+namespace keys {
+namespace H = hero_layout;
+namespace C = castle_layout;
+inline constexpr std::string_view kClass = FieldAt(H::kFields, H::kClass).Key;
+inline constexpr std::string_view kSkills = FieldAt(H::kFields, H::kSkillLevels).Key;
+inline constexpr std::string_view kTroops = FieldAt(H::kFields, H::kTroopCodes).Key;
+inline constexpr std::string_view kArtifacts = FieldAt(H::kFields, H::kArtifacts).Key;
+inline constexpr std::string_view kNonCombat = FieldAt(H::kFields, H::kNonCombatSpells).Key;
+inline constexpr std::string_view kCombat = FieldAt(H::kFields, H::kCombatSpells).Key;
+inline constexpr std::string_view kPlayerName = kingdom_layout::kNameFields[0].Key;
+inline constexpr std::string_view kCastleName = FieldAt(C::kFields, C::kName).Key;
+inline constexpr std::string_view kOwner = FieldAt(C::kFields, C::kOwner).Key;
+inline constexpr std::string_view kType = FieldAt(C::kFields, C::kType).Key;
+inline constexpr std::string_view kGarrison = FieldAt(C::kFields, C::kGarrisonCodes).Key;
+inline constexpr std::string_view kBuildings = FieldAt(C::kFields, C::kBuildingFlags).Key;
+inline constexpr std::string_view kMageGuildLevel = FieldAt(C::kFields, C::kMageGuildLevel).Key;
+inline constexpr std::string_view kDwellings = FieldAt(C::kFields, C::kDwellingFlags).Key;
+}  // namespace keys
+
+// Which records of a save a copy takes, as the outline's lines stand for them: the whole save
+// (with the castles that no listed player owns), a player's line, the "Heroes" or "Castles"
+// heading of a player, or the line of one record.
+struct RecordPick {
+    enum class Scope { Save, Player, Heroes, Castles, Record };
+    Scope What = Scope::Save;
+    int Player = 0;         // for Player, Heroes and Castles
+    RecordIdentity Record;  // for Record
+};
+
+// Whether the pick takes a record: the identity a record of the view has, with player 0 for a
+// castle that no listed player owns.
+bool Takes(const RecordPick& pick, const RecordIdentity& record);
+// Whether the pick can take records of the kind at all: a player's line takes all three kinds,
+// a heading one.
+bool TakesKind(const RecordPick& pick, RecordIdentity::Kind kind);
 
 // Reads everything the dump shows: every player with its heroes, castles and resources, and the
 // castles that the outline files under no player. Only reads the file. The hero names must be

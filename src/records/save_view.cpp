@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/save_view.h"
+#include "records/save_view.h"
 
 #include <algorithm>
 #include <bit>
@@ -228,6 +228,39 @@ SaveView ReadSave(const SavedGame& game, const Vocabulary& tables) {
         }
     }
     return view;
+}
+
+bool Takes(const RecordPick& pick, const RecordIdentity& record) {
+    using Scope = RecordPick::Scope;
+    using Kind = RecordIdentity::Kind;
+    switch (pick.What) {
+        case Scope::Save:
+            return true;
+        case Scope::Player:
+            return record.Player == pick.Player;
+        case Scope::Heroes:
+            return record.What == Kind::Hero && record.Player == pick.Player;
+        case Scope::Castles:
+            return record.What == Kind::Castle && record.Player == pick.Player;
+        case Scope::Record:
+            return record == pick.Record;
+    }
+    return false;
+}
+
+bool TakesKind(const RecordPick& pick, RecordIdentity::Kind kind) {
+    switch (pick.What) {
+        case RecordPick::Scope::Heroes:
+            return kind == RecordIdentity::Kind::Hero;
+        case RecordPick::Scope::Castles:
+            return kind == RecordIdentity::Kind::Castle;
+        case RecordPick::Scope::Record:
+            return kind == pick.Record.What;
+        case RecordPick::Scope::Save:
+        case RecordPick::Scope::Player:
+            break;
+    }
+    return true;
 }
 
 const char* KindText(FileKind kind) { return kind == FileKind::Regular ? "regular" : "campaign"; }
