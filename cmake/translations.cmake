@@ -62,7 +62,7 @@ function(oskelin_add_translations target)
   endforeach()
   qt_add_resources(${target} oskelin_translations PREFIX /i18n BASE ${dir} FILES ${files}
                    OUTPUT_TARGETS resource_targets)
-  # The data a section of its own, linked apart from what a start reads (cmake/cold_resources.cmake).
+  # The data a section of its own, linked apart from what a start reads (cmake/start_link.cmake).
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND resource_targets)
     target_compile_options(${resource_targets} PRIVATE -fdata-sections)
   endif()
