@@ -60,5 +60,10 @@ function(oskelin_add_translations target)
       message(WARNING "Qt's own texts in ${lang} (${qt_qm}) are missing: its dialogs stay in English")
     endif()
   endforeach()
-  qt_add_resources(${target} oskelin_translations PREFIX /i18n BASE ${dir} FILES ${files})
+  qt_add_resources(${target} oskelin_translations PREFIX /i18n BASE ${dir} FILES ${files}
+                   OUTPUT_TARGETS resource_targets)
+  # The data a section of its own, linked apart from what a start reads (cmake/start_link.cmake).
+  if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND resource_targets)
+    target_compile_options(${resource_targets} PRIVATE -fdata-sections)
+  endif()
 endfunction()

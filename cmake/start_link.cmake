@@ -1,0 +1,27 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# How the program is linked so that a start makes little of its file resident, on Linux, where the
+# linker takes these choices; elsewhere (the Windows build's PE files, another linker) the program
+# links as it always did.
+# - The translations and the help pages, which a start does not read, in a mapping of their own
+#   (cmake/cold_resources.ld says why). Each resource's data must be a section of its own for the
+#   linker to place it: the resource objects are compiled with -fdata-sections.
+# - The relocations that only add the load address, about a thousand, packed into a bitmap
+#   (DT_RELR, read by glibc 2.36 and later) instead of 24 bytes each, all of which the loader
+#   reads at every start.
+include(CheckLinkerFlag)
+
+function(oskelin_link_for_start target)
+  if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    return()
+  endif()
+  set(script ${PROJECT_SOURCE_DIR}/cmake/cold_resources.ld)
+  check_linker_flag(CXX "-Wl,-T,${script}" OSKELIN_LINKER_TAKES_COLD_RESOURCES)
+  if(OSKELIN_LINKER_TAKES_COLD_RESOURCES)
+    target_link_options(${target} PRIVATE "-Wl,-T,${script}")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
+  endif()
+  check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" OSKELIN_LINKER_PACKS_RELATIVE_RELOCS)
+  if(OSKELIN_LINKER_PACKS_RELATIVE_RELOCS)
+    target_link_options(${target} PRIVATE "-Wl,-z,pack-relative-relocs")
+  endif()
+endfunction()
