@@ -20,7 +20,7 @@ std::optional<Compare> ComparisonOf(const Token& token) {
         return std::nullopt;
     }
     static constexpr std::pair<std::string_view, Compare> kSigns[] = {
-        {"=", Compare::Equal},  {"!=", Compare::NotEqual}, {"<", Compare::Less},
+        {"=", Compare::Equal},        {"!=", Compare::NotEqual}, {"<", Compare::Less},
         {"<=", Compare::LessOrEqual}, {">", Compare::Greater},   {">=", Compare::GreaterOrEqual},
     };
     for (const auto& [sign, compare] : kSigns) {
@@ -57,10 +57,10 @@ std::optional<RecipeError> ReadCondition(TokenCursor& tokens, const Vocabulary& 
             const std::optional<Compare> compare = ComparisonOf(tokens.Peek());
             if (!compare || tokens.Take().What == Token::Kind::End || tokens.Peek().What != Token::Kind::Number) {
                 //: %1 is a field of a number, such as attack
-                return tokens.ErrorAt(tokens.Peek(),
-                                      WithArg(RecordText(kContext, "\"%1\" needs a comparison and a number after "
-                                                                   "it, such as %1 >= 10."),
-                                              field.Word));
+                return tokens.ErrorAt(tokens.Peek(), WithArg(RecordText(kContext,
+                                                                        "\"%1\" needs a comparison and a number after "
+                                                                        "it, such as %1 >= 10."),
+                                                             field.Word));
             }
             condition.How = *compare;
             condition.Number = tokens.Take().Value;
@@ -70,9 +70,9 @@ std::optional<RecipeError> ReadCondition(TokenCursor& tokens, const Vocabulary& 
             const std::optional<Compare> compare = ComparisonOf(tokens.Peek());
             if (compare != Compare::Equal && compare != Compare::NotEqual) {
                 //: %1 is a field of a name, such as type
-                return tokens.ErrorAt(tokens.Peek(),
-                                      WithArg(RecordText(kContext, "\"%1\" needs = or != and a name after it."),
-                                              field.Word));
+                return tokens.ErrorAt(
+                    tokens.Peek(),
+                    WithArg(RecordText(kContext, "\"%1\" needs = or != and a name after it."), field.Word));
             }
             condition.How = *compare;
             tokens.Take();
@@ -125,12 +125,12 @@ bool ChoiceMatches(int code, const Condition& condition, const NameTable& names)
 // The position of a spell among a hero's boxes of one kind, or nothing.
 std::optional<std::size_t> SpellIndex(const Condition& condition, const NameTable& spells) {
     if (condition.Name.Code) {
-        return spells.Holds(*condition.Name.Code) ? std::optional<std::size_t>(*condition.Name.Code - spells.FirstCode())
-                                                  : std::nullopt;
+        return spells.Holds(*condition.Name.Code)
+                   ? std::optional<std::size_t>(*condition.Name.Code - spells.FirstCode())
+                   : std::nullopt;
     }
     const auto found = std::find(spells.Names().begin(), spells.Names().end(), condition.Name.Name);
-    return found == spells.Names().end() ? std::nullopt
-                                         : std::optional<std::size_t>(found - spells.Names().begin());
+    return found == spells.Names().end() ? std::nullopt : std::optional<std::size_t>(found - spells.Names().begin());
 }
 
 bool HeroMatches(const Condition& condition, const hero::HeroForm& hero, int heroClass, const Vocabulary& tables) {
@@ -230,7 +230,8 @@ ParsedConditions ParseConditions(std::string_view text, const Vocabulary& tables
     ParsedConditions parsed = ReadConditions(tokens, tables);
     if (!parsed.Error && !tokens.AtEnd()) {
         parsed.Conditions.clear();
-        parsed.Error = tokens.ErrorAt(tokens.Peek(), WithArg(RecordText(kContext, "Unexpected \"%1\"."), tokens.Peek().Text));
+        parsed.Error =
+            tokens.ErrorAt(tokens.Peek(), WithArg(RecordText(kContext, "Unexpected \"%1\"."), tokens.Peek().Text));
     }
     return parsed;
 }
@@ -244,8 +245,8 @@ RecordFacts ReadFacts(const RecordIdentity& record, const SavedGame& game, const
             const std::optional<FileOffset> offset = scan.Heroes.OffsetOf(record.Id);
             if (offset && HeroRecordFits(game, *offset)) {
                 facts.Hero = hero::ShowHero(hero::ReadHero(game, *offset), tables);
-                facts.HeroClass = static_cast<int>(
-                    ReadFieldValue(game, *offset, FieldAt(hero_layout::kFields, hero_layout::kClass)));
+                facts.HeroClass =
+                    static_cast<int>(ReadFieldValue(game, *offset, FieldAt(hero_layout::kFields, hero_layout::kClass)));
             }
             break;
         }

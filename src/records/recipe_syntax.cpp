@@ -52,8 +52,8 @@ std::vector<RecipeField> MakeRecipeFields() {
     fields.push_back({type.Key, Kind::Castle, &type, Value::Choice, NameList::CastleTypes});
     const RecordField& garrison = FieldAt(C::kFields, C::kGarrisonCodes);
     fields.push_back({garrison.Key, Kind::Castle, &garrison, Value::Entry, NameList::Creatures});
-    fields.push_back({"building", Kind::Castle, &FieldAt(C::kFields, C::kBuildingFlags), Value::Entry,
-                      NameList::Buildings});
+    fields.push_back(
+        {"building", Kind::Castle, &FieldAt(C::kFields, C::kBuildingFlags), Value::Entry, NameList::Buildings});
     const RecordField& level = FieldAt(C::kFields, C::kMageGuildLevel);
     fields.push_back({level.Key, Kind::Castle, &level, Value::Number});
 

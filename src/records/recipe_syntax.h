@@ -59,7 +59,17 @@ struct Lexed {
 Lexed ReadTokens(std::string_view line, int lineNumber = 1);
 
 // The game's names a field of a recipe takes.
-enum class NameList { None, Creatures, Artifacts, Skills, Spells, CombatSpells, NonCombatSpells, CastleTypes, Buildings };
+enum class NameList {
+    None,
+    Creatures,
+    Artifacts,
+    Skills,
+    Spells,
+    CombatSpells,
+    NonCombatSpells,
+    CastleTypes,
+    Buildings
+};
 
 // A field a recipe names: by the dump's key (the record tables' Key column), or for a field kept
 // per slot or per code by its singular, the one thing a condition or a change names of it ("skill

@@ -76,8 +76,9 @@ std::string RefusalMessage(const Refusal& refusal, RefusingEditor editor, const 
             return SkillSlotError(refusal.Slot, WithArgs(RecordText("EditorMessages", "Level Out of Range (0 - %1)"),
                                                          {Number(refusal.High)}));
         case Rule::SkillInTwoSlots:
-            return SkillSlotError(refusal.Slot, WithArgs(RecordText("EditorMessages", "%1 Is Also in Skill Slot %2"),
-                                                         {tables.Skills.NameOf(refusal.Code), Number(refusal.OtherSlot)}));
+            return SkillSlotError(refusal.Slot,
+                                  WithArgs(RecordText("EditorMessages", "%1 Is Also in Skill Slot %2"),
+                                           {tables.Skills.NameOf(refusal.Code), Number(refusal.OtherSlot)}));
         case Rule::MageLevelOutOfRange:
             return RecordText("oskelin::CastleEditor", "Mage Level Error - Enter A Number From 0 To 255");
         case Rule::NoSuchEntry:
