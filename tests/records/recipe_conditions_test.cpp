@@ -3,6 +3,8 @@
 // beginning, a code, a quoted name), where a wrong one goes wrong and what it could have meant,
 // and which records of a save each condition keeps, seen as their editors show them.
 
+#include "records/recipe_conditions.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +15,6 @@
 #include "format/hero_record.h"
 #include "format/kingdom_resources.h"
 #include "format/kingdoms.h"
-#include "records/recipe_conditions.h"
 #include "support/save_builder.h"
 
 namespace oskelin::recipe {
@@ -30,10 +31,10 @@ const Vocabulary& Tables() {
 struct ParseCase {
     const char* Name;
     std::string Text;
-    std::size_t Conditions;                // read when there is no error
-    int Column;                            // of the error, 0 for none
-    std::string Message;                   // a part of the error's message
-    std::vector<std::string> Candidates;   // the error's, in order; {"*"} for "some"
+    std::size_t Conditions;               // read when there is no error
+    int Column;                           // of the error, 0 for none
+    std::string Message;                  // a part of the error's message
+    std::vector<std::string> Candidates;  // the error's, in order; {"*"} for "some"
 };
 
 class ConditionTextTest : public ::testing::TestWithParam<ParseCase> {};
@@ -61,8 +62,7 @@ TEST_P(ConditionTextTest, ReadsOrNamesWhereItGoesWrong) {
 INSTANTIATE_TEST_SUITE_P(
     Conditions, ConditionTextTest,
     ::testing::Values(
-        ParseCase{"ASkill", "skill Luck", 1, 0, "", {}},
-        ParseCase{"AnyCase", "SKILL luck", 1, 0, "", {}},
+        ParseCase{"ASkill", "skill Luck", 1, 0, "", {}}, ParseCase{"AnyCase", "SKILL luck", 1, 0, "", {}},
         ParseCase{"ANumber", "gold < 1000", 1, 0, "", {}},
         ParseCase{"JoinedByAnd", "attack >= 10 AND skill Luck and spell Haste", 3, 0, "", {}},
         ParseCase{"AQuotedBeginning", "artifact \"Thunder Mace\"", 1, 0, "", {}},
@@ -70,7 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"ATypeAndABuilding", "type = Knight and building Tavern", 2, 0, "", {}},
         ParseCase{"TheDumpsPluralKey", "skills Luck", 1, 0, "", {}},
         ParseCase{"BeforeARecipesColon", "mage_guild_level != 2: x", 0, 22, "Unexpected", {}},
-        ParseCase{"ABeginningOfMoreThanOne", "skill L", 0, 7, "More than one skill begins with \"L\"",
+        ParseCase{"ABeginningOfMoreThanOne",
+                  "skill L",
+                  0,
+                  7,
+                  "More than one skill begins with \"L\"",
                   {"Logistics", "Leadership", "Luck"}},
         ParseCase{"ANameOfNone", "skill Lux", 0, 7, "No skill is called \"Lux\"", {"Logistics", "Leadership", "Luck"}},
         ParseCase{"NoSuchField", "wealth > 3", 0, 1, "No field is called \"wealth\"", {"*"}},
@@ -174,8 +178,8 @@ protected:
         WalkOutline(scan, [&](const OutlineStep& step) {
             if (step.What == OutlineStep::Kind::Hero || step.What == OutlineStep::Kind::Castle ||
                 step.What == OutlineStep::Kind::Resources) {
-                records_.push_back({RecordName(step.Record, scan, tables),
-                                    ReadFacts(step.Record, game_, scan, tables)});
+                records_.push_back(
+                    {RecordName(step.Record, scan, tables), ReadFacts(step.Record, game_, scan, tables)});
             }
         });
     }
