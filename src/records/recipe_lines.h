@@ -20,10 +20,10 @@ namespace oskelin::recipe {
 // of all.
 struct Target {
     RecordIdentity::Kind What = RecordIdentity::Kind::Hero;
-    bool Many = false;                  // "heroes", "castles", "resources", "resources of player 1"
-    std::optional<int> Id;              // "hero 3", "castle 3"
-    std::optional<std::string> Name;    // "hero \"Lord Kilburn\"", "castle \"Highmoor\"": as typed
-    std::optional<int> Player;          // "of player 2"
+    bool Many = false;                      // "heroes", "castles", "resources", "resources of player 1"
+    std::optional<int> Id;                  // "hero 3", "castle 3"
+    std::optional<std::string> Name;        // "hero \"Lord Kilburn\"", "castle \"Highmoor\"": as typed
+    std::optional<int> Player;              // "of player 2"
     std::optional<std::string> PlayerName;  // "of player \"Ironfist\"": as typed
     int Line = 1;
     int Column = 1;
