@@ -9,46 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "format/castle_record.h"
-#include "format/hero_record.h"
-#include "format/kingdoms.h"
 #include "records/recipe.h"
 #include "support/save_builder.h"
-#include "vocabulary/castle_types.h"
 
 namespace {
 
 using namespace oskelin;
-using oskelin::testing::SaveBuilder;
-
-// Records whose values an Update writes back unchanged, so that the recipe is planned through.
-std::vector<std::uint8_t> FullSave() {
-    SaveBuilder builder(FileKind::Regular, SaveBuilder::kDefaultSize, 3);
-    for (int p = 0; p < kMaxPlayers; ++p) {
-        std::vector<std::uint8_t> heroes;
-        for (int h = 0; h < kHeroCellsPerKingdom; ++h) {
-            heroes.push_back(static_cast<std::uint8_t>(p * kHeroCellsPerKingdom + h));
-        }
-        builder.Player("Player" + std::to_string(p + 1), heroes);
-    }
-    for (int c = 0; c < kCastleCount; ++c) {
-        builder.Castle("Castle " + std::to_string(c), static_cast<std::uint8_t>(c % kMaxPlayers),
-                       static_cast<std::uint8_t>(c % CastleTypeTable::kSize));
-    }
-    for (int h = 0; h < kHeroCount; ++h) {
-        const FileOffset record = HeroRecordOffset(h, FileKind::Regular);
-        for (FileOffset at = hero_layout::kFirstByte; at < hero_layout::kEndByte; ++at) {
-            builder.Byte(record + at, at >= hero_layout::kArtifacts ? kEmptyArtifactSlot : 0);
-        }
-    }
-    for (int c = 0; c < kCastleCount; ++c) {
-        const FileOffset record = CastleRecordOffset(c, FileKind::Regular);
-        for (FileOffset at = castle_layout::kGarrisonCodes; at <= castle_layout::kMageGuildLevel; ++at) {
-            builder.Byte(record + at, 0);
-        }
-    }
-    return builder.Bytes();
-}
 
 constexpr const char* kEveryRecord =
     "resources: all = max\n"
@@ -59,7 +25,7 @@ constexpr const char* kEveryRecord =
 void PlanEveryRecord(benchmark::State& state) {
     const Vocabulary tables;
     SavedGame game;
-    game.OpenCopy(FullSave(), FileKind::Regular);
+    game.OpenCopy(oskelin::testing::FullSave(3, true), FileKind::Regular);
     const SaveScan scan = ScanOpenedSave(game);
     const recipe::ParsedRecipe parsed = recipe::ParseRecipe(kEveryRecord, tables);
     std::size_t records = 0;

@@ -20,7 +20,6 @@
 #include <string_view>
 #include <vector>
 
-#include "format/castle_record.h"
 #include "format/hero_record.h"
 #include "format/kingdoms.h"
 #include "records/recipe.h"
@@ -42,42 +41,12 @@ void Require(bool holds, const char* what) {
     }
 }
 
-Bytes MakeGround(bool sound) {
-    testing::SaveBuilder builder(FileKind::Regular, testing::SaveBuilder::kDefaultSize, 11);
-    for (int p = 0; p < kMaxPlayers; ++p) {
-        std::vector<std::uint8_t> heroes;
-        for (int h = 0; h < kHeroCellsPerKingdom; ++h) {
-            heroes.push_back(static_cast<std::uint8_t>(p * kHeroCellsPerKingdom + h));
-        }
-        builder.Player("P" + std::to_string(p + 1), heroes);
-    }
-    for (int c = 0; c < kCastleCount; ++c) {
-        builder.Castle("T" + std::to_string(c), static_cast<std::uint8_t>(c % kMaxPlayers),
-                       static_cast<std::uint8_t>(c % 6));
-    }
-    if (sound) {
-        for (int h = 0; h < kHeroCount; ++h) {
-            const FileOffset record = HeroRecordOffset(h, FileKind::Regular);
-            for (FileOffset at = hero_layout::kFirstByte; at < hero_layout::kEndByte; ++at) {
-                builder.Byte(record + at, at >= hero_layout::kArtifacts ? kEmptyArtifactSlot : 0);
-            }
-        }
-        for (int c = 0; c < kCastleCount; ++c) {
-            const FileOffset record = CastleRecordOffset(c, FileKind::Regular);
-            for (FileOffset at = castle_layout::kGarrisonCodes; at <= castle_layout::kMageGuildLevel; ++at) {
-                builder.Byte(record + at, 0);
-            }
-        }
-    }
-    return builder.Bytes();
-}
-
 struct Ground {
     Bytes Save;
     SavedGame Game;
     SaveScan Scan;
 
-    explicit Ground(bool sound) : Save(MakeGround(sound)) {
+    explicit Ground(bool sound) : Save(testing::FullSave(11, sound)) {
         Game.OpenCopy(Save, FileKind::Regular);
         Scan = ScanOpenedSave(Game);
     }
