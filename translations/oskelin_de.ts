@@ -546,6 +546,134 @@
         <extracomment>%1 is the field a recipe names (&quot;skill&quot;, &quot;troop&quot;), %2 the beginning typed</extracomment>
         <translation>Mehr als ein %1 beginnt mit &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>The records of this line have no field &quot;%1&quot;.</source>
+        <extracomment>%1 is a field a recipe names, such as gold</extracomment>
+        <translation>Die Datensätze dieser Zeile haben kein Feld „%1“.</translation>
+    </message>
+    <message>
+        <source>Expected &quot;:&quot; before the changes, found &quot;%1&quot;.</source>
+        <translation>Vor den Änderungen wurde „:“ erwartet, gefunden: „%1“.</translation>
+    </message>
+    <message>
+        <source>Expected &quot;,&quot; or the end of the line, found &quot;%1&quot;.</source>
+        <translation>„,“ oder das Zeilenende erwartet, gefunden: „%1“.</translation>
+    </message>
+    <message>
+        <source>A line starts with a target: hero, heroes, castle, castles or resources.</source>
+        <translation>Eine Zeile beginnt mit einem Ziel: hero, heroes, castle, castles oder resources.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs an id from 0 to %2 or a quoted name.</source>
+        <extracomment>%1 is &quot;hero&quot; or &quot;castle&quot;, %2 the highest id</extracomment>
+        <translation>„%1“ braucht eine Nummer von 0 bis %2 oder einen Namen in Anführungszeichen.</translation>
+    </message>
+    <message>
+        <source>Expected &quot;player&quot; after &quot;of&quot;.</source>
+        <translation>Nach „of“ wurde „player“ erwartet.</translation>
+    </message>
+    <message>
+        <source>A player is named by its number, 1 to 6, or its quoted name.</source>
+        <translation>Ein Spieler wird mit seiner Nummer (1 bis 6) oder seinem Namen in Anführungszeichen angegeben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no Max button.</source>
+        <extracomment>%1 is a field a recipe names, such as spell_points</extracomment>
+        <translation>„%1“ hat keine Max-Schaltfläche.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs =, += or -= and a number after it.</source>
+        <extracomment>%1 is a field a recipe names, such as attack</extracomment>
+        <translation>Nach „%1“ müssen =, += oder -= und eine Zahl folgen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs = after it.</source>
+        <extracomment>%1 is a field a recipe names, such as troop</extracomment>
+        <translation>Nach „%1“ muss = folgen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a slot number from 1 to %2.</source>
+        <extracomment>%1 is a field a recipe names, such as troop; %2 its highest slot</extracomment>
+        <translation>„%1“ braucht eine Platznummer von 1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Expected all or none.</source>
+        <translation>all oder none erwartet.</translation>
+    </message>
+    <message>
+        <source>Expected max.</source>
+        <translation>max erwartet.</translation>
+    </message>
+    <message>
+        <source>A change starts with a field, such as attack or gold.</source>
+        <translation>Eine Änderung beginnt mit einem Feld, etwa attack oder gold.</translation>
+    </message>
+    <message>
+        <source>The hero editor does not change a hero&apos;s class.</source>
+        <extracomment>The hero editor shows a hero&apos;s class but has no box to change it</extracomment>
+        <translation>Der Helden-Editor ändert die Klasse eines Helden nicht.</translation>
+    </message>
+    <message>
+        <source>Expected a level: a number or none.</source>
+        <translation>Eine Stufe erwartet: eine Zahl oder none.</translation>
+    </message>
+    <message>
+        <source>The hero editor does not empty an artifact slot.</source>
+        <extracomment>The hero editor writes an artifact into a slot but never empties one</extracomment>
+        <translation>Der Helden-Editor leert keinen Artefaktplatz.</translation>
+    </message>
+    <message>
+        <source>Expected on or off.</source>
+        <translation>on oder off erwartet.</translation>
+    </message>
+    <message>
+        <source>The castle editor has no option for type %1.</source>
+        <extracomment>%1 is a castle type&apos;s code as typed, such as #9</extracomment>
+        <translation>Der Burg-Editor hat keine Option für den Typ %1.</translation>
+    </message>
+    <message>
+        <source>&quot;buildings&quot; needs +, - or = after it.</source>
+        <translation>Nach „buildings“ muss +, - oder = folgen.</translation>
+    </message>
+    <message>
+        <source>Expected none, built, upgraded or upgraded twice.</source>
+        <translation>none, built, upgraded oder upgraded twice erwartet.</translation>
+    </message>
+    <message>
+        <source>Dwelling %1 cannot be upgraded so far.</source>
+        <extracomment>%1 is a dwelling&apos;s number</extracomment>
+        <translation>Behausung %1 lässt sich nicht so weit ausbauen.</translation>
+    </message>
+    <message>
+        <source>The hero has no free skill slot for %1.</source>
+        <extracomment>%1 is a skill&apos;s name</extracomment>
+        <translation>Der Held hat keinen freien Fähigkeitsplatz für %1.</translation>
+    </message>
+    <message>
+        <source>The castle has no building called %1.</source>
+        <extracomment>%1 is a building&apos;s caption, which in this castle names none of its boxes</extracomment>
+        <translation>Die Burg hat kein Gebäude namens %1.</translation>
+    </message>
+    <message>
+        <source>A castle of this type cannot build %1.</source>
+        <extracomment>%1 is a building or a dwelling&apos;s upgrade that the castle&apos;s type rules out</extracomment>
+        <translation>Eine Burg dieses Typs kann %1 nicht bauen.</translation>
+    </message>
+    <message>
+        <source>The outline lists no record for %1.</source>
+        <extracomment>%1 is a recipe&apos;s target as typed, such as hero &quot;Nobody&quot; or castles of player 5</extracomment>
+        <translation>Die Übersicht führt keinen Datensatz für %1.</translation>
+    </message>
+    <message>
+        <source>More than one record is called &quot;%1&quot;.</source>
+        <extracomment>%1 is a hero&apos;s or a castle&apos;s name as typed</extracomment>
+        <translation>Mehr als ein Datensatz heißt „%1“.</translation>
+    </message>
+    <message>
+        <source>The record does not lie inside the file.</source>
+        <extracomment>A record a recipe picks that does not lie inside the file</extracomment>
+        <translation>Der Datensatz liegt nicht in der Datei.</translation>
+    </message>
 </context>
 <context>
     <name>RecordField</name>

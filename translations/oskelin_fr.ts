@@ -546,6 +546,134 @@
         <extracomment>%1 is the field a recipe names (&quot;skill&quot;, &quot;troop&quot;), %2 the beginning typed</extracomment>
         <translation>Plus d’un %1 commence par &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>The records of this line have no field &quot;%1&quot;.</source>
+        <extracomment>%1 is a field a recipe names, such as gold</extracomment>
+        <translation>Les enregistrements de cette ligne n’ont pas de champ « %1 ».</translation>
+    </message>
+    <message>
+        <source>Expected &quot;:&quot; before the changes, found &quot;%1&quot;.</source>
+        <translation>« : » attendu avant les changements, trouvé « %1 ».</translation>
+    </message>
+    <message>
+        <source>Expected &quot;,&quot; or the end of the line, found &quot;%1&quot;.</source>
+        <translation>« , » ou la fin de la ligne attendu, trouvé « %1 ».</translation>
+    </message>
+    <message>
+        <source>A line starts with a target: hero, heroes, castle, castles or resources.</source>
+        <translation>Une ligne commence par une cible : hero, heroes, castle, castles ou resources.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs an id from 0 to %2 or a quoted name.</source>
+        <extracomment>%1 is &quot;hero&quot; or &quot;castle&quot;, %2 the highest id</extracomment>
+        <translation>« %1 » demande un numéro de 0 à %2 ou un nom entre guillemets.</translation>
+    </message>
+    <message>
+        <source>Expected &quot;player&quot; after &quot;of&quot;.</source>
+        <translation>« player » attendu après « of ».</translation>
+    </message>
+    <message>
+        <source>A player is named by its number, 1 to 6, or its quoted name.</source>
+        <translation>Un joueur se désigne par son numéro, de 1 à 6, ou par son nom entre guillemets.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no Max button.</source>
+        <extracomment>%1 is a field a recipe names, such as spell_points</extracomment>
+        <translation>« %1 » n’a pas de bouton Max.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs =, += or -= and a number after it.</source>
+        <extracomment>%1 is a field a recipe names, such as attack</extracomment>
+        <translation>« %1 » doit être suivi de =, += ou -= et d’un nombre.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs = after it.</source>
+        <extracomment>%1 is a field a recipe names, such as troop</extracomment>
+        <translation>« %1 » doit être suivi de =.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a slot number from 1 to %2.</source>
+        <extracomment>%1 is a field a recipe names, such as troop; %2 its highest slot</extracomment>
+        <translation>« %1 » demande un numéro d’emplacement de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>Expected all or none.</source>
+        <translation>all ou none attendu.</translation>
+    </message>
+    <message>
+        <source>Expected max.</source>
+        <translation>max attendu.</translation>
+    </message>
+    <message>
+        <source>A change starts with a field, such as attack or gold.</source>
+        <translation>Un changement commence par un champ, comme attack ou gold.</translation>
+    </message>
+    <message>
+        <source>The hero editor does not change a hero&apos;s class.</source>
+        <extracomment>The hero editor shows a hero&apos;s class but has no box to change it</extracomment>
+        <translation>L’éditeur de héros ne change pas la classe d’un héros.</translation>
+    </message>
+    <message>
+        <source>Expected a level: a number or none.</source>
+        <translation>Niveau attendu : un nombre ou none.</translation>
+    </message>
+    <message>
+        <source>The hero editor does not empty an artifact slot.</source>
+        <extracomment>The hero editor writes an artifact into a slot but never empties one</extracomment>
+        <translation>L’éditeur de héros ne vide pas un emplacement d’artefact.</translation>
+    </message>
+    <message>
+        <source>Expected on or off.</source>
+        <translation>on ou off attendu.</translation>
+    </message>
+    <message>
+        <source>The castle editor has no option for type %1.</source>
+        <extracomment>%1 is a castle type&apos;s code as typed, such as #9</extracomment>
+        <translation>L’éditeur de château n’a pas d’option pour le type %1.</translation>
+    </message>
+    <message>
+        <source>&quot;buildings&quot; needs +, - or = after it.</source>
+        <translation>« buildings » doit être suivi de +, - ou =.</translation>
+    </message>
+    <message>
+        <source>Expected none, built, upgraded or upgraded twice.</source>
+        <translation>none, built, upgraded ou upgraded twice attendu.</translation>
+    </message>
+    <message>
+        <source>Dwelling %1 cannot be upgraded so far.</source>
+        <extracomment>%1 is a dwelling&apos;s number</extracomment>
+        <translation>L’habitation %1 ne peut pas être améliorée autant.</translation>
+    </message>
+    <message>
+        <source>The hero has no free skill slot for %1.</source>
+        <extracomment>%1 is a skill&apos;s name</extracomment>
+        <translation>Le héros n’a pas d’emplacement de compétence libre pour %1.</translation>
+    </message>
+    <message>
+        <source>The castle has no building called %1.</source>
+        <extracomment>%1 is a building&apos;s caption, which in this castle names none of its boxes</extracomment>
+        <translation>Le château n’a pas de bâtiment appelé %1.</translation>
+    </message>
+    <message>
+        <source>A castle of this type cannot build %1.</source>
+        <extracomment>%1 is a building or a dwelling&apos;s upgrade that the castle&apos;s type rules out</extracomment>
+        <translation>Un château de ce type ne peut pas construire %1.</translation>
+    </message>
+    <message>
+        <source>The outline lists no record for %1.</source>
+        <extracomment>%1 is a recipe&apos;s target as typed, such as hero &quot;Nobody&quot; or castles of player 5</extracomment>
+        <translation>Le plan ne liste aucun enregistrement pour %1.</translation>
+    </message>
+    <message>
+        <source>More than one record is called &quot;%1&quot;.</source>
+        <extracomment>%1 is a hero&apos;s or a castle&apos;s name as typed</extracomment>
+        <translation>Plus d’un enregistrement s’appelle « %1 ».</translation>
+    </message>
+    <message>
+        <source>The record does not lie inside the file.</source>
+        <extracomment>A record a recipe picks that does not lie inside the file</extracomment>
+        <translation>L’enregistrement ne se trouve pas dans le fichier.</translation>
+    </message>
 </context>
 <context>
     <name>RecordField</name>

@@ -546,6 +546,134 @@
         <extracomment>%1 is the field a recipe names (&quot;skill&quot;, &quot;troop&quot;), %2 the beginning typed</extracomment>
         <translation>Więcej niż jeden %1 zaczyna się od &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>The records of this line have no field &quot;%1&quot;.</source>
+        <extracomment>%1 is a field a recipe names, such as gold</extracomment>
+        <translation>Rekordy tego wiersza nie mają pola „%1”.</translation>
+    </message>
+    <message>
+        <source>Expected &quot;:&quot; before the changes, found &quot;%1&quot;.</source>
+        <translation>Przed zmianami oczekiwano „:”, znaleziono „%1”.</translation>
+    </message>
+    <message>
+        <source>Expected &quot;,&quot; or the end of the line, found &quot;%1&quot;.</source>
+        <translation>Oczekiwano „,” lub końca wiersza, znaleziono „%1”.</translation>
+    </message>
+    <message>
+        <source>A line starts with a target: hero, heroes, castle, castles or resources.</source>
+        <translation>Wiersz zaczyna się od celu: hero, heroes, castle, castles lub resources.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs an id from 0 to %2 or a quoted name.</source>
+        <extracomment>%1 is &quot;hero&quot; or &quot;castle&quot;, %2 the highest id</extracomment>
+        <translation>„%1” wymaga numeru od 0 do %2 lub nazwy w cudzysłowie.</translation>
+    </message>
+    <message>
+        <source>Expected &quot;player&quot; after &quot;of&quot;.</source>
+        <translation>Po „of” oczekiwano „player”.</translation>
+    </message>
+    <message>
+        <source>A player is named by its number, 1 to 6, or its quoted name.</source>
+        <translation>Gracza podaje się numerem od 1 do 6 lub nazwą w cudzysłowie.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no Max button.</source>
+        <extracomment>%1 is a field a recipe names, such as spell_points</extracomment>
+        <translation>„%1” nie ma przycisku Max.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs =, += or -= and a number after it.</source>
+        <extracomment>%1 is a field a recipe names, such as attack</extracomment>
+        <translation>Po „%1” musi być =, += lub -= i liczba.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs = after it.</source>
+        <extracomment>%1 is a field a recipe names, such as troop</extracomment>
+        <translation>Po „%1” musi być =.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a slot number from 1 to %2.</source>
+        <extracomment>%1 is a field a recipe names, such as troop; %2 its highest slot</extracomment>
+        <translation>„%1” wymaga numeru miejsca od 1 do %2.</translation>
+    </message>
+    <message>
+        <source>Expected all or none.</source>
+        <translation>Oczekiwano all lub none.</translation>
+    </message>
+    <message>
+        <source>Expected max.</source>
+        <translation>Oczekiwano max.</translation>
+    </message>
+    <message>
+        <source>A change starts with a field, such as attack or gold.</source>
+        <translation>Zmiana zaczyna się od pola, np. attack lub gold.</translation>
+    </message>
+    <message>
+        <source>The hero editor does not change a hero&apos;s class.</source>
+        <extracomment>The hero editor shows a hero&apos;s class but has no box to change it</extracomment>
+        <translation>Edytor bohatera nie zmienia klasy bohatera.</translation>
+    </message>
+    <message>
+        <source>Expected a level: a number or none.</source>
+        <translation>Oczekiwano poziomu: liczby lub none.</translation>
+    </message>
+    <message>
+        <source>The hero editor does not empty an artifact slot.</source>
+        <extracomment>The hero editor writes an artifact into a slot but never empties one</extracomment>
+        <translation>Edytor bohatera nie opróżnia miejsca na artefakt.</translation>
+    </message>
+    <message>
+        <source>Expected on or off.</source>
+        <translation>Oczekiwano on lub off.</translation>
+    </message>
+    <message>
+        <source>The castle editor has no option for type %1.</source>
+        <extracomment>%1 is a castle type&apos;s code as typed, such as #9</extracomment>
+        <translation>Edytor zamku nie ma opcji dla typu %1.</translation>
+    </message>
+    <message>
+        <source>&quot;buildings&quot; needs +, - or = after it.</source>
+        <translation>Po „buildings” musi być +, - lub =.</translation>
+    </message>
+    <message>
+        <source>Expected none, built, upgraded or upgraded twice.</source>
+        <translation>Oczekiwano none, built, upgraded lub upgraded twice.</translation>
+    </message>
+    <message>
+        <source>Dwelling %1 cannot be upgraded so far.</source>
+        <extracomment>%1 is a dwelling&apos;s number</extracomment>
+        <translation>Siedliska %1 nie można tak ulepszyć.</translation>
+    </message>
+    <message>
+        <source>The hero has no free skill slot for %1.</source>
+        <extracomment>%1 is a skill&apos;s name</extracomment>
+        <translation>Bohater nie ma wolnego miejsca na umiejętność %1.</translation>
+    </message>
+    <message>
+        <source>The castle has no building called %1.</source>
+        <extracomment>%1 is a building&apos;s caption, which in this castle names none of its boxes</extracomment>
+        <translation>Zamek nie ma budynku o nazwie %1.</translation>
+    </message>
+    <message>
+        <source>A castle of this type cannot build %1.</source>
+        <extracomment>%1 is a building or a dwelling&apos;s upgrade that the castle&apos;s type rules out</extracomment>
+        <translation>Zamek tego typu nie może zbudować %1.</translation>
+    </message>
+    <message>
+        <source>The outline lists no record for %1.</source>
+        <extracomment>%1 is a recipe&apos;s target as typed, such as hero &quot;Nobody&quot; or castles of player 5</extracomment>
+        <translation>Konspekt nie zawiera rekordu dla %1.</translation>
+    </message>
+    <message>
+        <source>More than one record is called &quot;%1&quot;.</source>
+        <extracomment>%1 is a hero&apos;s or a castle&apos;s name as typed</extracomment>
+        <translation>Więcej niż jeden rekord nazywa się „%1”.</translation>
+    </message>
+    <message>
+        <source>The record does not lie inside the file.</source>
+        <extracomment>A record a recipe picks that does not lie inside the file</extracomment>
+        <translation>Rekord nie leży wewnątrz pliku.</translation>
+    </message>
 </context>
 <context>
     <name>RecordField</name>

@@ -546,6 +546,134 @@
         <extracomment>%1 is the field a recipe names (&quot;skill&quot;, &quot;troop&quot;), %2 the beginning typed</extracomment>
         <translation>Больше одного %1 начинается с &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>The records of this line have no field &quot;%1&quot;.</source>
+        <extracomment>%1 is a field a recipe names, such as gold</extracomment>
+        <translation>У записей этой строки нет поля «%1».</translation>
+    </message>
+    <message>
+        <source>Expected &quot;:&quot; before the changes, found &quot;%1&quot;.</source>
+        <translation>Перед изменениями ожидалось «:», найдено «%1».</translation>
+    </message>
+    <message>
+        <source>Expected &quot;,&quot; or the end of the line, found &quot;%1&quot;.</source>
+        <translation>Ожидалась «,» или конец строки, найдено «%1».</translation>
+    </message>
+    <message>
+        <source>A line starts with a target: hero, heroes, castle, castles or resources.</source>
+        <translation>Строка начинается с цели: hero, heroes, castle, castles или resources.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs an id from 0 to %2 or a quoted name.</source>
+        <extracomment>%1 is &quot;hero&quot; or &quot;castle&quot;, %2 the highest id</extracomment>
+        <translation>После «%1» нужен номер от 0 до %2 или имя в кавычках.</translation>
+    </message>
+    <message>
+        <source>Expected &quot;player&quot; after &quot;of&quot;.</source>
+        <translation>После «of» ожидалось «player».</translation>
+    </message>
+    <message>
+        <source>A player is named by its number, 1 to 6, or its quoted name.</source>
+        <translation>Игрок задаётся номером от 1 до 6 или именем в кавычках.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no Max button.</source>
+        <extracomment>%1 is a field a recipe names, such as spell_points</extracomment>
+        <translation>У «%1» нет кнопки Max.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs =, += or -= and a number after it.</source>
+        <extracomment>%1 is a field a recipe names, such as attack</extracomment>
+        <translation>После «%1» нужны =, += или -= и число.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs = after it.</source>
+        <extracomment>%1 is a field a recipe names, such as troop</extracomment>
+        <translation>После «%1» нужен знак =.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a slot number from 1 to %2.</source>
+        <extracomment>%1 is a field a recipe names, such as troop; %2 its highest slot</extracomment>
+        <translation>После «%1» нужен номер ячейки от 1 до %2.</translation>
+    </message>
+    <message>
+        <source>Expected all or none.</source>
+        <translation>Ожидалось all или none.</translation>
+    </message>
+    <message>
+        <source>Expected max.</source>
+        <translation>Ожидалось max.</translation>
+    </message>
+    <message>
+        <source>A change starts with a field, such as attack or gold.</source>
+        <translation>Изменение начинается с поля, например attack или gold.</translation>
+    </message>
+    <message>
+        <source>The hero editor does not change a hero&apos;s class.</source>
+        <extracomment>The hero editor shows a hero&apos;s class but has no box to change it</extracomment>
+        <translation>Редактор героя не меняет класс героя.</translation>
+    </message>
+    <message>
+        <source>Expected a level: a number or none.</source>
+        <translation>Ожидался уровень: число или none.</translation>
+    </message>
+    <message>
+        <source>The hero editor does not empty an artifact slot.</source>
+        <extracomment>The hero editor writes an artifact into a slot but never empties one</extracomment>
+        <translation>Редактор героя не очищает ячейку артефакта.</translation>
+    </message>
+    <message>
+        <source>Expected on or off.</source>
+        <translation>Ожидалось on или off.</translation>
+    </message>
+    <message>
+        <source>The castle editor has no option for type %1.</source>
+        <extracomment>%1 is a castle type&apos;s code as typed, such as #9</extracomment>
+        <translation>В редакторе замка нет варианта для типа %1.</translation>
+    </message>
+    <message>
+        <source>&quot;buildings&quot; needs +, - or = after it.</source>
+        <translation>После «buildings» нужен +, - или =.</translation>
+    </message>
+    <message>
+        <source>Expected none, built, upgraded or upgraded twice.</source>
+        <translation>Ожидалось none, built, upgraded или upgraded twice.</translation>
+    </message>
+    <message>
+        <source>Dwelling %1 cannot be upgraded so far.</source>
+        <extracomment>%1 is a dwelling&apos;s number</extracomment>
+        <translation>Жилище %1 нельзя улучшить настолько.</translation>
+    </message>
+    <message>
+        <source>The hero has no free skill slot for %1.</source>
+        <extracomment>%1 is a skill&apos;s name</extracomment>
+        <translation>У героя нет свободной ячейки навыка для %1.</translation>
+    </message>
+    <message>
+        <source>The castle has no building called %1.</source>
+        <extracomment>%1 is a building&apos;s caption, which in this castle names none of its boxes</extracomment>
+        <translation>В замке нет здания %1.</translation>
+    </message>
+    <message>
+        <source>A castle of this type cannot build %1.</source>
+        <extracomment>%1 is a building or a dwelling&apos;s upgrade that the castle&apos;s type rules out</extracomment>
+        <translation>Замок этого типа не может построить %1.</translation>
+    </message>
+    <message>
+        <source>The outline lists no record for %1.</source>
+        <extracomment>%1 is a recipe&apos;s target as typed, such as hero &quot;Nobody&quot; or castles of player 5</extracomment>
+        <translation>В структуре нет записи для %1.</translation>
+    </message>
+    <message>
+        <source>More than one record is called &quot;%1&quot;.</source>
+        <extracomment>%1 is a hero&apos;s or a castle&apos;s name as typed</extracomment>
+        <translation>Несколько записей называются «%1».</translation>
+    </message>
+    <message>
+        <source>The record does not lie inside the file.</source>
+        <extracomment>A record a recipe picks that does not lie inside the file</extracomment>
+        <translation>Запись не лежит внутри файла.</translation>
+    </message>
 </context>
 <context>
     <name>RecordField</name>
