@@ -17,28 +17,13 @@
 namespace {
 
 using namespace oskelin;
-using oskelin::testing::SaveBuilder;
 using oskelin::testing::TempSave;
 
 // Six players with eight heroes each (ids 0 to 47) and all 36 castles named and owned; every
 // record holds random bytes, so that slots, artifacts and spells are full of values to print.
 const TempSave& FullSave() {
-    static const TempSave* save = [] {
-        SaveBuilder builder(FileKind::Regular);
-        for (int p = 0; p < kMaxPlayers; ++p) {
-            std::vector<std::uint8_t> heroes;
-            for (int h = 0; h < kHeroCellsPerKingdom; ++h) {
-                heroes.push_back(static_cast<std::uint8_t>(p * kHeroCellsPerKingdom + h));
-            }
-            builder.Player("Player" + std::to_string(p + 1), heroes);
-        }
-        for (int c = 0; c < kCastleCount; ++c) {
-            builder.Castle("Castle " + std::to_string(c), static_cast<std::uint8_t>(c % kMaxPlayers),
-                           static_cast<std::uint8_t>(c % CastleTypeTable::kSize));
-        }
-        // Never destroyed while benchmarks may still run; the folder goes with the process's end.
-        return new TempSave(builder.Bytes(), "BENCH.GM1");
-    }();
+    // Never destroyed while benchmarks may still run; the folder goes with the process's end.
+    static const TempSave* save = new TempSave(testing::FullSave(7), "BENCH.GM1");
     return *save;
 }
 

@@ -17,26 +17,13 @@
 namespace {
 
 using namespace oskelin;
-using oskelin::testing::SaveBuilder;
 using oskelin::testing::TempSave;
 
 // A full game: six players with eight heroes each (ids 0 to 47) and all 36 castles named and
 // owned, so that every scan runs to its longest.
 const TempSave& FullSave(FileKind kind) {
     auto make = [](FileKind k) {
-        SaveBuilder builder(k);
-        for (int p = 0; p < kMaxPlayers; ++p) {
-            std::vector<std::uint8_t> heroes;
-            for (int h = 0; h < kHeroCellsPerKingdom; ++h) {
-                heroes.push_back(static_cast<std::uint8_t>(p * kHeroCellsPerKingdom + h));
-            }
-            builder.Player("Player" + std::to_string(p + 1), heroes);
-        }
-        for (int c = 0; c < kCastleCount; ++c) {
-            builder.Castle("Castle " + std::to_string(c), static_cast<std::uint8_t>(c % kMaxPlayers),
-                           static_cast<std::uint8_t>(c % CastleTypeTable::kSize));
-        }
-        return new TempSave(builder.Bytes(), k == FileKind::Regular ? "BENCH.GM1" : "BENCH.GMC");
+        return new TempSave(testing::FullSave(7, false, k), k == FileKind::Regular ? "BENCH.GM1" : "BENCH.GMC");
     };
     // Never destroyed while benchmarks may still run; the folder goes with the process's end.
     static const TempSave* regular = make(FileKind::Regular);

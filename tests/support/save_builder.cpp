@@ -152,8 +152,8 @@ std::vector<std::uint8_t> TempSave::Read() const {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::vector<std::uint8_t> FullSave(std::uint32_t seed, bool sound) {
-    SaveBuilder builder(FileKind::Regular, SaveBuilder::kDefaultSize, seed);
+std::vector<std::uint8_t> FullSave(std::uint32_t seed, bool sound, FileKind kind) {
+    SaveBuilder builder(kind, SaveBuilder::kDefaultSize, seed);
     for (int p = 0; p < kMaxPlayers; ++p) {
         std::vector<std::uint8_t> heroes;
         for (int h = 0; h < kHeroCellsPerKingdom; ++h) {
@@ -167,13 +167,13 @@ std::vector<std::uint8_t> FullSave(std::uint32_t seed, bool sound) {
     }
     if (sound) {
         for (int h = 0; h < kHeroCount; ++h) {
-            const FileOffset record = HeroRecordOffset(h, FileKind::Regular);
+            const FileOffset record = HeroRecordOffset(h, kind);
             for (FileOffset at = hero_layout::kFirstByte; at < hero_layout::kEndByte; ++at) {
                 builder.Byte(record + at, at >= hero_layout::kArtifacts ? kEmptyArtifactSlot : 0);
             }
         }
         for (int c = 0; c < kCastleCount; ++c) {
-            const FileOffset record = CastleRecordOffset(c, FileKind::Regular);
+            const FileOffset record = CastleRecordOffset(c, kind);
             for (FileOffset at = castle_layout::kGarrisonCodes; at <= castle_layout::kMageGuildLevel; ++at) {
                 builder.Byte(record + at, 0);
             }
