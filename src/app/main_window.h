@@ -25,6 +25,11 @@ class EditorWindow;
 class EditMenu;
 class CompareForm;
 class CheckForm;
+class RecipeForm;
+class SeenOnDisk;
+namespace recipe {
+struct RecipePlan;
+}
 struct CheckedRecord;
 class ResourceEditor;
 class CastleEditor;
@@ -52,6 +57,11 @@ public:
     void CheckOpenSave();
     void EndProgram();
     void EditSelectedLine();
+    // Tools > Change Many: the recipe window, with the recipe typed last.
+    void ChangeMany();
+    // Edit > Paste: one record's recipe line (as Copy gives it) onto the selected record of the same
+    // kind, in the recipe window for its preview; any other recipe opens there as it is.
+    void PasteRecipe();
 
     const OutlineTags& Tags() const { return tags_; }
 
@@ -95,6 +105,13 @@ private:
     // Writes to the record what an Update with nothing changed would, through the checks before
     // every write, as one Update named as its outline line; then checks the save again.
     void FixCheckedRecord(const CheckedRecord& record);
+    // Shows the recipe window, with `text` in place of the recipe typed last when given.
+    void ShowRecipe(const std::optional<QString>& text);
+    // Writes a recipe's plan through the checks before every write, as one Update; `seen` holds the
+    // bytes the plan read.
+    void ApplyRecipe(const recipe::RecipePlan& plan, SeenOnDisk& seen);
+    // Adds Edit > Paste to the Edit menu, before its History.
+    void AddPasteItem();
 
     ProgramState& state_;
     OutlineTags tags_;
@@ -106,6 +123,7 @@ private:
     EditMenu* editMenu_ = nullptr;
     CompareForm* compareForm_ = nullptr;  // made when first shown
     CheckForm* checkForm_ = nullptr;      // made when first shown
+    RecipeForm* recipeForm_ = nullptr;    // made when first shown, kept with its recipe
     QTreeWidget* outline_ = nullptr;
     bool expandingAll_ = false;  // "*" is opening lines below the selected one
     QLabel* helpText1_ = nullptr;

@@ -319,9 +319,9 @@ int RunEdit(const std::vector<std::string>& args, std::istream& in, std::ostream
                     }
                 }
             } catch (const FileError& error) {
-                return Trouble(err, std::string(error.what()) +
-                                        (game.BytesWritten() > 0 ? ": the save was written in part"
-                                                                 : ": nothing was written"));
+                return Trouble(
+                    err, std::string(error.what()) +
+                             (game.BytesWritten() > 0 ? ": the save was written in part" : ": nothing was written"));
             }
             written = true;
         }
