@@ -28,6 +28,7 @@
 #include "app/edit_menu.h"
 #include "app/program_state.h"
 #include "app/recipe_form.h"
+#include "app/recipe_text.h"
 #include "editing/seen_on_disk.h"
 #include "editing/status_texts.h"
 #include "editing/write_prompt.h"
@@ -448,10 +449,14 @@ void MainForm::CompareWith() {
     if (!chosen || chosen->trimmed().isEmpty()) {
         return;
     }
+    ShowComparison(FileLayerPath(*chosen));
+}
+
+void MainForm::ShowComparison(const std::string& otherPath) {
     try {
         // Read-only: comparing writes nothing, to either file.
         SavedGame other;
-        other.OpenReadOnly(FileLayerPath(*chosen));
+        other.OpenReadOnly(otherPath);
         if (other.Kind() != state_.Game.Kind()) {
             const QString regular = ShownPath(other.Kind() == FileKind::Regular ? other.Path() : state_.Game.Path());
             const QString campaign = ShownPath(other.Kind() == FileKind::Campaign ? other.Path() : state_.Game.Path());
@@ -462,12 +467,39 @@ void MainForm::CompareWith() {
         }
         const SaveComparison comparison = CompareSaves(state_.Game, other, state_.Tables);
         if (compareForm_ == nullptr) {
-            compareForm_ = new CompareForm(this);
+            compareForm_ = new CompareForm(
+                this, [this](const RecordIdentity& record) { OpenRecord(record); },
+                [this](const std::vector<TakenPart>& parts, const std::string& path) { TakeFromCompare(parts, path); });
         }
-        compareForm_->ShowFor(comparison, state_.Game.Path(), other.Path());
+        compareForm_->ShowFor(comparison, state_.Game.Path(), other.Path(), state_.Scan, state_.Game.Kind());
     } catch (const std::exception& error) {
         ShowMessage(this, ShownError(error));
     }
+}
+
+void MainForm::TakeFromCompare(const std::vector<TakenPart>& parts, const std::string& otherPath) {
+    try {
+        SavedGame other;
+        other.OpenReadOnly(otherPath);
+        const std::string taken = TakenRecipe(parts, state_.Game, state_.Scan, other, state_.Tables);
+        if (taken.empty()) {
+            ShowMessage(compareForm_, tr("No editor can set what is selected: there is nothing to take."));
+            return;
+        }
+        ShowRecipe(QString::fromStdString(taken));
+    } catch (const std::exception& error) {
+        ShowMessage(compareForm_, ShownError(error));
+    }
+}
+
+void MainForm::OpenRecord(const RecordIdentity& record) {
+    CheckedRecord checked;
+    checked.What = record.What == RecordIdentity::Kind::Hero     ? CheckedRecord::Kind::Hero
+                   : record.What == RecordIdentity::Kind::Castle ? CheckedRecord::Kind::Castle
+                                                                 : CheckedRecord::Kind::Resources;
+    checked.Id = record.Id;
+    checked.Player = record.Player;
+    OpenCheckedRecord(checked);
 }
 
 void MainForm::CheckOpenSave() {
@@ -706,6 +738,11 @@ void MainForm::ApplyRecipe(const recipe::RecipePlan& plan, SeenOnDisk& seen) {
         // A save renamed over the open one may have opened read-only.
         statusBar_->SetText(StatusPanel::File, CurrentFileText(state_.Game));
         RefreshMenus();
+        // A compare the recipe was taken from shows the saves as they are now.
+        if (outcome == WriteOutcome::Written && compareForm_ != nullptr && compareForm_->isVisible()) {
+            ShowComparison(compareForm_->OtherPath());
+            recipeForm_->raise();
+        }
     } catch (const std::exception& error) {
         ShowMessage(parent, ShownError(error));
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/outline.h"
+#include "app/recipe_text.h"
 #include "editing/status_texts.h"
 #include "format/file_access.h"
 
@@ -112,6 +113,13 @@ private:
     void ApplyRecipe(const recipe::RecipePlan& plan, SeenOnDisk& seen);
     // Adds Edit > Paste to the Edit menu, before its History.
     void AddPasteItem();
+    // Compares the open save with the save at `otherPath` and shows the compare window.
+    void ShowComparison(const std::string& otherPath);
+    // The compare window's Take: the parts of the other save into the open one, through the recipe
+    // window's preview.
+    void TakeFromCompare(const std::vector<TakenPart>& parts, const std::string& otherPath);
+    // Opens the record's editor as a double click on its outline line does.
+    void OpenRecord(const RecordIdentity& record);
 
     ProgramState& state_;
     OutlineTags tags_;

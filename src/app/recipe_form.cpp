@@ -10,7 +10,6 @@
 #include <exception>
 
 #include "app/program_state.h"
-#include "records/recipe_lines.h"
 #include "records/recipe_syntax.h"
 #include "ui/message_box.h"
 #include "ui/path_text.h"
@@ -53,68 +52,7 @@ QString RecordHeading(const RecordIdentity& record, const std::string& outlineNa
     return FromUtf8(UpdateName(record, outlineName, scan));
 }
 
-// The byte offset of a character column (from 1) of a UTF-8 line.
-std::size_t ByteOfColumn(const std::string& line, int column) {
-    std::size_t at = 0;
-    for (int c = 1; c < column && at < line.size(); ++c) {
-        ++at;
-        while (at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80) {
-            ++at;
-        }
-    }
-    return at;
-}
-
 }  // namespace
-
-std::string RecipeTarget(const RecordIdentity& record) {
-    switch (record.What) {
-        case RecordIdentity::Kind::Hero:
-            return "hero " + std::to_string(record.Id);
-        case RecordIdentity::Kind::Castle:
-            return "castle " + std::to_string(record.Id);
-        case RecordIdentity::Kind::Resources:
-            return "resources of player " + std::to_string(record.Id);
-    }
-    return {};
-}
-
-std::string PastedRecipe(const std::string& text, const std::optional<RecordIdentity>& selected,
-                         const Vocabulary& tables) {
-    if (!selected) {
-        return text;
-    }
-    const recipe::ParsedRecipe parsed = recipe::ParseRecipe(text, tables);
-    if (parsed.Error || !parsed.Parsed) {
-        return text;
-    }
-    const std::optional<RecordIdentity::Kind> kind = recipe::SingleRecordKind(*parsed.Parsed);
-    if (!kind || *kind != selected->What || parsed.Parsed->Lines.empty()) {
-        return text;
-    }
-    // The target's words are replaced, up to the colon that ends them; the rest stays as pasted,
-    // so that the window shows what is applied, and the user may still change it.
-    const recipe::Target& target = parsed.Parsed->Lines.front().Picks;
-    std::size_t lineStart = 0;
-    for (int line = 1; line < target.Line && lineStart != std::string::npos; ++line) {
-        lineStart = text.find('\n', lineStart);
-        lineStart = lineStart == std::string::npos ? lineStart : lineStart + 1;
-    }
-    if (lineStart == std::string::npos) {
-        return text;
-    }
-    const std::size_t lineEnd = text.find('\n', lineStart);
-    const std::string line = text.substr(lineStart, lineEnd == std::string::npos ? std::string::npos : lineEnd - lineStart);
-    const recipe::Lexed tokens = recipe::ReadTokens(line, target.Line);
-    const auto colon = std::find_if(tokens.Tokens.begin(), tokens.Tokens.end(),
-                                    [](const recipe::Token& token) { return token.What == recipe::Token::Kind::Colon; });
-    if (tokens.Error || colon == tokens.Tokens.end()) {
-        return text;
-    }
-    const std::size_t first = lineStart + ByteOfColumn(line, target.Column);
-    const std::size_t end = lineStart + ByteOfColumn(line, colon->Column);
-    return text.substr(0, first) + RecipeTarget(*selected) + text.substr(end);
-}
 
 RecipeForm::RecipeForm(QWidget* mainWindow, ProgramState& state, ApplyPlan apply)
     : ReportWindow(mainWindow, QStringLiteral("RecipeForm"), tr("Change Many       Oskelin Ver %1"), kHeight,
@@ -260,9 +198,9 @@ void RecipeForm::ShowError(const recipe::RecipeError& error) {
 void RecipeForm::ShowPlan(const recipe::RecipePlan& plan) {
     // The refusals first: any one of them keeps the whole recipe from writing.
     for (const recipe::RecordRefusal& refusal : plan.Refusals) {
-        QTreeWidgetItem* heading = Heading(
-            preview_->invisibleRootItem(),
-            tr("Refused: %1").arg(RecordHeading(refusal.Record, refusal.RecordName, state_.Scan)));
+        QTreeWidgetItem* heading =
+            Heading(preview_->invisibleRootItem(),
+                    tr("Refused: %1").arg(RecordHeading(refusal.Record, refusal.RecordName, state_.Scan)));
         auto* message = new QTreeWidgetItem(heading, {FromUtf8(refusal.Message)});
         message->setFirstColumnSpanned(true);
         message->setToolTip(0, message->text(0));
@@ -272,7 +210,8 @@ void RecipeForm::ShowPlan(const recipe::RecipePlan& plan) {
     int records = 0;
     for (const recipe::ValueChange& change : plan.Changes) {
         if (!recordShown || !(*recordShown == change.Record)) {
-            record = Heading(preview_->invisibleRootItem(), RecordHeading(change.Record, change.RecordName, state_.Scan));
+            record =
+                Heading(preview_->invisibleRootItem(), RecordHeading(change.Record, change.RecordName, state_.Scan));
             recordShown = change.Record;
             ++records;
         }
@@ -285,8 +224,9 @@ void RecipeForm::ShowPlan(const recipe::RecipePlan& plan) {
     } else if (plan.Writes.empty()) {
         summary_->setText(tr("Nothing would change."));
     } else {
-        summary_->setText(
-            tr("Values that would change: %1, in records: %2.").arg(static_cast<int>(plan.Changes.size())).arg(records));
+        summary_->setText(tr("Values that would change: %1, in records: %2.")
+                              .arg(static_cast<int>(plan.Changes.size()))
+                              .arg(records));
     }
     applyButton_->setEnabled(!plan.Refused() && !plan.Writes.empty());
 }

@@ -19,14 +19,6 @@ namespace oskelin {
 
 struct ProgramState;
 
-// The target a recipe names one record by: "hero 3", "castle 5", "resources of player 2".
-std::string RecipeTarget(const RecordIdentity& record);
-// What Paste shows for a recipe pasted with `selected` the selected outline line's record: one
-// record's line with its target replaced by the selected record's when both are of one kind (its
-// changes as they were), any other recipe as it is.
-std::string PastedRecipe(const std::string& text, const std::optional<RecordIdentity>& selected,
-                         const Vocabulary& tables);
-
 // Tools > Change Many: a recipe typed or pasted (records/recipe.h), changing many records at once
 // through their editors' rules, a modal window over the main window. Ready recipes to start from
 // above the recipe's box, below it a tree shaped like the compare window's: record, then one line
