@@ -112,10 +112,11 @@ bool ChangesAny(const SplitLine& line, const std::string& change, const std::vec
         return false;
     }
     const recipe::PlannedRecipe planned = recipe::PlanRecipe(*parsed.Parsed, open, scan, tables);
-    return !planned.Error && std::any_of(planned.Plan.Changes.begin(), planned.Plan.Changes.end(),
-                                         [&fields](const recipe::ValueChange& value) {
-                                             return std::find(fields.begin(), fields.end(), value.Field) != fields.end();
-                                         });
+    return !planned.Error &&
+           std::any_of(planned.Plan.Changes.begin(), planned.Plan.Changes.end(),
+                       [&fields](const recipe::ValueChange& value) {
+                           return std::find(fields.begin(), fields.end(), value.Field) != fields.end();
+                       });
 }
 
 }  // namespace
@@ -157,10 +158,12 @@ std::string PastedRecipe(const std::string& text, const std::optional<RecordIden
         return text;
     }
     const std::size_t lineEnd = text.find('\n', lineStart);
-    const std::string line = text.substr(lineStart, lineEnd == std::string::npos ? std::string::npos : lineEnd - lineStart);
+    const std::string line =
+        text.substr(lineStart, lineEnd == std::string::npos ? std::string::npos : lineEnd - lineStart);
     const recipe::Lexed tokens = recipe::ReadTokens(line, target.Line);
-    const auto colon = std::find_if(tokens.Tokens.begin(), tokens.Tokens.end(),
-                                    [](const recipe::Token& token) { return token.What == recipe::Token::Kind::Colon; });
+    const auto colon = std::find_if(tokens.Tokens.begin(), tokens.Tokens.end(), [](const recipe::Token& token) {
+        return token.What == recipe::Token::Kind::Colon;
+    });
     if (tokens.Error || colon == tokens.Tokens.end()) {
         return text;
     }

@@ -187,8 +187,9 @@ private slots:
         CompareWith(turned);
         QVERIFY(Visible(QStringLiteral("CompareForm")));
         QVERIFY(Summary().contains(QStringLiteral("sizes differ")));
-        QCOMPARE(TabOrderFrom(List(), 2), (QStringList{QStringLiteral("CompareList"), QStringLiteral("CompareClose"),
-                                                       QStringLiteral("CompareList")}));
+        // Open waits for a record's line; the player's line is selected.
+        QCOMPARE(TabOrderFrom(List(), 3), (QStringList{QStringLiteral("CompareList"), QStringLiteral("CompareTake"),
+                                                       QStringLiteral("CompareClose"), QStringLiteral("CompareList")}));
         QVERIFY(FocusableControlNames(CompareWindow())
                     .contains(
                         qMakePair(QStringLiteral("CompareList"), QStringLiteral("Differences, by player and record"))));

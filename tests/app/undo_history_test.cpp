@@ -152,12 +152,14 @@ private slots:
         auto* edit = Child<QMenu>(form_.get(), QStringLiteral("MenuEditMain"));
         QCOMPARE(edit->title(), QStringLiteral("&Edit"));
         const QList<QAction*> items = edit->actions();
-        QCOMPARE(items.size(), 4);
+        QCOMPARE(items.size(), 5);
         QCOMPARE(items[0], Action("MenuEditUndo"));
         QCOMPARE(items[1], Action("MenuEditRedo"));
-        QVERIFY(items[2]->isSeparator());
-        QCOMPARE(items[3], Action("MenuEditHistory"));
-        QCOMPARE(items[3]->text(), QStringLiteral("&History..."));
+        QCOMPARE(items[2], Action("MenuEditPaste"));
+        QVERIFY(items[3]->isSeparator());
+        QCOMPARE(items[4], Action("MenuEditHistory"));
+        QCOMPARE(items[4]->text(), QStringLiteral("&History..."));
+        QCOMPARE(Action("MenuEditPaste")->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+V"))});
         QCOMPARE(Action("MenuEditUndo")->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
         QCOMPARE(Action("MenuEditRedo")->shortcuts(),
                  (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
