@@ -128,9 +128,7 @@ void RecipeForm::FillPresets() {
         {tr("Every building and dwelling in a castle"),
          QStringLiteral("castle %1: buildings = all, dwellings = all").arg(castle)},
         {tr("Every troop count of a player's heroes to Max"),
-         QStringLiteral("heroes of player %1: troop 1 = max, troop 2 = max, troop 3 = max, troop 4 = max, "
-                        "troop 5 = max")
-             .arg(p)},
+         QStringLiteral("heroes of player %1: troops = max").arg(p)},
     };
     presets_->clear();
     for (const auto& preset : presets) {
