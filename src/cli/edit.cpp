@@ -294,10 +294,14 @@ int RunEdit(const std::vector<std::string>& args, std::istream& in, std::ostream
         } else {
             game.OpenReadOnly(path);
         }
-        // Taken before the save is read: a change while it is read shows as a change.
+        // Taken before the save is read: a change while it is read shows as a change. The save is
+        // read whole, at once, and planned in memory: the editors' rules read field by field, and a
+        // read of the file for each would cost more than the rest of the run.
         const FileStamp read = game.Stamp();
-        const SaveScan scan = ScanOpenedSave(game);
-        recipe::PlannedRecipe planned = recipe::PlanRecipe(*parsed.Parsed, game, scan, tables);
+        SavedGame copy;
+        copy.OpenCopy(game.ReadBytes(0, static_cast<std::size_t>(game.Size())), game.Kind(), game.Path());
+        const SaveScan scan = ScanOpenedSave(copy);
+        recipe::PlannedRecipe planned = recipe::PlanRecipe(*parsed.Parsed, copy, scan, tables);
         if (planned.Error) {
             err << "oskelin-edit: " << ErrorWhere(*planned.Error, edit.Pieces) << "\n";
             return kEditUsageError;
