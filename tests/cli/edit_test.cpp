@@ -62,7 +62,7 @@ TEST(EditCommand, WritesExactlyTheBytesOfTheValuesARecipeNames) {
     ASSERT_FALSE(before.empty());
     const TempSave save(before, "DEMO.GM1");
     const EditRun run = Edit({"--write", save.Path(), "-e", "resources of player 1: gold = max, lumber += 5", "-e",
-                          "heroes of player 1: spell \"Magic Arrow\" = on"});
+                              "heroes of player 1: spell \"Magic Arrow\" = on"});
     EXPECT_EQ(run.Status, kEditDone) << run.Err;
     EXPECT_EQ(run.Err, "");
 
@@ -114,10 +114,11 @@ TEST(EditCommand, WithoutWritePrintsEveryChangeAndWritesNothing) {
 
     const EditRun json = Edit({"--json", save.Path(), "-e", "resources of player 1: gold = 1234"});
     EXPECT_EQ(json.Status, kEditDone);
-    EXPECT_EQ(json.Out.rfind("{\n  \"format\": 1,\n  \"written\": false,\n  \"changes\": [\n    {\"kind\": \"resources\", "
-                             "\"id\": 1, \"player\": 1, ",
-                             0),
-              0u)
+    EXPECT_EQ(
+        json.Out.rfind("{\n  \"format\": 1,\n  \"written\": false,\n  \"changes\": [\n    {\"kind\": \"resources\", "
+                       "\"id\": 1, \"player\": 1, ",
+                       0),
+        0u)
         << json.Out;
 }
 
@@ -126,8 +127,8 @@ TEST(EditCommand, WithoutWritePrintsEveryChangeAndWritesNothing) {
 TEST(EditCommand, RefusesAndWritesNothingWhenARecordOrTheSaveStandsInTheWay) {
     const Bytes before = DemoSave();
     const TempSave save(before, "DEMO.GM1");
-    const EditRun refused = Edit({"--write", save.Path(), "-e", "resources of player 1: lumber = 5",
-                              "-e", "resources of player 1: gold = 2000000"});
+    const EditRun refused = Edit({"--write", save.Path(), "-e", "resources of player 1: lumber = 5", "-e",
+                                  "resources of player 1: gold = 2000000"});
     EXPECT_EQ(refused.Status, kEditRefused);
     EXPECT_NE(refused.Err.find("oskelin-edit: Resources of Player 1"), std::string::npos) << refused.Err;
     EXPECT_NE(refused.Err.find("Gold"), std::string::npos) << refused.Err;
@@ -160,7 +161,8 @@ TEST(EditCommand, PlacesARecipesErrorInItsFileOrLine) {
         std::string Err;
     };
     const std::vector<Case> cases = {
-        {{save.Path(), recipe.string(), "-e", "hero 0: atack = 1"}, kEditUsageError,
+        {{save.Path(), recipe.string(), "-e", "hero 0: atack = 1"},
+         kEditUsageError,
          "oskelin-edit: -e: Line 1, column 9: "},
         {{save.Path(), "-", "-e", "hero 0: attack = 1"}, kEditUsageError, "oskelin-edit: -: Line 2, column "},
         {{save.Path(), "-e", "hero \"Nobody\": attack = 1"}, kEditUsageError, "oskelin-edit: -e: Line 1, column "},
@@ -179,7 +181,7 @@ TEST(EditCommand, PlacesARecipesErrorInItsFileOrLine) {
     // Pieces are read in order, as one recipe: the file's line, then the -e line.
     const EditRun both = Edit({save.Path(), recipe.string(), "-e", "resources of player 1: gold = 7"});
     EXPECT_EQ(both.Status, kEditDone) << both.Err;
-    EXPECT_NE(both.Out.find("Gold: ") , std::string::npos);
+    EXPECT_NE(both.Out.find("Gold: "), std::string::npos);
     EXPECT_NE(both.Out.find(" \u2192 7\n"), std::string::npos) << both.Out;
     EXPECT_EQ(save.Read(), before);
 }
