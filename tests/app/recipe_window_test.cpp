@@ -59,25 +59,6 @@ Bytes AnnWithoutMagicArrow() {
     return bytes;
 }
 
-// The lines of a tree, depth first, as "level:field|now|after" with the empty columns left out.
-QStringList TreeLines(const QTreeWidget& tree) {
-    QStringList lines;
-    const auto visit = [&lines](QTreeWidgetItem* item, int level, auto& self) -> void {
-        QStringList columns{item->text(0)};
-        if (!item->text(1).isEmpty() || !item->text(2).isEmpty()) {
-            columns << item->text(1) << item->text(2);
-        }
-        lines << QString::number(level) + QLatin1Char(':') + columns.join(QLatin1Char('|'));
-        for (int i = 0; i < item->childCount(); ++i) {
-            self(item->child(i), level + 1, self);
-        }
-    };
-    for (int i = 0; i < tree.topLevelItemCount(); ++i) {
-        visit(tree.topLevelItem(i), 1, visit);
-    }
-    return lines;
-}
-
 QTreeWidgetItem* LineWithText(QTreeWidget& tree, const QString& text) {
     const QList<QTreeWidgetItem*> found = tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
     return found.isEmpty() ? nullptr : found.front();
@@ -113,7 +94,7 @@ private:
         }
     }
     void Apply() {
-        QVERIFY2(ApplyButton()->isEnabled(), qPrintable(TreeLines(*Preview()).join(QLatin1Char('\n'))));
+        QVERIFY2(ApplyButton()->isEnabled(), qPrintable(ReportTreeLines(*Preview()).join(QLatin1Char('\n'))));
         QTest::mouseClick(ApplyButton(), Qt::LeftButton);
     }
     void CloseRecipeWindow() {
@@ -189,9 +170,9 @@ private slots:
         Open(save);
         ChangeMany(recipe);
         if (!preview.isEmpty()) {
-            QCOMPARE(TreeLines(*Preview()), preview);
+            QCOMPARE(ReportTreeLines(*Preview()), preview);
         } else {
-            QCOMPARE(TreeLines(*Preview()).size(), 2);  // the hero, and its one spell
+            QCOMPARE(ReportTreeLines(*Preview()).size(), 2);  // the hero, and its one spell
         }
         QCOMPARE(save.Read(), before);  // the preview writes nothing
 
@@ -219,7 +200,7 @@ private slots:
         const Bytes before = save.Read();
         ChangeMany(QStringLiteral("hero 0: attack = 12\nresources of player 1: gold = 2000000"));
         QVERIFY2(Summary().startsWith(QStringLiteral("Records refused: 1.")), qPrintable(Summary()));
-        QVERIFY(TreeLines(*Preview()).contains(QStringLiteral("1:Refused: Resources of Player 1 - Ann")));
+        QVERIFY(ReportTreeLines(*Preview()).contains(QStringLiteral("1:Refused: Resources of Player 1 - Ann")));
         QVERIFY(!ApplyButton()->isEnabled());
         QTest::mouseClick(ApplyButton(), Qt::LeftButton);
         QCOMPARE(save.Read(), before);
@@ -231,8 +212,8 @@ private slots:
         Open(save);
         ChangeMany(QStringLiteral("hero 0: attack = 12\nhero 0: skil Luck = 3"));
         QCOMPARE(Summary(), QStringLiteral("The recipe cannot be read: nothing would be written."));
-        QVERIFY2(TreeLines(*Preview()).value(0).startsWith(QStringLiteral("1:Line 2, column ")),
-                 qPrintable(TreeLines(*Preview()).join(QLatin1Char('\n'))));
+        QVERIFY2(ReportTreeLines(*Preview()).value(0).startsWith(QStringLiteral("1:Line 2, column ")),
+                 qPrintable(ReportTreeLines(*Preview()).join(QLatin1Char('\n'))));
         QVERIFY(!ApplyButton()->isEnabled());
     }
 
@@ -321,7 +302,7 @@ private slots:
         QVERIFY(Child<QPushButton>(compare, QStringLiteral("CompareOpen"))->isEnabled());
         QTest::mouseClick(Child<QPushButton>(compare, QStringLiteral("CompareTake")), Qt::LeftButton);
         QVERIFY(Visible(QStringLiteral("RecipeForm")));
-        QCOMPARE(TreeLines(*Preview()),
+        QCOMPARE(ReportTreeLines(*Preview()),
                  (QStringList{QStringLiteral("1:Lord Kilburn - Knight"), QStringLiteral("2:Attack Skill|10|42")}));
         Apply();
         Bytes expected = before;
