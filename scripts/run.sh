@@ -6,5 +6,5 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" --target oskelin oskelin_demo_saves oskelin-dump oskelin-diff oskelin-check
+cmake --build "$root/build" --target oskelin oskelin_demo_saves oskelin-dump oskelin-diff oskelin-check oskelin-edit
 exec "$root/build/src/oskelin"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The editor for 64-bit Windows: cross-builds oskelin.exe, its companions (oskelin-dump.exe,
-# oskelin-diff.exe, oskelin-check.exe) and the whole test
+# oskelin-diff.exe, oskelin-check.exe, oskelin-edit.exe) and the whole test
 # suite with Debian's mingw-w64 and Qt for Windows (scripts/qt-windows.sh, built once and cached),
 # runs every test under Wine in a fresh prefix of its own on Qt's offscreen platform, runs
 # oskelin-dump on a save whose folder name is not ASCII, installs the programs with what they

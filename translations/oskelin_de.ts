@@ -969,6 +969,15 @@ Es wurde nichts geschrieben.</translation>
         <source>Fixed %1: %2 values</source>
         <translation>%1 behoben: %2 Werte</translation>
     </message>
+    <message>
+        <source>Applied %1: 1 value</source>
+        <extracomment>The status bar after a recipe&apos;s Apply; %1 names what it wrote (&quot;Change many: 3 records&quot;)</extracomment>
+        <translation>%1 angewendet: 1 Wert</translation>
+    </message>
+    <message>
+        <source>Applied %1: %2 values</source>
+        <translation>%1 angewendet: %2 Werte</translation>
+    </message>
 </context>
 <context>
     <name>TroopRule</name>
@@ -1247,6 +1256,22 @@ Es wurde nichts geschrieben.</translation>
         <source>Offset %1</source>
         <translation>Offset %1</translation>
     </message>
+    <message>
+        <source>&amp;Take</source>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Take the selected differences from the other save</source>
+        <translation>Die ausgewählten Unterschiede aus dem anderen Spielstand übernehmen</translation>
+    </message>
+    <message>
+        <source>Open the record&apos;s editor</source>
+        <translation>Den Editor des Datensatzes öffnen</translation>
+    </message>
 </context>
 <context>
     <name>oskelin::EditMenu</name>
@@ -1515,6 +1540,125 @@ Es wurde nichts geschrieben.</translation>
     <message>
         <source>&amp;Collapse All</source>
         <translation>Alle &amp;zuklappen</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Many...</source>
+        <translation>Vieles än&amp;dern...</translation>
+    </message>
+    <message>
+        <source>No editor can set what is selected: there is nothing to take.</source>
+        <translation>Kein Editor kann das Ausgewählte setzen: es gibt nichts zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Change many: %1 records</source>
+        <translation>Vieles ändern: %1 Datensätze</translation>
+    </message>
+</context>
+<context>
+    <name>oskelin::RecipeForm</name>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Change Many       Oskelin Ver %1</source>
+        <translation>Vieles ändern       Oskelin Ver %1</translation>
+    </message>
+    <message>
+        <source>Ready re&amp;cipes to start from:</source>
+        <translation>&amp;Fertige Rezepte zum Anfangen:</translation>
+    </message>
+    <message>
+        <source>Ready recipes to start from</source>
+        <translation>Fertige Rezepte zum Anfangen</translation>
+    </message>
+    <message>
+        <source>&amp;Recipe, one line per target (&quot;resources of player 1: gold = max&quot;):</source>
+        <translation>Re&amp;zept, eine Zeile je Ziel (&quot;resources of player 1: gold = max&quot;):</translation>
+    </message>
+    <message>
+        <source>Recipe</source>
+        <translation>Rezept</translation>
+    </message>
+    <message>
+        <source>&amp;What the recipe would change, by record:</source>
+        <translation>&amp;Was das Rezept ändern würde, nach Datensatz:</translation>
+    </message>
+    <message>
+        <source>What the recipe would change, by record</source>
+        <translation>Was das Rezept ändern würde, nach Datensatz</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Danach</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>Apply the recipe to the save</source>
+        <translation>Das Rezept auf den Spielstand anwenden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Every resource of a player to Max</source>
+        <translation>Alle Rohstoffe eines Spielers auf Max</translation>
+    </message>
+    <message>
+        <source>Every spell to every hero of a player</source>
+        <translation>Jeder Zauber für jeden Helden eines Spielers</translation>
+    </message>
+    <message>
+        <source>Every building and dwelling in a castle</source>
+        <translation>Jedes Gebäude und jede Behausung einer Burg</translation>
+    </message>
+    <message>
+        <source>Every troop count of a player&apos;s heroes to Max</source>
+        <translation>Jede Truppenzahl der Helden eines Spielers auf Max</translation>
+    </message>
+    <message>
+        <source>Type a recipe, or start from a ready one.</source>
+        <translation>Geben Sie ein Rezept ein, oder beginnen Sie mit einem fertigen.</translation>
+    </message>
+    <message>
+        <source>No save is open.</source>
+        <translation>Kein Spielstand ist geöffnet.</translation>
+    </message>
+    <message>
+        <source>The recipe cannot be read: nothing would be written.</source>
+        <translation>Das Rezept kann nicht gelesen werden: nichts würde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>Records refused: %1. Nothing would be written.</source>
+        <translation>Abgelehnte Datensätze: %1. Nichts würde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Nothing would change.</source>
+        <translation>Nichts würde sich ändern.</translation>
+    </message>
+    <message>
+        <source>Values that would change: %1, in records: %2.</source>
+        <translation>Werte, die sich ändern würden: %1, in Datensätzen: %2.</translation>
     </message>
 </context>
 <context>

@@ -969,6 +969,15 @@ Rien n&apos;a été écrit.</translation>
         <source>Fixed %1: %2 values</source>
         <translation>%1 corrigé : %2 valeurs</translation>
     </message>
+    <message>
+        <source>Applied %1: 1 value</source>
+        <extracomment>The status bar after a recipe&apos;s Apply; %1 names what it wrote (&quot;Change many: 3 records&quot;)</extracomment>
+        <translation>%1 appliqué : 1 valeur</translation>
+    </message>
+    <message>
+        <source>Applied %1: %2 values</source>
+        <translation>%1 appliqué : %2 valeurs</translation>
+    </message>
 </context>
 <context>
     <name>TroopRule</name>
@@ -1247,6 +1256,22 @@ Rien n&apos;a été écrit.</translation>
         <source>Offset %1</source>
         <translation>Position %1</translation>
     </message>
+    <message>
+        <source>&amp;Take</source>
+        <translation>&amp;Prendre</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Take the selected differences from the other save</source>
+        <translation>Prendre les différences sélectionnées dans l&apos;autre sauvegarde</translation>
+    </message>
+    <message>
+        <source>Open the record&apos;s editor</source>
+        <translation>Ouvrir l&apos;éditeur de l&apos;enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>oskelin::EditMenu</name>
@@ -1515,6 +1540,125 @@ Rien n&apos;a été écrit.</translation>
     <message>
         <source>&amp;Collapse All</source>
         <translation>Tout &amp;réduire</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Many...</source>
+        <translation>Modifi&amp;er en masse...</translation>
+    </message>
+    <message>
+        <source>No editor can set what is selected: there is nothing to take.</source>
+        <translation>Aucun éditeur ne peut régler ce qui est sélectionné : il n&apos;y a rien à prendre.</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Change many: %1 records</source>
+        <translation>Modification en masse : %1 enregistrements</translation>
+    </message>
+</context>
+<context>
+    <name>oskelin::RecipeForm</name>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Change Many       Oskelin Ver %1</source>
+        <translation>Modifier en masse       Oskelin Ver %1</translation>
+    </message>
+    <message>
+        <source>Ready re&amp;cipes to start from:</source>
+        <translation>Re&amp;cettes prêtes pour commencer :</translation>
+    </message>
+    <message>
+        <source>Ready recipes to start from</source>
+        <translation>Recettes prêtes pour commencer</translation>
+    </message>
+    <message>
+        <source>&amp;Recipe, one line per target (&quot;resources of player 1: gold = max&quot;):</source>
+        <translation>&amp;Recette, une ligne par cible (&quot;resources of player 1: gold = max&quot;) :</translation>
+    </message>
+    <message>
+        <source>Recipe</source>
+        <translation>Recette</translation>
+    </message>
+    <message>
+        <source>&amp;What the recipe would change, by record:</source>
+        <translation>Ce que la recette &amp;modifierait, par enregistrement :</translation>
+    </message>
+    <message>
+        <source>What the recipe would change, by record</source>
+        <translation>Ce que la recette modifierait, par enregistrement</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Maintenant</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Appliquer</translation>
+    </message>
+    <message>
+        <source>Apply the recipe to the save</source>
+        <translation>Appliquer la recette à la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Every resource of a player to Max</source>
+        <translation>Toutes les ressources d&apos;un joueur au maximum</translation>
+    </message>
+    <message>
+        <source>Every spell to every hero of a player</source>
+        <translation>Tous les sorts à chaque héros d&apos;un joueur</translation>
+    </message>
+    <message>
+        <source>Every building and dwelling in a castle</source>
+        <translation>Tous les bâtiments et habitations d&apos;un château</translation>
+    </message>
+    <message>
+        <source>Every troop count of a player&apos;s heroes to Max</source>
+        <translation>Chaque effectif des troupes des héros d&apos;un joueur au maximum</translation>
+    </message>
+    <message>
+        <source>Type a recipe, or start from a ready one.</source>
+        <translation>Tapez une recette, ou partez d&apos;une recette prête.</translation>
+    </message>
+    <message>
+        <source>No save is open.</source>
+        <translation>Aucune sauvegarde n&apos;est ouverte.</translation>
+    </message>
+    <message>
+        <source>The recipe cannot be read: nothing would be written.</source>
+        <translation>La recette ne peut pas être lue : rien ne serait écrit.</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Refusé : %1</translation>
+    </message>
+    <message>
+        <source>Records refused: %1. Nothing would be written.</source>
+        <translation>Enregistrements refusés : %1. Rien ne serait écrit.</translation>
+    </message>
+    <message>
+        <source>Nothing would change.</source>
+        <translation>Rien ne changerait.</translation>
+    </message>
+    <message>
+        <source>Values that would change: %1, in records: %2.</source>
+        <translation>Valeurs qui changeraient : %1, dans des enregistrements : %2.</translation>
     </message>
 </context>
 <context>

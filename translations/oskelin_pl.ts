@@ -969,6 +969,15 @@ Nic nie zapisano.</translation>
         <source>Fixed %1: %2 values</source>
         <translation>Poprawiono %1: wartości: %2</translation>
     </message>
+    <message>
+        <source>Applied %1: 1 value</source>
+        <extracomment>The status bar after a recipe&apos;s Apply; %1 names what it wrote (&quot;Change many: 3 records&quot;)</extracomment>
+        <translation>Zastosowano %1: 1 wartość</translation>
+    </message>
+    <message>
+        <source>Applied %1: %2 values</source>
+        <translation>Zastosowano %1: %2 wartości</translation>
+    </message>
 </context>
 <context>
     <name>TroopRule</name>
@@ -1247,6 +1256,22 @@ Nic nie zapisano.</translation>
         <source>Offset %1</source>
         <translation>Offset %1</translation>
     </message>
+    <message>
+        <source>&amp;Take</source>
+        <translation>&amp;Weź</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otwórz</translation>
+    </message>
+    <message>
+        <source>Take the selected differences from the other save</source>
+        <translation>Weź zaznaczone różnice z drugiego zapisu</translation>
+    </message>
+    <message>
+        <source>Open the record&apos;s editor</source>
+        <translation>Otwórz edytor rekordu</translation>
+    </message>
 </context>
 <context>
     <name>oskelin::EditMenu</name>
@@ -1515,6 +1540,125 @@ Nic nie zapisano.</translation>
     <message>
         <source>&amp;Collapse All</source>
         <translation>&amp;Zwiń wszystko</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Many...</source>
+        <translation>&amp;Zmień wiele...</translation>
+    </message>
+    <message>
+        <source>No editor can set what is selected: there is nothing to take.</source>
+        <translation>Żaden edytor nie może ustawić tego, co zaznaczone: nie ma czego wziąć.</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
+    </message>
+    <message>
+        <source>Change many: %1 records</source>
+        <translation>Zmiana wielu: %1 rekordów</translation>
+    </message>
+</context>
+<context>
+    <name>oskelin::RecipeForm</name>
+    <message>
+        <source>empty</source>
+        <translation>puste</translation>
+    </message>
+    <message>
+        <source>Change Many       Oskelin Ver %1</source>
+        <translation>Zmień wiele       Oskelin Ver %1</translation>
+    </message>
+    <message>
+        <source>Ready re&amp;cipes to start from:</source>
+        <translation>&amp;Gotowe przepisy na początek:</translation>
+    </message>
+    <message>
+        <source>Ready recipes to start from</source>
+        <translation>Gotowe przepisy na początek</translation>
+    </message>
+    <message>
+        <source>&amp;Recipe, one line per target (&quot;resources of player 1: gold = max&quot;):</source>
+        <translation>&amp;Przepis, jeden wiersz na cel (&quot;resources of player 1: gold = max&quot;):</translation>
+    </message>
+    <message>
+        <source>Recipe</source>
+        <translation>Przepis</translation>
+    </message>
+    <message>
+        <source>&amp;What the recipe would change, by record:</source>
+        <translation>&amp;Co przepis by zmienił, według rekordu:</translation>
+    </message>
+    <message>
+        <source>What the recipe would change, by record</source>
+        <translation>Co przepis by zmienił, według rekordu</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Teraz</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Potem</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Zastosuj</translation>
+    </message>
+    <message>
+        <source>Apply the recipe to the save</source>
+        <translation>Zastosuj przepis do zapisu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Every resource of a player to Max</source>
+        <translation>Wszystkie surowce gracza na Max</translation>
+    </message>
+    <message>
+        <source>Every spell to every hero of a player</source>
+        <translation>Każdy czar dla każdego bohatera gracza</translation>
+    </message>
+    <message>
+        <source>Every building and dwelling in a castle</source>
+        <translation>Każdy budynek i siedlisko w zamku</translation>
+    </message>
+    <message>
+        <source>Every troop count of a player&apos;s heroes to Max</source>
+        <translation>Każda liczebność oddziałów bohaterów gracza na Max</translation>
+    </message>
+    <message>
+        <source>Type a recipe, or start from a ready one.</source>
+        <translation>Wpisz przepis albo zacznij od gotowego.</translation>
+    </message>
+    <message>
+        <source>No save is open.</source>
+        <translation>Żaden zapis nie jest otwarty.</translation>
+    </message>
+    <message>
+        <source>The recipe cannot be read: nothing would be written.</source>
+        <translation>Nie można odczytać przepisu: nic nie zostałoby zapisane.</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Odrzucono: %1</translation>
+    </message>
+    <message>
+        <source>Records refused: %1. Nothing would be written.</source>
+        <translation>Odrzucone rekordy: %1. Nic nie zostałoby zapisane.</translation>
+    </message>
+    <message>
+        <source>Nothing would change.</source>
+        <translation>Nic by się nie zmieniło.</translation>
+    </message>
+    <message>
+        <source>Values that would change: %1, in records: %2.</source>
+        <translation>Wartości, które by się zmieniły: %1, w rekordach: %2.</translation>
     </message>
 </context>
 <context>

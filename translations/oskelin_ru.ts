@@ -969,6 +969,15 @@ Nothing was written.</source>
         <source>Fixed %1: %2 values</source>
         <translation>%1 исправлено: значений: %2</translation>
     </message>
+    <message>
+        <source>Applied %1: 1 value</source>
+        <extracomment>The status bar after a recipe&apos;s Apply; %1 names what it wrote (&quot;Change many: 3 records&quot;)</extracomment>
+        <translation>Применено %1: 1 значение</translation>
+    </message>
+    <message>
+        <source>Applied %1: %2 values</source>
+        <translation>Применено %1: значений %2</translation>
+    </message>
 </context>
 <context>
     <name>TroopRule</name>
@@ -1247,6 +1256,22 @@ Nothing was written.</source>
         <source>Offset %1</source>
         <translation>Смещение %1</translation>
     </message>
+    <message>
+        <source>&amp;Take</source>
+        <translation>&amp;Взять</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>Take the selected differences from the other save</source>
+        <translation>Взять выбранные различия из другого сохранения</translation>
+    </message>
+    <message>
+        <source>Open the record&apos;s editor</source>
+        <translation>Открыть редактор записи</translation>
+    </message>
 </context>
 <context>
     <name>oskelin::EditMenu</name>
@@ -1515,6 +1540,125 @@ Nothing was written.</source>
     <message>
         <source>&amp;Collapse All</source>
         <translation>&amp;Свернуть все</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Many...</source>
+        <translation>&amp;Изменить многое...</translation>
+    </message>
+    <message>
+        <source>No editor can set what is selected: there is nothing to take.</source>
+        <translation>Ни один редактор не может задать выбранное: брать нечего.</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Вставить</translation>
+    </message>
+    <message>
+        <source>Change many: %1 records</source>
+        <translation>Изменение многого: записей %1</translation>
+    </message>
+</context>
+<context>
+    <name>oskelin::RecipeForm</name>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>Change Many       Oskelin Ver %1</source>
+        <translation>Изменить многое       Oskelin Ver %1</translation>
+    </message>
+    <message>
+        <source>Ready re&amp;cipes to start from:</source>
+        <translation>&amp;Готовые рецепты для начала:</translation>
+    </message>
+    <message>
+        <source>Ready recipes to start from</source>
+        <translation>Готовые рецепты для начала</translation>
+    </message>
+    <message>
+        <source>&amp;Recipe, one line per target (&quot;resources of player 1: gold = max&quot;):</source>
+        <translation>&amp;Рецепт, одна строка на цель (&quot;resources of player 1: gold = max&quot;):</translation>
+    </message>
+    <message>
+        <source>Recipe</source>
+        <translation>Рецепт</translation>
+    </message>
+    <message>
+        <source>&amp;What the recipe would change, by record:</source>
+        <translation>&amp;Что изменит рецепт, по записям:</translation>
+    </message>
+    <message>
+        <source>What the recipe would change, by record</source>
+        <translation>Что изменит рецепт, по записям</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Сейчас</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>После</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Применить</translation>
+    </message>
+    <message>
+        <source>Apply the recipe to the save</source>
+        <translation>Применить рецепт к сохранению</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Every resource of a player to Max</source>
+        <translation>Все ресурсы игрока на максимум</translation>
+    </message>
+    <message>
+        <source>Every spell to every hero of a player</source>
+        <translation>Все заклинания каждому герою игрока</translation>
+    </message>
+    <message>
+        <source>Every building and dwelling in a castle</source>
+        <translation>Все постройки и жилища в замке</translation>
+    </message>
+    <message>
+        <source>Every troop count of a player&apos;s heroes to Max</source>
+        <translation>Численность всех отрядов героев игрока на максимум</translation>
+    </message>
+    <message>
+        <source>Type a recipe, or start from a ready one.</source>
+        <translation>Введите рецепт или начните с готового.</translation>
+    </message>
+    <message>
+        <source>No save is open.</source>
+        <translation>Ни одно сохранение не открыто.</translation>
+    </message>
+    <message>
+        <source>The recipe cannot be read: nothing would be written.</source>
+        <translation>Рецепт не удаётся прочитать: ничего не будет записано.</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Отклонено: %1</translation>
+    </message>
+    <message>
+        <source>Records refused: %1. Nothing would be written.</source>
+        <translation>Отклонено записей: %1. Ничего не будет записано.</translation>
+    </message>
+    <message>
+        <source>Nothing would change.</source>
+        <translation>Ничего не изменится.</translation>
+    </message>
+    <message>
+        <source>Values that would change: %1, in records: %2.</source>
+        <translation>Значений изменится: %1, в записях: %2.</translation>
     </message>
 </context>
 <context>

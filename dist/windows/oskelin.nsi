@@ -1,6 +1,6 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer, made by NSIS's makensis (scripts/windows.sh): the editor, oskelin-dump,
-; oskelin-diff and oskelin-check, the DLLs and Qt plugins they need, the demo saves and the licence under Program
+; oskelin-diff, oskelin-check and oskelin-edit, the DLLs and Qt plugins they need, the demo saves and the licence under Program
 ; Files, a Start menu entry with the program's icon, and an uninstaller that removes exactly what
 ; was installed.
 ; makensis is given VERSION (the project's, such as 3.2), DEPLOY (the folder CMake installed the

@@ -3,7 +3,9 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "records/save_compare.h"
 #include "ui/path_text.h"
@@ -11,6 +13,31 @@
 namespace oskelin {
 
 namespace {
+
+constexpr int kPartRole = Qt::UserRole + 1;
+
+// The record of the outline a difference belongs to, when an editor opens it: a hero, a castle, or
+// a player's resources (the bytes inside the player's resource block); none for a kingdom entry or
+// a record under no player.
+std::optional<RecordIdentity> RecordOf(const SaveDifference& difference, const SaveScan& scan, FileKind kind) {
+    if (difference.What != SaveDifference::Kind::Value || !difference.Player) {
+        return std::nullopt;
+    }
+    const int player = difference.Player->Number;
+    if (difference.Hero) {
+        return RecordIdentity{RecordIdentity::Kind::Hero, difference.Hero->Number, player};
+    }
+    if (difference.Castle) {
+        return RecordIdentity{RecordIdentity::Kind::Castle, difference.Castle->Number, player};
+    }
+    const RecordIdentity resources{RecordIdentity::Kind::Resources, player, player};
+    const ByteRange block = RecordBytes(resources, scan, kind);
+    const FileOffset first = difference.Bytes.front().First;
+    if (first >= block.First && first < block.First + block.Length) {
+        return resources;
+    }
+    return std::nullopt;
+}
 
 QTreeWidgetItem* Line(QTreeWidgetItem* parent, const SaveDifference& difference, const QString& field) {
     auto* line = new QTreeWidgetItem(
@@ -27,15 +54,87 @@ QTreeWidgetItem* Line(QTreeWidgetItem* parent, const SaveDifference& difference,
 
 }  // namespace
 
-CompareForm::CompareForm(QWidget* mainWindow)
-    : ReportWindow(mainWindow, QStringLiteral("CompareForm"), tr("Compare Saves       Oskelin Ver %1"), 6000, 5400) {
+CompareForm::CompareForm(QWidget* mainWindow, OpenRecord open, TakeParts take)
+    : ReportWindow(mainWindow, QStringLiteral("CompareForm"), tr("Compare Saves       Oskelin Ver %1"), 6000, 5400),
+      openRecord_(std::move(open)),
+      takeParts_(std::move(take)) {
     summary_ = AddSummary(QStringLiteral("CompareSummary"));
     list_ = AddTree(QStringLiteral("CompareList"), tr("&Differences, by player and record:"),
                     tr("Differences, by player and record"), 3600, 2600);
-    AddClose(QStringLiteral("CompareClose"), tr("Close"), list_, true);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    take_ = AddButton(QStringLiteral("CompareTake"), tr("&Take"), 4335);
+    open_ = AddButton(QStringLiteral("CompareOpen"), tr("&Open"), 5970);
+    take_->setAccessibleName(tr("Take the selected differences from the other save"));
+    open_->setAccessibleName(tr("Open the record's editor"));
+    setTabOrder(list_, take_);
+    setTabOrder(take_, open_);
+    AddClose(QStringLiteral("CompareClose"), tr("Close"), open_, false);
+    connect(take_, &QPushButton::clicked, this, &CompareForm::TakeSelected);
+    connect(open_, &QPushButton::clicked, this, &CompareForm::OpenCurrent);
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, &CompareForm::FollowSelection);
+    connect(list_, &QTreeWidget::currentItemChanged, this, &CompareForm::FollowSelection);
+    connect(list_, &QTreeWidget::itemDoubleClicked, this, &CompareForm::OpenCurrent);
 }
 
-void CompareForm::ShowFor(const SaveComparison& comparison, const std::string& openPath, const std::string& otherPath) {
+std::vector<TakenPart> CompareForm::PartsOf(const QTreeWidgetItem* item) const {
+    if (item == nullptr) {
+        return {};
+    }
+    bool ok = false;
+    const int index = item->data(0, kPartRole).toInt(&ok);
+    if (ok && index >= 0 && index < static_cast<int>(parts_.size())) {
+        return {parts_[static_cast<std::size_t>(index)]};
+    }
+    // A player's line: the records below it.
+    std::vector<TakenPart> below;
+    for (int i = 0; i < item->childCount(); ++i) {
+        for (const TakenPart& part : PartsOf(item->child(i))) {
+            below.push_back(part);
+        }
+    }
+    return below;
+}
+
+std::vector<TakenPart> CompareForm::SelectedParts() const {
+    std::vector<TakenPart> parts;
+    for (const QTreeWidgetItem* item : list_->selectedItems()) {
+        for (const TakenPart& part : PartsOf(item)) {
+            if (std::find(parts.begin(), parts.end(), part) == parts.end()) {
+                parts.push_back(part);
+            }
+        }
+    }
+    return parts;
+}
+
+void CompareForm::FollowSelection() {
+    const std::vector<TakenPart> current = PartsOf(list_->currentItem());
+    open_->setEnabled(current.size() == 1);
+    take_->setEnabled(!SelectedParts().empty());
+}
+
+void CompareForm::OpenCurrent() {
+    const std::vector<TakenPart> current = PartsOf(list_->currentItem());
+    if (current.size() != 1) {
+        return;
+    }
+    const RecordIdentity record = current.front().Record;
+    // The window closes first, so that the editor stands over the main window alone.
+    reject();
+    openRecord_(record);
+}
+
+void CompareForm::TakeSelected() {
+    const std::vector<TakenPart> parts = SelectedParts();
+    if (!parts.empty()) {
+        takeParts_(parts, otherPath_);
+    }
+}
+
+void CompareForm::ShowFor(const SaveComparison& comparison, const std::string& openPath, const std::string& otherPath,
+                          const SaveScan& scan, FileKind kind) {
+    otherPath_ = otherPath;
+    parts_.clear();
     QString summary;
     if (comparison.Same()) {
         summary = tr("The saves are the same.");
@@ -93,16 +192,26 @@ void CompareForm::ShowFor(const SaveComparison& comparison, const std::string& o
             continue;
         }
         const QString recordNow = QString::fromStdString(difference.Record);
+        const std::optional<RecordIdentity> identity = RecordOf(difference, scan, kind);
         if (record == nullptr || recordNow != recordText) {
             record = Heading(group, recordNow);
             recordText = recordNow;
+            if (identity) {
+                record->setData(0, kPartRole, static_cast<int>(parts_.size()));
+                parts_.push_back({*identity, std::nullopt});
+            }
         }
-        Line(record, difference, QString::fromStdString(difference.Field));
+        QTreeWidgetItem* field = Line(record, difference, QString::fromStdString(difference.Field));
+        if (identity) {
+            field->setData(0, kPartRole, static_cast<int>(parts_.size()));
+            parts_.push_back({*identity, difference.Field});
+        }
     }
     list_->expandAll();
     if (list_->topLevelItemCount() > 0) {
         list_->setCurrentItem(list_->topLevelItem(0));
     }
+    FollowSelection();
     ShowInFront(list_);
 }
 

@@ -30,6 +30,8 @@
 #include "app/copy_records.h"
 #include "app/edit_menu.h"
 #include "app/program_state.h"
+#include "app/recipe_form.h"
+#include "app/recipe_text.h"
 #include "editing/seen_on_disk.h"
 #include "editing/status_texts.h"
 #include "editing/write_prompt.h"
@@ -193,6 +195,7 @@ void MainForm::BuildMenus() {
         },
         [this] { CopySelection(); });
     openSaveItems_.push_back(editMenu_->CopyItem());
+    AddPasteItem();
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     tools->setObjectName(QStringLiteral("MenuTools"));
     // The tool windows, one line each: the menu item, its caption and what it opens. Each works
@@ -205,6 +208,7 @@ void MainForm::BuildMenus() {
     const ToolWindow toolWindows[] = {
         {"MenuToolsCompare", QT_TR_NOOP("Co&mpare With..."), &MainForm::CompareWith},
         {"MenuToolsCheck", QT_TR_NOOP("&Check Save..."), &MainForm::CheckOpenSave},
+        {"MenuToolsChangeMany", QT_TR_NOOP("C&hange Many..."), &MainForm::ChangeMany},
     };
     for (const ToolWindow& tool : toolWindows) {
         QAction* item = tools->addAction(tr(tool.caption), this, tool.command);
@@ -570,10 +574,14 @@ void MainForm::CompareWith() {
     if (!chosen || chosen->trimmed().isEmpty()) {
         return;
     }
+    ShowComparison(FileLayerPath(*chosen));
+}
+
+void MainForm::ShowComparison(const std::string& otherPath) {
     try {
         // Read-only: comparing writes nothing, to either file.
         SavedGame other;
-        other.OpenReadOnly(FileLayerPath(*chosen));
+        other.OpenReadOnly(otherPath);
         if (other.Kind() != state_.Game.Kind()) {
             const QString regular = ShownPath(other.Kind() == FileKind::Regular ? other.Path() : state_.Game.Path());
             const QString campaign = ShownPath(other.Kind() == FileKind::Campaign ? other.Path() : state_.Game.Path());
@@ -584,12 +592,39 @@ void MainForm::CompareWith() {
         }
         const SaveComparison comparison = CompareSaves(state_.Game, other, state_.Tables);
         if (compareForm_ == nullptr) {
-            compareForm_ = new CompareForm(this);
+            compareForm_ = new CompareForm(
+                this, [this](const RecordIdentity& record) { OpenRecord(record); },
+                [this](const std::vector<TakenPart>& parts, const std::string& path) { TakeFromCompare(parts, path); });
         }
-        compareForm_->ShowFor(comparison, state_.Game.Path(), other.Path());
+        compareForm_->ShowFor(comparison, state_.Game.Path(), other.Path(), state_.Scan, state_.Game.Kind());
     } catch (const std::exception& error) {
         ShowMessage(this, ShownError(error));
     }
+}
+
+void MainForm::TakeFromCompare(const std::vector<TakenPart>& parts, const std::string& otherPath) {
+    try {
+        SavedGame other;
+        other.OpenReadOnly(otherPath);
+        const std::string taken = TakenRecipe(parts, state_.Game, state_.Scan, other, state_.Tables);
+        if (taken.empty()) {
+            ShowMessage(compareForm_, tr("No editor can set what is selected: there is nothing to take."));
+            return;
+        }
+        ShowRecipe(QString::fromStdString(taken));
+    } catch (const std::exception& error) {
+        ShowMessage(compareForm_, ShownError(error));
+    }
+}
+
+void MainForm::OpenRecord(const RecordIdentity& record) {
+    CheckedRecord checked;
+    checked.What = record.What == RecordIdentity::Kind::Hero     ? CheckedRecord::Kind::Hero
+                   : record.What == RecordIdentity::Kind::Castle ? CheckedRecord::Kind::Castle
+                                                                 : CheckedRecord::Kind::Resources;
+    checked.Id = record.Id;
+    checked.Player = record.Player;
+    OpenCheckedRecord(checked);
 }
 
 void MainForm::CheckOpenSave() {
@@ -764,6 +799,94 @@ void MainForm::CopySelection() {
             RecordsMimeData(state_, PickOfLine(selected.isEmpty() ? nullptr : selected.constFirst(), tags_)));
     } catch (const std::exception& error) {
         ShowMessage(this, ShownError(error));
+    }
+}
+
+void MainForm::AddPasteItem() {
+    auto* menu = findChild<QMenu*>(QStringLiteral("MenuEditMain"));
+    auto* history = findChild<QAction*>(QStringLiteral("MenuEditHistory"));
+    QAction* paste = new QAction(tr("&Paste"), menu);
+    paste->setObjectName(QStringLiteral("MenuEditPaste"));
+    paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    connect(paste, &QAction::triggered, this, &MainForm::PasteRecipe);
+    // Beside Copy, before the line that sets History apart.
+    const QList<QAction*> items = menu->actions();
+    const qsizetype at = items.indexOf(history);
+    menu->insertAction(at > 0 && items[at - 1]->isSeparator() ? items[at - 1] : history, paste);
+    openSaveItems_.push_back(paste);
+}
+
+void MainForm::ChangeMany() { ShowRecipe(std::nullopt); }
+
+void MainForm::PasteRecipe() {
+    if (!state_.Game.IsOpen()) {
+        return;
+    }
+    const int index = OutlineLineIndex(outline_->currentItem());
+    std::optional<RecordIdentity> selected;
+    if (index > 0 && index < static_cast<int>(tags_.size())) {
+        selected = RecordOfTag(tags_[static_cast<std::size_t>(index)]);
+    }
+    ShowRecipe(QString::fromStdString(
+        PastedRecipe(QGuiApplication::clipboard()->text().toStdString(), selected, state_.Tables)));
+}
+
+void MainForm::ShowRecipe(const std::optional<QString>& text) {
+    if (!state_.Game.IsOpen()) {
+        return;
+    }
+    if (recipeForm_ == nullptr) {
+        recipeForm_ = new RecipeForm(
+            this, state_, [this](const recipe::RecipePlan& plan, SeenOnDisk& seen) { ApplyRecipe(plan, seen); });
+    }
+    recipeForm_->ShowWith(text);
+}
+
+void MainForm::ApplyRecipe(const recipe::RecipePlan& plan, SeenOnDisk& seen) {
+    QWidget* parent = recipeForm_;
+    try {
+        // A save changed on disk since the outline was built is read again; the window plans the
+        // recipe afresh, for the user to look at before applying it.
+        if (ReadAgainIfChanged()) {
+            return;
+        }
+        std::vector<RecordIdentity> records;
+        std::string lastName;
+        for (const recipe::ValueChange& change : plan.Changes) {
+            if (std::find(records.begin(), records.end(), change.Record) == records.end()) {
+                records.push_back(change.Record);
+                lastName = change.RecordName;
+            }
+        }
+        // One record's change is named as its editor's Update would be.
+        const std::string name =
+            records.size() == 1 ? UpdateName(records.front(), lastName, state_.Scan)
+                                : tr("Change many: %1 records").arg(static_cast<int>(records.size())).toStdString();
+        GuardedWrite update = GuardedWrite::Runs(name, seen, state_.Game, plan.Writes);
+        update.HearOwnWrites([this](const FileStamp& before, const FileStamp& after) {
+            OwnWrites own;
+            own.Add(before, after);
+            outlineStamp_ = own.Follow(outlineStamp_);
+        });
+        const WriteOutcome outcome = WriteWithPrompt(parent, state_.Game, update);
+        if (outcome != WriteOutcome::Refused) {
+            NameLinesAfresh([&records](const RecordIdentity& record) {
+                return std::find(records.begin(), records.end(), record) != records.end();
+            });
+        }
+        if (outcome == WriteOutcome::Written && !state_.Game.Journal().Entries().empty()) {
+            SayWritten(WrittenBy::Recipe, &state_.Game.Journal().Entries().back());
+        }
+        // A save renamed over the open one may have opened read-only.
+        statusBar_->SetText(StatusPanel::File, CurrentFileText(state_.Game));
+        RefreshMenus();
+        // A compare the recipe was taken from shows the saves as they are now.
+        if (outcome == WriteOutcome::Written && compareForm_ != nullptr && compareForm_->isVisible()) {
+            ShowComparison(compareForm_->OtherPath());
+            recipeForm_->raise();
+        }
+    } catch (const std::exception& error) {
+        ShowMessage(parent, ShownError(error));
     }
 }
 

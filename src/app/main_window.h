@@ -8,6 +8,7 @@
 
 #include "app/outline.h"
 #include "app/outline_filter.h"
+#include "app/recipe_text.h"
 #include "editing/status_texts.h"
 #include "format/file_access.h"
 
@@ -28,6 +29,11 @@ class EditorWindow;
 class EditMenu;
 class CompareForm;
 class CheckForm;
+class RecipeForm;
+class SeenOnDisk;
+namespace recipe {
+struct RecipePlan;
+}
 struct CheckedRecord;
 class ResourceEditor;
 class CastleEditor;
@@ -58,6 +64,11 @@ public:
     // Edit > Copy: puts the records of the selected outline line, or of the whole save when no
     // line is selected, on the clipboard as text and as tables (copy_records.h). Writes nothing.
     void CopySelection();
+    // Tools > Change Many: the recipe window, with the recipe typed last.
+    void ChangeMany();
+    // Edit > Paste: one record's recipe line (as Copy gives it) onto the selected record of the same
+    // kind, in the recipe window for its preview; any other recipe opens there as it is.
+    void PasteRecipe();
 
     const OutlineTags& Tags() const { return tags_; }
 
@@ -112,6 +123,20 @@ private:
     // Writes to the record what an Update with nothing changed would, through the checks before
     // every write, as one Update named as its outline line; then checks the save again.
     void FixCheckedRecord(const CheckedRecord& record);
+    // Shows the recipe window, with `text` in place of the recipe typed last when given.
+    void ShowRecipe(const std::optional<QString>& text);
+    // Writes a recipe's plan through the checks before every write, as one Update; `seen` holds the
+    // bytes the plan read.
+    void ApplyRecipe(const recipe::RecipePlan& plan, SeenOnDisk& seen);
+    // Adds Edit > Paste to the Edit menu, before its History.
+    void AddPasteItem();
+    // Compares the open save with the save at `otherPath` and shows the compare window.
+    void ShowComparison(const std::string& otherPath);
+    // The compare window's Take: the parts of the other save into the open one, through the recipe
+    // window's preview.
+    void TakeFromCompare(const std::vector<TakenPart>& parts, const std::string& otherPath);
+    // Opens the record's editor as a double click on its outline line does.
+    void OpenRecord(const RecordIdentity& record);
 
     ProgramState& state_;
     OutlineTags tags_;
@@ -123,6 +148,7 @@ private:
     EditMenu* editMenu_ = nullptr;
     CompareForm* compareForm_ = nullptr;  // made when first shown
     CheckForm* checkForm_ = nullptr;      // made when first shown
+    RecipeForm* recipeForm_ = nullptr;    // made when first shown, kept with its recipe
     QTreeWidget* outline_ = nullptr;
     bool expandingAll_ = false;  // "*", Expand All or the filter is opening lines, not the user
     QLineEdit* filterBox_ = nullptr;

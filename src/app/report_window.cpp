@@ -69,12 +69,17 @@ QListWidget* ReportWindow::AddList(const QString& name, const QString& labelText
 
 QTreeWidget* ReportWindow::AddTree(const QString& name, const QString& labelText, const QString& accessibleName,
                                    int firstWidthTwips, int secondWidthTwips) {
+    return AddTree(name, labelText, accessibleName, firstWidthTwips, secondWidthTwips, kTreeLabelTop, kTreeHeight);
+}
+
+QTreeWidget* ReportWindow::AddTree(const QString& name, const QString& labelText, const QString& accessibleName,
+                                   int firstWidthTwips, int secondWidthTwips, int labelTopTwips, int heightTwips) {
     auto* tree = new QTreeWidget(this);
     tree->setObjectName(name);
     tree->setColumnCount(3);
     tree->setUniformRowHeights(true);
     tree->header()->setStretchLastSection(true);
-    Label(tree, labelText, accessibleName, kTreeLabelTop, kTreeHeight);
+    Label(tree, labelText, accessibleName, labelTopTwips, heightTwips);
     tree->setColumnWidth(0, TwipsToPixels(firstWidthTwips));
     tree->setColumnWidth(1, TwipsToPixels(secondWidthTwips));
     return tree;

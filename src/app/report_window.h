@@ -32,6 +32,9 @@ protected:
     // The same for a tree of three columns shaped like the outline, the first two as wide as given.
     QTreeWidget* AddTree(const QString& name, const QString& labelText, const QString& accessibleName,
                          int firstWidthTwips, int secondWidthTwips);
+    // The same with its label at `labelTopTwips` and the tree `heightTwips` high.
+    QTreeWidget* AddTree(const QString& name, const QString& labelText, const QString& accessibleName,
+                         int firstWidthTwips, int secondWidthTwips, int labelTopTwips, int heightTwips);
     // A button of the bottom row; `left` in twips.
     QPushButton* AddButton(const QString& name, const QString& text, int leftTwips);
     // The Close button at the right end of the bottom row, captioned `text`: the default button
@@ -45,11 +48,11 @@ protected:
     // reads every cell of a row, so the cells the text spans give its text as well.
     static QTreeWidgetItem* Heading(QTreeWidgetItem* parent, const QString& text);
 
-private:
-    // Places the list below its label and gives it the label's name.
+    // Places the list (or any box a label names) below its label and gives it the label's name.
     void Label(QWidget* list, const QString& labelText, const QString& accessibleName, int labelTopTwips,
                int heightTwips);
 
+private:
     int buttonTop_;  // twips
 };
 

@@ -68,7 +68,7 @@ inline QString StepOverChangeText(const SavedGame& game, const QString& step) {
 
 // What the main window's status bar says for a few seconds after a write: which Update was
 // written, taken back, written again or made by Fix, and how many values it changed.
-enum class WrittenBy { Update, Undo, Redo, Fix };
+enum class WrittenBy { Update, Undo, Redo, Fix, Recipe };
 inline QString WrittenText(WrittenBy by, const QString& what, int values) {
     const bool one = values == 1;
     switch (by) {
@@ -84,6 +84,10 @@ inline QString WrittenText(WrittenBy by, const QString& what, int values) {
                 .arg(what, QString::number(values));
         case WrittenBy::Fix:
             return (one ? StatusTexts::tr("Fixed %1: 1 value") : StatusTexts::tr("Fixed %1: %2 values"))
+                .arg(what, QString::number(values));
+        case WrittenBy::Recipe:
+            //: The status bar after a recipe's Apply; %1 names what it wrote ("Change many: 3 records")
+            return (one ? StatusTexts::tr("Applied %1: 1 value") : StatusTexts::tr("Applied %1: %2 values"))
                 .arg(what, QString::number(values));
     }
     return {};

@@ -44,25 +44,6 @@ struct FileState {
 };
 FileState StateOf(const TempSave& save) { return {save.Read(), std::filesystem::last_write_time(save.FilePath())}; }
 
-// The tree's lines, depth first, as "level:field|open|other" with the empty columns left out.
-QStringList TreeLines(const QTreeWidget& tree) {
-    QStringList lines;
-    const auto visit = [&lines](QTreeWidgetItem* item, int level, auto& self) -> void {
-        QStringList columns{item->text(0)};
-        if (!item->text(1).isEmpty() || !item->text(2).isEmpty()) {
-            columns << item->text(1) << item->text(2);
-        }
-        lines << QString::number(level) + QLatin1Char(':') + columns.join(QLatin1Char('|'));
-        for (int i = 0; i < item->childCount(); ++i) {
-            self(item->child(i), level + 1, self);
-        }
-    };
-    for (int i = 0; i < tree.topLevelItemCount(); ++i) {
-        visit(tree.topLevelItem(i), 1, visit);
-    }
-    return lines;
-}
-
 }  // namespace
 
 class CompareTest : public MainWindowHarness {
@@ -124,9 +105,10 @@ private slots:
         QVERIFY(CompareWindow()->isModal());
         QCOMPARE(messages.Messages(), QStringList{});
         QCOMPARE(Summary(), QStringLiteral("Values that differ: 2. Other bytes that differ: 0."));
-        QCOMPARE(TreeLines(*List()), (QStringList{QStringLiteral("1:Player 1 - Ann"), QStringLiteral("2:Lord Kilburn"),
-                                                  QStringLiteral("3:Attack Skill|10|42"), QStringLiteral("2:Resources"),
-                                                  QStringLiteral("3:Lumber|10|777")}));
+        QCOMPARE(ReportTreeLines(*List()),
+                 (QStringList{QStringLiteral("1:Player 1 - Ann"), QStringLiteral("2:Lord Kilburn"),
+                              QStringLiteral("3:Attack Skill|10|42"), QStringLiteral("2:Resources"),
+                              QStringLiteral("3:Lumber|10|777")}));
         QCOMPARE(List()->headerItem()->text(1), QStringLiteral("Open save SAVE1.GM1"));
         QCOMPARE(List()->headerItem()->text(2), QStringLiteral("Other save SAVE2.GM1"));
         QCOMPARE(StateOf(save), openBefore);
@@ -187,8 +169,9 @@ private slots:
         CompareWith(turned);
         QVERIFY(Visible(QStringLiteral("CompareForm")));
         QVERIFY(Summary().contains(QStringLiteral("sizes differ")));
-        QCOMPARE(TabOrderFrom(List(), 2), (QStringList{QStringLiteral("CompareList"), QStringLiteral("CompareClose"),
-                                                       QStringLiteral("CompareList")}));
+        // Open waits for a record's line; the player's line is selected.
+        QCOMPARE(TabOrderFrom(List(), 3), (QStringList{QStringLiteral("CompareList"), QStringLiteral("CompareTake"),
+                                                       QStringLiteral("CompareClose"), QStringLiteral("CompareList")}));
         QVERIFY(FocusableControlNames(CompareWindow())
                     .contains(
                         qMakePair(QStringLiteral("CompareList"), QStringLiteral("Differences, by player and record"))));

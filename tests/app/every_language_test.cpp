@@ -346,6 +346,17 @@ private slots:
         SaveScreenshot(checkWindow, QStringLiteral("%1_check").arg(LanguageName(language)));
         checkWindow->close();
 
+        // The recipe window with a ready recipe taken, so that its preview holds lines.
+        program.Action("MenuToolsChangeMany")->trigger();
+        QWidget* recipeWindow = TopLevel(QStringLiteral("RecipeForm"));
+        QVERIFY(recipeWindow != nullptr && recipeWindow->isVisible());
+        auto* presets = Child<QListWidget>(recipeWindow, QStringLiteral("RecipePresets"));
+        QVERIFY(presets->count() > 0);
+        QTest::mouseClick(presets->viewport(), Qt::LeftButton, {}, presets->visualItemRect(presets->item(0)).center());
+        cut << CutOff(recipeWindow);
+        SaveScreenshot(recipeWindow, QStringLiteral("%1_recipe").arg(LanguageName(language)));
+        recipeWindow->close();
+
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 

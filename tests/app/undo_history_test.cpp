@@ -152,19 +152,21 @@ private slots:
         auto* edit = Child<QMenu>(form_.get(), QStringLiteral("MenuEditMain"));
         QCOMPARE(edit->title(), QStringLiteral("&Edit"));
         const QList<QAction*> items = edit->actions();
-        QCOMPARE(items.size(), 8);
+        QCOMPARE(items.size(), 9);
         QCOMPARE(items[0], Action("MenuEditUndo"));
         QCOMPARE(items[1], Action("MenuEditRedo"));
         QVERIFY(items[2]->isSeparator());
         QCOMPARE(items[3], Action("MenuEditCopy"));
         QCOMPARE(items[3]->text(), QStringLiteral("&Copy"));
         QCOMPARE(items[3]->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+C"))});
-        QVERIFY(items[4]->isSeparator());
-        QCOMPARE(items[5], Action("MenuEditHistory"));
-        QCOMPARE(items[5]->text(), QStringLiteral("&History..."));
-        QVERIFY(items[6]->isSeparator());
-        QCOMPARE(items[7], Action("MenuEditFind"));
-        QCOMPARE(items[7]->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+        QCOMPARE(items[4], Action("MenuEditPaste"));
+        QCOMPARE(Action("MenuEditPaste")->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+V"))});
+        QVERIFY(items[5]->isSeparator());
+        QCOMPARE(items[6], Action("MenuEditHistory"));
+        QCOMPARE(items[6]->text(), QStringLiteral("&History..."));
+        QVERIFY(items[7]->isSeparator());
+        QCOMPARE(items[8], Action("MenuEditFind"));
+        QCOMPARE(items[8]->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
         QCOMPARE(Action("MenuEditUndo")->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
         QCOMPARE(Action("MenuEditRedo")->shortcuts(),
                  (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),

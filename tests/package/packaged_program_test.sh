@@ -58,6 +58,8 @@ for f in usr/bin/oskelin \
   usr/share/man/man1/oskelin-diff.1.gz \
   usr/bin/oskelin-check \
   usr/share/man/man1/oskelin-check.1.gz \
+  usr/bin/oskelin-edit \
+  usr/share/man/man1/oskelin-edit.1.gz \
   usr/share/doc/oskelin/copyright \
   usr/share/doc/oskelin/changelog.Debian.gz \
   usr/share/licenses/oskelin/LICENSE \
@@ -73,6 +75,9 @@ check "the packaged oskelin-diff finds a demo save the same as itself" \
 # A demo save is sound: no findings (status 0).
 check "the packaged oskelin-check finds no problem in a demo save" \
   "$tree/usr/bin/oskelin-check" "$tree/usr/share/oskelin/demo/DEMO.GM1"
+# A recipe planned on a demo save without --write: printed, the save left as it is (status 0).
+check "the packaged oskelin-edit plans a recipe on a demo save" \
+  "$tree/usr/bin/oskelin-edit" "$tree/usr/share/oskelin/demo/DEMO.GM1" -e "resources of player 1: all = max"
 
 echo "-- validators"
 check "desktop-file-validate" desktop-file-validate "$tree/usr/share/applications/$app_id.desktop"

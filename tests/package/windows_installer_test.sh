@@ -60,7 +60,7 @@ snapshot >"$WINEPREFIX/before.txt"
 
 check "the installer runs silently" wine "$INSTALLER" /S
 installed="$program_files/Oskelin"
-for f in oskelin.exe oskelin-dump.exe oskelin-diff.exe oskelin-check.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
+for f in oskelin.exe oskelin-dump.exe oskelin-diff.exe oskelin-check.exe oskelin-edit.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
   libstdc++-6.dll demo/DEMO.GM1 demo/DEMO.GMC LICENSE.txt uninstall.exe; do
   check "Program Files\\Oskelin\\${f//\//\\} is installed" test -s "$installed/$f"
 done
@@ -135,6 +135,15 @@ checks_demo_save() {
   [[ $status == 1 ]] && grep -q 'MISSING.GM1' "$WINEPREFIX/check-errors.txt"
 }
 check "the installed oskelin-check checks the installed demo save" checks_demo_save
+
+# A recipe planned on a demo save without --write: what would change is printed, status 0.
+plans_recipe() {
+  wine 'C:\Program Files\Oskelin\oskelin-edit.exe' 'C:\Program Files\Oskelin\demo\DEMO.GM1' \
+    -e 'resources of player 1: gold = max' </dev/null >"$WINEPREFIX/edit.txt" 2>"$WINEPREFIX/edit-errors.txt" ||
+    { cat "$WINEPREFIX/edit-errors.txt"; return 1; }
+  grep -q 'Gold: .* 1000000' "$WINEPREFIX/edit.txt"
+}
+check "the installed oskelin-edit plans a recipe on the installed demo save" plans_recipe
 
 # The uninstaller copies itself away and runs from there: the Wine server, which ends a few seconds
 # after the prefix's last program, tells when it is done.

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include "ui/status_panels.h"
@@ -200,6 +201,26 @@ inline QStringList CutOffTexts(QWidget* window) {
         }
     }
     return cut;
+}
+
+// The lines of a tree of three columns, depth first, as "level:first|second|third" with the two
+// value columns left out where both are empty: what a report window's tree shows.
+inline QStringList ReportTreeLines(const QTreeWidget& tree) {
+    QStringList lines;
+    const auto visit = [&lines](QTreeWidgetItem* item, int level, auto& self) -> void {
+        QStringList columns{item->text(0)};
+        if (!item->text(1).isEmpty() || !item->text(2).isEmpty()) {
+            columns << item->text(1) << item->text(2);
+        }
+        lines << QString::number(level) + QLatin1Char(':') + columns.join(QLatin1Char('|'));
+        for (int i = 0; i < item->childCount(); ++i) {
+            self(item->child(i), level + 1, self);
+        }
+    };
+    for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+        visit(tree.topLevelItem(i), 1, visit);
+    }
+    return lines;
 }
 
 }  // namespace oskelin::testing
