@@ -32,9 +32,8 @@ namespace B = building_box;
 // (letters, digits and '_' after a letter), else in quotes.
 std::string NameWord(std::string_view name) {
     const bool bare = !name.empty() && std::isalpha(static_cast<unsigned char>(name.front())) != 0 &&
-                      std::all_of(name.begin(), name.end(), [](char c) {
-                          return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
-                      });
+                      std::all_of(name.begin(), name.end(),
+                                  [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; });
     return bare ? std::string(name) : "\"" + std::string(name) + "\"";
 }
 
@@ -88,8 +87,7 @@ std::optional<HeroShown> ShowHeroOf(const SavedGame& game, const SaveScan& scan,
     return shown;
 }
 
-std::optional<CastleShown> ShowCastleOf(const SavedGame& game, const SaveScan& scan, int id,
-                                        const Vocabulary& tables) {
+std::optional<CastleShown> ShowCastleOf(const SavedGame& game, const SaveScan& scan, int id, const Vocabulary& tables) {
     if (id < 0 || id >= kCastleCount) {
         return std::nullopt;
     }
@@ -411,13 +409,15 @@ std::string DiffRecipe(const SavedGame& older, const SavedGame& newer, const Voc
         const ParsedRecipe parsed = ParseRecipe(line, tables);
         const PlannedRecipe planned =
             parsed.Parsed ? PlanRecipe(*parsed.Parsed, older, oldScan, tables) : PlannedRecipe{{}, parsed.Error};
-        const std::string name = OutlineName(step.Record, older, oldScan, tables);
         if (planned.Error || planned.Plan.Refused()) {
-            const std::string why =
-                planned.Error ? ErrorText(*planned.Error) : planned.Plan.Refusals.front().Message;
-            //: A comment of a recipe made from a compare: %1 the record, %2 why its line is left out
-            refused += CommentLine(WithArgs(RecordText(kContext, "%1 is left out, its editor refuses it: %2"),
-                                            {name, why}));
+            const std::string name = UpdateName(step.Record, OutlineName(step.Record, older, oldScan, tables), oldScan);
+            refused += CommentLine(
+                planned.Error
+                    //: A comment of a recipe made from a compare: %1 the record, %2 the error its line met
+                    ? WithArgs(RecordText(kContext, "%1 is left out: %2"), {name, ErrorText(*planned.Error)})
+                    //: A comment of a recipe made from a compare: %1 the record, %2 its editor's message
+                    : WithArgs(RecordText(kContext, "%1 is left out, its editor refuses it: %2"),
+                               {name, planned.Plan.Refusals.front().Message}));
             refused += CommentLine(line);
             return;
         }

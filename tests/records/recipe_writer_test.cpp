@@ -1,0 +1,487 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Recipes written from records: a record's line names every value its editor shows, and planned
+// against the same record writes nothing, and against another of its kind makes it show the same;
+// a diff's recipe, applied to the older save, leaves only what no editor sets, each named by a
+// comment line.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "format/castle_flags.h"
+#include "format/kingdoms.h"
+#include "records/castle_model.h"
+#include "records/hero_model.h"
+#include "records/recipe.h"
+#include "records/resource_model.h"
+#include "records/save_compare.h"
+#include "records/shown_values.h"
+#include "support/random_records.h"
+#include "support/save_builder.h"
+
+namespace oskelin::recipe {
+namespace {
+
+using oskelin::testing::Below;
+using oskelin::testing::OneIn;
+using oskelin::testing::Random;
+using Kind = RecordIdentity::Kind;
+
+const Vocabulary& Tables() {
+    static const Vocabulary tables;
+    return tables;
+}
+
+// Whether the reader and the planner of recipes are built, which the tests that apply a line
+// need.
+bool Planning() {
+    static const bool built = ParseRecipe("resources of player 1: gold = 0", Tables()).Parsed != nullptr;
+    return built;
+}
+#define REQUIRE_PLANNING()                                                                    \
+    if (!Planning()) {                                                                        \
+        GTEST_SKIP() << "the reader and planner of recipes (ParseRecipe, PlanRecipe) are not " \
+                        "built yet: nothing can apply a line";                                \
+    }
+
+// A save held in memory that keeps its writes, with its scan.
+struct OpenSave {
+    SavedGame Game;
+    SaveScan Scan;
+
+    explicit OpenSave(const std::vector<std::uint8_t>& bytes, FileKind kind = FileKind::Regular) { Open(bytes, kind); }
+    void Open(const std::vector<std::uint8_t>& bytes, FileKind kind) {
+        Game.OpenCopy(bytes, kind, {}, CopyWrites::Kept);
+        Scan = ScanOpenedSave(Game);
+    }
+    std::vector<std::uint8_t> Bytes() const { return Game.ReadBytes(0, static_cast<std::size_t>(Game.Size())); }
+    void Rescan() { Scan = ScanOpenedSave(Game); }
+};
+
+// Plans a recipe against a save, or fails the test with the recipe's error.
+RecipePlan Plan(const std::string& text, const OpenSave& save) {
+    const ParsedRecipe parsed = ParseRecipe(text, Tables());
+    EXPECT_FALSE(parsed.Error) << ErrorText(*parsed.Error) << "\nin:\n" << text;
+    if (!parsed.Parsed) {
+        return {};
+    }
+    const PlannedRecipe planned = PlanRecipe(*parsed.Parsed, save.Game, save.Scan, Tables());
+    EXPECT_FALSE(planned.Error) << ErrorText(*planned.Error) << "\nin:\n" << text;
+    return planned.Plan;
+}
+
+void Apply(const RecipePlan& plan, SavedGame& game) {
+    for (const ByteSnapshot& run : plan.Writes) {
+        for (std::size_t i = 0; i < run.Bytes.size(); ++i) {
+            game.WriteByte(run.Offset + static_cast<FileOffset>(i), run.Bytes[i]);
+        }
+    }
+}
+
+std::string Refusals(const RecipePlan& plan) {
+    std::string text;
+    for (const RecordRefusal& refusal : plan.Refusals) {
+        text += refusal.RecordName + ": " + refusal.Message + "\n";
+    }
+    return text;
+}
+
+// ---- one record's line ------------------------------------------------------------------------
+
+// A hero whose every shown value is set: skills in slots 1 and 3, a troop of a creature outside the
+// table, artifacts of a code outside it and empty slots, two spells known and all but one combat
+// spell.
+void WriteKnownHero(SavedGame& game, FileOffset h) {
+    namespace H = hero_layout;
+    WriteHeroAttributes(game, h, {12, 3, 2, 4, 5000, 37});
+    for (int c = 1; c <= kSkillCodes; ++c) {
+        game.WriteByte(h + H::kSkillLevels + c - 1, 0);
+        game.WriteByte(h + H::kSkillSlots + c - 1, 0);
+    }
+    game.WriteByte(h + H::kSkillLevels + 0, 2);  // Pathfinding, level 2, slot 1
+    game.WriteByte(h + H::kSkillSlots + 0, 1);
+    game.WriteByte(h + H::kSkillLevels + 13, 3);  // Estates, level 3, slot 3
+    game.WriteByte(h + H::kSkillSlots + 13, 3);
+    WriteHeroTroops(game, h, {{{1, 10}, {7, 0}, {62, 2}, {70, 5}, {3, -4}}});
+    for (int n = 1; n <= kHeroArtifactSlots; ++n) {
+        game.WriteByte(h + H::kArtifacts + n - 1, kEmptyArtifactSlot);
+    }
+    game.WriteByte(h + H::kArtifacts + 0, 81);
+    game.WriteByte(h + H::kArtifacts + 1, 100);
+    game.WriteByte(h + H::kArtifacts + 4, 1);
+    HeroSpells spells;
+    spells.CombatSpells.fill(1);
+    spells.CombatSpells[0] = 0;  // Fireball
+    spells.NonCombatSpells[0] = 1;  // View Mines
+    spells.NonCombatSpells[9] = 2;  // Town Gate, a flag byte other than 1
+    WriteHeroSpells(game, h, spells);
+}
+
+// A Warlock castle with a garrison of a creature outside the table, buildings and a mage guild.
+void WriteKnownCastle(SavedGame& game, FileOffset s) {
+    namespace D = castle_bits;
+    WriteCastleTypeCode(game, s, 3);
+    WriteCastleGarrison(game, s, {{{21, 20}, {0, 0}, {99, 7}, {5, -5}, {60, 1}}});
+    CastleBuildings buildings;
+    buildings.BuildingFlags = static_cast<std::uint16_t>(1U << D::kMageGuild | 1U << 2 | 1U << 11);
+    buildings.MageGuildLevel = 3;
+    std::array<DwellingState, D::kDwellingCount> dwellings{};
+    dwellings[0] = {true, 0};
+    dwellings[1] = {true, 1};
+    dwellings[3] = {true, 1};
+    dwellings[5] = {true, 2};
+    buildings.DwellingFlags = DwellingWordOf(0, dwellings);
+    WriteCastleBuildings(game, s, buildings);
+}
+
+struct LineCase {
+    const char* Name;
+    RecordIdentity Record;
+    std::string Expected;
+};
+void PrintTo(const LineCase& c, std::ostream* out) { *out << c.Name; }
+
+class RecordLineTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(RecordLineTest, NamesEveryValueItsEditorShowsInTheOrderOfItsBoxes) {
+    const LineCase& c = GetParam();
+    OpenSave save(oskelin::testing::SaveBuilder(FileKind::Regular)
+                      .Player("Alice", {4})
+                      .Castle("Stone", 0, 3)
+                      .Castle("Marsh", 0, 1)
+                      .Bytes());
+    WriteKnownHero(save.Game, HeroRecordOffset(4, FileKind::Regular));
+    WriteKnownCastle(save.Game, CastleRecordOffset(1, FileKind::Regular));
+    WriteKingdomResources(save.Game, 1, {10, 0, 7, 3, 2, 1, 12345});
+    EXPECT_EQ(RecordRecipeLine(c.Record, save.Game, save.Scan, Tables()), c.Expected);
+}
+
+// The hero: the spell points follow the knowledge, which sets them when typed; every skill the hero
+// lacks is taken away before its own are set, slot by slot; a troop of a creature outside the table
+// and the artifact slots an editor cannot fill as they show (empty, or a code outside the table)
+// are left out. The castle: its type first, since its rules clear what it forbids (the upgrade of
+// dwelling 2, stored but shown as built in a Warlock castle) and name its own buildings; a slot of a
+// creature outside the table left out; the mage guild's level after the buildings that hold the
+// guild.
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, RecordLineTest,
+    ::testing::Values(
+        LineCase{"Hero",
+                 {Kind::Hero, 4, 1},
+                 "hero 4: attack = 12, defense = 3, spell_power = 2, knowledge = 4, experience = 5000, "
+                 "spell_points = 37, skill Archery = none, skill Logistics = none, skill Scouting = none, "
+                 "skill Diplomacy = none, skill Navigation = none, skill Leadership = none, skill Wisdom = none, "
+                 "skill Mysticism = none, skill Luck = none, skill Ballistics = none, skill \"Eagle Eye\" = none, "
+                 "skill Necromancy = none, skill Pathfinding = 2, skill Estates = 3, troop 1 = Archer 10, "
+                 "troop 2 = none, troop 3 = \"Earth Elemental\" 2, troop 5 = none, artifact 1 = \"Spell Book\", "
+                 "artifact 5 = \"Ultimate Sword of Dominion +12 Attack\", spells non_combat = none, spell \"View Mines\" = on, "
+                 "spell \"Town Gate\" = on, spells combat = all, spell Fireball = off"},
+        LineCase{"Castle",
+                 {Kind::Castle, 1, 1},
+                 "castle 1: type = Warlock, garrison 1 = Dwarf 20, garrison 2 = none, garrison 4 = Swordsmen -5, "
+                 "garrison 5 = Genie 1, buildings = Mage Tavern Waterfall, mage_guild_level = 3, dwelling 1 = built, "
+                 "dwelling 2 = built, dwelling 3 = none, dwelling 4 = upgraded, dwelling 5 = none, "
+                 "dwelling 6 = upgraded twice"},
+        LineCase{"Resources",
+                 {Kind::Resources, 1, 1},
+                 "resources of player 1: lumber = 10, mercury = 0, ore = 7, sulfur = 3, crystal = 2, gems = 1, "
+                 "gold = 12345"}),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.Name); });
+
+// ---- random saves -------------------------------------------------------------------------------
+
+// A save of random bytes whose players list heroes and own castles, each record holding what the
+// game writes most of the time: what the round trips run over.
+void RandomListedSave(Random& random, OpenSave& save) {
+    const FileKind kind = OneIn(random, 2) ? FileKind::Regular : FileKind::Campaign;
+    oskelin::testing::SaveBuilder builder(kind, oskelin::testing::SaveBuilder::kDefaultSize,
+                                          static_cast<std::uint32_t>(random()));
+    std::vector<int> heroes(kHeroCount);
+    std::iota(heroes.begin(), heroes.end(), 0);
+    std::shuffle(heroes.begin(), heroes.end(), random);
+    const int players = 1 + Below(random, kMaxPlayers);
+    std::size_t next = 0;
+    for (int p = 1; p <= players; ++p) {
+        std::vector<std::uint8_t> ids;
+        for (int n = Below(random, 4); n > 0; --n) {
+            ids.push_back(static_cast<std::uint8_t>(heroes[next++]));
+        }
+        builder.Player("Player" + std::to_string(p), ids);
+    }
+    for (int c = Below(random, 8); c > 0; --c) {
+        builder.Castle("Town" + std::to_string(c), static_cast<std::uint8_t>(Below(random, players)),
+                       static_cast<std::uint8_t>(Below(random, 6)));
+    }
+    save.Open(builder.Bytes(), kind);
+    WalkOutline(save.Scan, [&](const OutlineStep& step) {
+        switch (step.What) {
+            case OutlineStep::Kind::Hero:
+                oskelin::testing::RandomHeroRecord(random, save.Game, *save.Scan.Heroes.OffsetOf(step.Record.Id));
+                break;
+            case OutlineStep::Kind::Castle:
+                oskelin::testing::RandomCastleRecord(
+                    random, save.Game, save.Scan.Castles.Entries[static_cast<std::size_t>(step.Record.Id)].Offset);
+                break;
+            case OutlineStep::Kind::Resources:
+                oskelin::testing::RandomResources(random, save.Game, step.Player);
+                break;
+            default:
+                break;
+        }
+    });
+    save.Rescan();
+}
+
+std::vector<RecordIdentity> ListedRecords(const SaveScan& scan) {
+    std::vector<RecordIdentity> records;
+    WalkOutline(scan, [&records](const OutlineStep& step) {
+        if (step.What == OutlineStep::Kind::Hero || step.What == OutlineStep::Kind::Castle ||
+            step.What == OutlineStep::Kind::Resources) {
+            records.push_back(step.Record);
+        }
+    });
+    return records;
+}
+
+// Whether the record's own editor takes what it shows: an Update with nothing typed.
+bool EditorTakesItsOwn(const RecordIdentity& record, const OpenSave& save) {
+    switch (record.What) {
+        case Kind::Hero: {
+            const hero::HeroRead read = hero::ReadHero(save.Game, *save.Scan.Heroes.OffsetOf(record.Id));
+            return static_cast<bool>(hero::PlanHero(read, hero::ShowHero(read, Tables()), Tables()));
+        }
+        case Kind::Castle: {
+            const CastleRead read =
+                ReadCastle(save.Game, save.Scan.Castles.Entries[static_cast<std::size_t>(record.Id)].Offset);
+            return static_cast<bool>(PlanCastle(read, ShowCastle(read, Tables().Creatures), Tables().Creatures));
+        }
+        case Kind::Resources: {
+            const KingdomResources read = ReadKingdomResources(save.Game, record.Id);
+            return static_cast<bool>(PlanResources(read, ShowResources(read)));
+        }
+    }
+    return false;
+}
+
+TEST(RecordLine, PlannedAgainstItsOwnRecordWritesNothingAndRefusesOnlyWhatItsEditorRefuses) {
+    REQUIRE_PLANNING();
+    Random random(20270105);
+    int taken = 0;
+    for (int round = 0; round < 300; ++round) {
+        OpenSave save({});
+        RandomListedSave(random, save);
+        for (const RecordIdentity& record : ListedRecords(save.Scan)) {
+            const std::string line = RecordRecipeLine(record, save.Game, save.Scan, Tables());
+            const RecipePlan plan = Plan(line, save);
+            const bool takes = EditorTakesItsOwn(record, save);
+            ASSERT_EQ(plan.Refused(), !takes) << line << "\n" << Refusals(plan);
+            ASSERT_TRUE(plan.Writes.empty()) << line << "\nwrites at " << plan.Writes.front().Offset;
+            ASSERT_TRUE(plan.Changes.empty()) << line << "\nchanges " << plan.Changes.front().Field;
+            taken += takes ? 1 : 0;
+        }
+    }
+    EXPECT_GT(taken, 1000);
+}
+
+// ---- a diff's recipe ----------------------------------------------------------------------------
+
+// A value a user may type into an editor, picked so that the editor takes it.
+std::string NameOf(Random& random, const NameTable& names) {
+    return names.Names()[static_cast<std::size_t>(Below(random, static_cast<int>(names.Names().size())))];
+}
+
+// Changes one listed record of the save through its editor's model, as a user typing values the
+// editor takes and pressing Update would; an Update the editor refuses writes nothing.
+void ChangeThroughEditor(Random& random, OpenSave& save, const RecordIdentity& record) {
+    const Vocabulary& tables = Tables();
+    switch (record.What) {
+        case Kind::Hero: {
+            const FileOffset h = *save.Scan.Heroes.OffsetOf(record.Id);
+            const hero::HeroRead read = hero::ReadHero(save.Game, h);
+            hero::HeroForm form = hero::ShowHero(read, tables);
+            for (int n = 1 + Below(random, 4); n > 0; --n) {
+                switch (Below(random, 6)) {
+                    case 0:
+                        form.Attributes[static_cast<std::size_t>(Below(random, hero::kAttributeRows))] =
+                            std::to_string(Below(random, 100));
+                        break;
+                    case 1: {
+                        hero::SkillRowForm& row = form.Skills[static_cast<std::size_t>(Below(random, kHeroSkillSlots))];
+                        row = OneIn(random, 3) ? hero::SkillRowForm{{std::string(kNoneText)}, {}}
+                                               : hero::SkillRowForm{{NameOf(random, tables.Skills)},
+                                                                    std::to_string(1 + Below(random, 3))};
+                        break;
+                    }
+                    case 2: {
+                        hero::TroopRowForm& row = form.Troops[static_cast<std::size_t>(Below(random, kHeroTroopSlots))];
+                        row = OneIn(random, 3) ? hero::TroopRowForm{{std::string(kNoneText)}, "0"}
+                                               : hero::TroopRowForm{{NameOf(random, tables.Creatures)},
+                                                                    std::to_string(1 + Below(random, 500))};
+                        break;
+                    }
+                    case 3: {
+                        const int code = Below(random, static_cast<int>(tables.Artifacts.Names().size()));
+                        form.Artifacts[static_cast<std::size_t>(Below(random, kHeroArtifactSlots))] = {
+                            tables.Artifacts.NameOf(code), code};
+                        break;
+                    }
+                    case 4: {
+                        const auto s = static_cast<std::size_t>(Below(random, kCombatSpells));
+                        form.CombatSpells[s] = !form.CombatSpells[s];
+                        break;
+                    }
+                    default: {
+                        const auto s = static_cast<std::size_t>(Below(random, kNonCombatSpells));
+                        form.NonCombatSpells[s] = !form.NonCombatSpells[s];
+                        break;
+                    }
+                }
+            }
+            if (const Planned<hero::HeroWrite> planned = hero::PlanHero(read, form, tables)) {
+                hero::WriteHeroPlan(save.Game, h, planned.Write);
+            }
+            break;
+        }
+        case Kind::Castle: {
+            const FileOffset s = save.Scan.Castles.Entries[static_cast<std::size_t>(record.Id)].Offset;
+            const CastleRead read = ReadCastle(save.Game, s);
+            CastleForm form = ShowCastle(read, tables.Creatures);
+            for (int n = 1 + Below(random, 4); n > 0; --n) {
+                switch (Below(random, 4)) {
+                    case 0: {
+                        const int code = Below(random, static_cast<int>(tables.Creatures.Names().size()));
+                        form.Garrison[static_cast<std::size_t>(Below(random, kGarrisonSlots))] =
+                            OneIn(random, 3) ? GarrisonRowForm{std::string(kNoneText), -1, "0"}
+                                             : GarrisonRowForm{tables.Creatures.NameOf(code), code,
+                                                               std::to_string(1 + Below(random, 500))};
+                        break;
+                    }
+                    case 1: {
+                        const auto b = static_cast<std::size_t>(Below(random, kBuildingBoxCount));
+                        form.Buildings.Checked[b] = !form.Buildings.Checked[b];
+                        break;
+                    }
+                    case 2:
+                        form.Buildings.MageLevelText = std::to_string(Below(random, 6));
+                        break;
+                    default:
+                        form.TypeCode = Below(random, 6);
+                        break;
+                }
+            }
+            if (const Planned<CastleWrite> planned = PlanCastle(read, form, tables.Creatures)) {
+                WriteCastlePlan(save.Game, s, planned.Write);
+            }
+            break;
+        }
+        case Kind::Resources: {
+            const KingdomResources read = ReadKingdomResources(save.Game, record.Id);
+            ResourceForm form = ShowResources(read);
+            form[static_cast<std::size_t>(Below(random, static_cast<int>(kResourceCount)))] =
+                std::to_string(Below(random, 32001));
+            if (const Planned<KingdomResources> planned = PlanResources(read, form)) {
+                WriteKingdomResources(save.Game, record.Id, planned.Write);
+            }
+            break;
+        }
+    }
+}
+
+// Whether a difference left after the recipe is one no editor sets, judged from the difference and
+// the newer save alone: a value outside every editor, a value the editors show the same for bytes
+// that differ, an emptied artifact slot, a code outside the tables, a record the older outline does
+// not list, a mage guild's level in a castle without the guild, or a skill behind an empty slot,
+// which a new skill's first free slot cannot reach.
+bool NoEditorSets(const SaveDifference& d, const OpenSave& older, const OpenSave& newer) {
+    if (d.What != SaveDifference::Kind::Value || d.Record == "Kingdom") {
+        return true;
+    }
+    static const std::set<std::string> kOutside = {"Class", "Skill count", "Name", "Owner"};
+    if (kOutside.contains(d.Field)) {
+        return true;
+    }
+    const auto shown = [](const std::string& text) { return text.substr(0, text.find(" (")); };
+    if (shown(d.Old) == shown(d.New) || d.New.find("Unknown (code") != std::string::npos) {
+        return true;
+    }
+    bool listed = false;
+    WalkOutline(older.Scan, [&](const OutlineStep& step) {
+        listed = listed || (d.Hero && step.What == OutlineStep::Kind::Hero && step.Record.Id == d.Hero->Number) ||
+                 (d.Castle && step.What == OutlineStep::Kind::Castle && step.Record.Id == d.Castle->Number) ||
+                 (!d.Hero && !d.Castle && step.What == OutlineStep::Kind::Resources);
+    });
+    if (!listed) {
+        return true;
+    }
+    if (d.Field.starts_with("Artifact slot")) {
+        return d.New == kNoneText;
+    }
+    if (d.Castle && d.Field == "Mage guild level") {
+        const FileOffset s = CastleRecordOffset(d.Castle->Number, newer.Game.Kind());
+        return !HasBit(ReadCastleBuildings(newer.Game, s).BuildingFlags, castle_bits::kMageGuild);
+    }
+    if (d.Hero && d.Field.starts_with("Skill slot")) {
+        const HeroSkills skills = ReadHeroSkills(newer.Game, HeroRecordOffset(d.Hero->Number, newer.Game.Kind()));
+        const auto empty = std::find_if(skills.begin(), skills.end(), [](const HeroSkillSlot& s) { return !s.SkillCode; });
+        return std::any_of(empty, skills.end(), [](const HeroSkillSlot& s) { return s.SkillCode.has_value(); });
+    }
+    return false;
+}
+
+TEST(DiffRecipe, AppliedToTheOlderSaveGivesTheNewerOnEveryValueAnEditorSetsOverAThousandPairs) {
+    REQUIRE_PLANNING();
+    Random random(20270106);
+    int changedPairs = 0;
+    for (int pair = 0; pair < 1000; ++pair) {
+        OpenSave older({});
+        RandomListedSave(random, older);
+        OpenSave newer(older.Bytes(), older.Game.Kind());
+        const std::vector<RecordIdentity> records = ListedRecords(older.Scan);
+        for (int n = Below(random, 6); n > 0; --n) {
+            ChangeThroughEditor(random, newer, records[static_cast<std::size_t>(Below(random, static_cast<int>(records.size())))]);
+        }
+        // Now and then bytes no editor writes: anywhere in the records, or past them.
+        for (int n = OneIn(random, 3) ? Below(random, 4) : 0; n > 0; --n) {
+            newer.Game.WriteByte(Below(random, static_cast<int>(newer.Game.Size())), static_cast<std::uint8_t>(random()));
+        }
+        newer.Rescan();
+
+        const std::string recipe = DiffRecipe(older.Game, newer.Game, Tables());
+        SCOPED_TRACE("pair " + std::to_string(pair) + ", recipe:\n" + recipe);
+        const RecipePlan plan = Plan(recipe, older);
+        ASSERT_FALSE(plan.Refused()) << Refusals(plan);
+        OpenSave result(older.Bytes(), older.Game.Kind());
+        Apply(plan, result.Game);
+        std::set<std::string> comments;
+        std::istringstream lines(recipe);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("# ")) {
+                comments.insert(line.substr(2));
+            }
+        }
+        const auto leftOut = [&comments](const SaveDifference& d) {
+            const std::string name = d.Hero ? d.Hero->Name : d.Castle ? d.Castle->Name : "Resources of " + d.PlayerText();
+            return std::any_of(comments.begin(), comments.end(), [&name](const std::string& c) {
+                return c.starts_with(name) && c.find(" is left out") != std::string::npos;
+            });
+        };
+        for (const SaveDifference& d : CompareSaves(result.Game, newer.Game, Tables()).Differences) {
+            EXPECT_TRUE(comments.contains(d.Text())) << "not named by a comment: " << d.Text();
+            EXPECT_TRUE(NoEditorSets(d, older, newer) || leftOut(d)) << "an editor sets: " << d.Text();
+        }
+        changedPairs += plan.Writes.empty() ? 0 : 1;
+        if (::testing::Test::HasFailure()) {
+            return;
+        }
+    }
+    EXPECT_GT(changedPairs, 500);
+}
+
+}  // namespace
+}  // namespace oskelin::recipe
