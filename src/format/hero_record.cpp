@@ -169,6 +169,15 @@ void WriteHeroArtifact(SavedGame& game, FileOffset h, int slot, std::uint8_t cod
     AddArtifactBonus(game, h, code);
 }
 
+std::array<int, 4> ArtifactBonusOf(std::uint8_t code) {
+    const auto bonus = std::find_if(kArtifactBonuses.begin(), kArtifactBonuses.end(),
+                                    [code](const ArtifactBonus& b) { return b.Code == code; });
+    if (bonus == kArtifactBonuses.end()) {
+        return {};
+    }
+    return {bonus->Attack, bonus->Defense, bonus->SpellPower, bonus->Knowledge};
+}
+
 void ApplyArtifactBonus(SavedGame& game, FileOffset h, std::uint8_t code) {
     RequireRecord(game, h);
     AddArtifactBonus(game, h, code);

@@ -146,6 +146,9 @@ void WriteHeroTroops(SavedGame& game, FileOffset heroRecord, const HeroTroops& e
 HeroArtifacts ReadHeroArtifacts(const SavedGame& game, FileOffset heroRecord);
 // Writes the code (0 to 81) into slot n (1 to 14), then adds the artifact's attribute bonus.
 void WriteHeroArtifact(SavedGame& game, FileOffset heroRecord, int slot, std::uint8_t code);
+// What writing an artifact adds to attack, defense, spell power and knowledge, in that order (each
+// byte stopping at 255): nothing for an artifact without a bonus.
+std::array<int, 4> ArtifactBonusOf(std::uint8_t code);
 // Raises the attribute bytes in the file for the artifacts that carry a bonus; a byte stops at 255.
 void ApplyArtifactBonus(SavedGame& game, FileOffset heroRecord, std::uint8_t code);
 

@@ -51,6 +51,7 @@ struct Change {
     Op How = Op::Set;
     const RecipeField* Field = nullptr;  // for a number, and the field an entry names
     std::int64_t Number = 0;             // a number set or moved; an amount; a skill level; a dwelling's state
+    std::optional<std::int64_t> Amount;  // a troop's amount; nothing leaves the amount box as it is
     bool Max = false;                    // "= max"
     bool None = false;                   // "= none", "spell ... = off"
     bool All = false;                    // "= all"

@@ -314,7 +314,7 @@ bool TokenCursor::TakeWord(std::string_view word) {
 }
 
 RecipeError TokenCursor::ErrorAt(const Token& token, std::string message, std::vector<std::string> candidates) const {
-    return {line_, token.Column, std::move(message), std::move(candidates)};
+    return {token.Line != 0 ? token.Line : line_, token.Column, std::move(message), std::move(candidates)};
 }
 
 }  // namespace oskelin::recipe

@@ -47,6 +47,7 @@ struct Token {
     std::string Text;        // as typed; a quoted name without its quotes
     std::int64_t Value = 0;  // a number's or a code's value
     int Column = 1;
+    int Line = 0;  // the line it was read from, when a line goes on after a trailing comma; else 0
 };
 
 // The tokens of one line, ending with an End token; or the first error (an unclosed quote, a "#"

@@ -26,7 +26,7 @@ class Changes {
 public:
     void Value(std::string_view field, const std::string& before, const std::string& after) {
         if (before != after) {
-            list_.push_back({std::string(field), before, after, {}});
+            list_.push_back({std::string(field), before, after, {}, {}});
         }
     }
     void Slot(std::string_view field, std::size_t index, const std::string& before, const std::string& after) {
@@ -37,7 +37,7 @@ public:
               std::string_view trueText, const std::string& lost, const std::string& gained) {
         if (before != after) {
             list_.push_back({std::string(field), std::string(before ? trueText : falseText),
-                             std::string(after ? trueText : falseText), WithArg(after ? gained : lost, what)});
+                             std::string(after ? trueText : falseText), WithArg(after ? gained : lost, what), what});
         }
     }
     // A one-value field read in both states, shown by `show`.

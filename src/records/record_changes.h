@@ -18,6 +18,8 @@ struct FieldChange {
     // What happened, for a field that is a set of flags rather than a value: "Bless learned",
     // "Tavern built". Empty for a value.
     std::string Event;
+    // The flag's name, for a field that is a set of flags: "Bless", "Tavern". Empty for a value.
+    std::string Subject;
 
     // "Lumber: 10 → 777", or for a flag "Spell: Bless learned".
     std::string Text() const;
