@@ -283,7 +283,11 @@ void CastleChanges(const CastleShown& to, const CastleShown* from, const Vocabul
         }
     }
     if (from == nullptr) {
-        out.Add("buildings =" + (built.empty() ? std::string(" none") : built));
+        // "buildings = none" clears every box, so that only the buildings named stand.
+        out.Add("buildings = none");
+        if (!built.empty()) {
+            out.Add("buildings +" + built);
+        }
     } else {
         if (!built.empty()) {
             out.Add("buildings +" + built);

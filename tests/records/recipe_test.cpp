@@ -52,8 +52,8 @@ std::vector<std::uint8_t> Written(std::vector<std::uint8_t> bytes, const RecipeP
 struct ErrorCase {
     const char* Name;
     std::string Text;
-    int Line;    // of the error; 0 when the recipe reads
-    int Column;  // of the error
+    int Line;                             // of the error; 0 when the recipe reads
+    int Column;                           // of the error
     std::string Message;                  // a part of the message
     std::vector<std::string> Candidates;  // {"*"}: some
 };
@@ -90,12 +90,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "skill Luck = 3, skill Archery = none, troop 2 = Archer 40, troop 3 = none, troop 4 = #1, "
                   "troops = max, artifact 3 = \"Dragon Sword\", spell \"Magic Arrow\" = on, spells combat = all, "
                   "spells non_combat = none, all = max",
-                  0, 0, "", {}},
+                  0,
+                  0,
+                  "",
+                  {}},
         ErrorCase{"EveryChangeOfACastle",
                   "castle \"Keep\" where type = Knight: type = Warlock, garrison 1 = Pikemen 20, garrison 2 = none, "
                   "garrison = max, buildings + Tavern Well, buildings - Moat, buildings = all, dwelling 2 = upgraded, "
                   "dwelling 6 = upgraded twice, dwellings = none, mage_guild_level = 3",
-                  0, 0, "", {}},
+                  0,
+                  0,
+                  "",
+                  {}},
         ErrorCase{"ResourcesOverTwoLines", "resources of player \"Ann\": gold = max,\n  lumber += 5", 0, 0, "", {}},
         ErrorCase{"NoTarget", "wizard 3: attack = 1", 1, 1, "starts with a target", {"*"}},
         ErrorCase{"AnIdOutOfRange", "hero 54: attack = 1", 1, 6, "from 0 to 53", {}},
@@ -117,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"AClass", "hero 0: class = Knight", 1, 9, "class", {}},
         ErrorCase{"AnUpgradeTooFar", "castle 0: dwelling 1 = upgraded", 1, 24, "cannot be upgraded", {}},
         ErrorCase{"SpellOnOrOff", "hero 0: spell Haste = yes", 1, 23, "on or off", {}},
-        ErrorCase{"AnErrorOnTheSecondLineOfOne", "hero 0: attack = 5,\n\n  defense = x", 3, 13, "needs =, += or -=", {}},
+        ErrorCase{
+            "AnErrorOnTheSecondLineOfOne", "hero 0: attack = 5,\n\n  defense = x", 3, 13, "needs =, += or -=", {}},
         ErrorCase{"TheEndAfterAChange", "hero 0: attack = 5 defense = 6", 1, 20, "Expected \",\"", {}},
         ErrorCase{"AnOpenQuote", "hero \"Lord: attack = 5", 1, 6, "no closing quote", {}}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.Name); });
@@ -221,10 +228,8 @@ TEST_F(RecipePlanTest, OneRefusedRecordWritesNothingAndIsListedInItsEditorsWords
     ASSERT_EQ(planned.Plan.Refusals.size(), 1U);
     const RecordRefusal& refusal = planned.Plan.Refusals.front();
     EXPECT_EQ(refusal.Record, (RecordIdentity{RecordIdentity::Kind::Hero, 1, 1}));
-    const Refusal expected{.What = Refusal::Rule::OutOfRange,
-                           .Field = &hero::AttributeField(hero::kAttackRow),
-                           .Low = 0,
-                           .High = 255};
+    const Refusal expected{
+        .What = Refusal::Rule::OutOfRange, .Field = &hero::AttributeField(hero::kAttackRow), .Low = 0, .High = 255};
     EXPECT_EQ(refusal.Message, RefusalMessage(expected, RefusingEditor::Hero, Tables()));
     EXPECT_EQ(planned.Plan.Records.size(), 3U);  // both players' resources and the hero
 }
@@ -247,8 +252,8 @@ TEST_F(RecipePlanTest, AnAttributeSetWithAnArtifactEndsAtTheValueNamed) {
 }
 
 TEST_F(RecipePlanTest, ATargetThatNamesNoRecordIsAnErrorAtTheTarget) {
-    for (const std::string text : {"hero 0: attack = 1\n hero \"Nobody\": attack = 2", "castles of player 5: type = Knight",
-                                   "hero 7: attack = 1"}) {
+    for (const std::string text : {"hero 0: attack = 1\n hero \"Nobody\": attack = 2",
+                                   "castles of player 5: type = Knight", "hero 7: attack = 1"}) {
         const PlannedRecipe planned = Plan(text);
         ASSERT_TRUE(planned.Error) << text;
         EXPECT_NE(planned.Error->Message.find("lists no record"), std::string::npos) << planned.Error->Message;
@@ -262,8 +267,8 @@ TEST_F(RecipePlanTest, ConditionsAndNamesPickTheRecords) {
     const PlannedRecipe planned = Plan("castle \"ho\": type = Warlock\nheroes where attack >= 5: defense = 9");
     ASSERT_FALSE(planned.Error) << planned.Error->Message;
     using K = RecordIdentity::Kind;
-    EXPECT_EQ(planned.Plan.Records, (std::vector<RecordIdentity>{{K::Hero, 0, 1}, {K::Hero, 1, 1}, {K::Hero, 2, 2},
-                                                                 {K::Castle, 1, 2}}));
+    EXPECT_EQ(planned.Plan.Records,
+              (std::vector<RecordIdentity>{{K::Hero, 0, 1}, {K::Hero, 1, 1}, {K::Hero, 2, 2}, {K::Castle, 1, 2}}));
 }
 
 TEST_F(RecipePlanTest, OneRecordsLineIsWhatPasteTakesAndCanBeRetargeted) {
@@ -440,8 +445,8 @@ TypedChange ChangeCastle(Random& random, CastleForm& form, int readType, const V
         }
         case 2: {
             const int box = Below(random, static_cast<int>(kBuildingBitOfBox.size()));
-            const std::string caption = BuildingName(kBuildingBitOfBox[static_cast<std::size_t>(box)],
-                                                     form.TypeCode.value_or(readType));
+            const std::string caption =
+                BuildingName(kBuildingBitOfBox[static_cast<std::size_t>(box)], form.TypeCode.value_or(readType));
             const bool add = Below(random, 2) == 0;
             const std::string typed = std::string("buildings ") + (add ? "+ #" : "- #") +
                                       std::to_string(kBuildingBitOfBox[static_cast<std::size_t>(box)]);
@@ -518,7 +523,8 @@ std::vector<std::string> Messages(const Planned<Values>& planned, RefusingEditor
 std::vector<std::uint8_t> RandomSave(Random& random) {
     const int hero = Below(random, kHeroCount);
     SaveBuilder builder(kKind, SaveBuilder::kDefaultSize, static_cast<std::uint32_t>(random()));
-    builder.Player("Ann", {static_cast<std::uint8_t>(hero)}).Castle("Keep", 0, static_cast<std::uint8_t>(Below(random, 7)));
+    builder.Player("Ann", {static_cast<std::uint8_t>(hero)})
+        .Castle("Keep", 0, static_cast<std::uint8_t>(Below(random, 7)));
     if (Below(random, 5) == 0) {
         return builder.Bytes();
     }
