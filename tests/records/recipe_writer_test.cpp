@@ -535,6 +535,17 @@ TEST(DiffRecipe, AppliedToTheOlderSaveGivesTheNewerOnEveryValueAnEditorSetsOverA
             newer.Game.WriteByte(Below(random, static_cast<int>(newer.Game.Size())),
                                  static_cast<std::uint8_t>(random()));
         }
+        // And now and then an artifact the game put into a slot, with no bonus added: a line that
+        // writes it must still end at the attributes the newer save holds.
+        if (OneIn(random, 3)) {
+            const RecordIdentity& record =
+                records[static_cast<std::size_t>(Below(random, static_cast<int>(records.size())))];
+            if (record.What == Kind::Hero) {
+                newer.Game.WriteByte(*newer.Scan.Heroes.OffsetOf(record.Id) + hero_layout::kArtifacts +
+                                         Below(random, kHeroArtifactSlots),
+                                     static_cast<std::uint8_t>(Below(random, 82)));
+            }
+        }
         newer.Rescan();
 
         const std::string recipe = DiffRecipe(older.Game, newer.Game, Tables());
