@@ -450,71 +450,129 @@ void ChangeThroughEditor(Random& random, OpenSave& save, const RecordIdentity& r
     }
 }
 
-// Where a record of `result` shows other values than the same record of `newer` in its editor,
-// but for what no editor sets: an artifact slot the newer save holds empty or a code outside the
-// table, a troop or garrison slot of a creature outside it, a castle type without an option, the
-// level of a mage guild not built, and the skills of a hero that keeps one behind an empty slot,
-// which a new skill's first free slot cannot reach. Empty when it shows the same.
-std::string ShowsOtherwise(const RecordIdentity& record, const OpenSave& result, const OpenSave& newer) {
+// Where record `got` of one save shows other values in its editor than record `want` of another
+// (or the same record of another save), but for what no editor sets: an artifact slot `want` holds
+// empty or a code outside the table, a troop or garrison slot of a creature outside it, a castle
+// type without an option, the level of a mage guild not built. The skills are compared slot by slot
+// unless `want` keeps one behind an empty slot, which a new skill's first free slot cannot reach;
+// for a record of another hero (`skillsBySlot` false), where a skill it already holds keeps its
+// slot, as the skills and levels held. Empty when it shows the same.
+std::string ShowsOtherwise(const RecordIdentity& got, const OpenSave& gotSave, const RecordIdentity& want,
+                           const OpenSave& wantSave, bool skillsBySlot = true) {
     const Vocabulary& tables = Tables();
     const auto unknown = [](const std::string& text) { return text.starts_with("Unknown (code"); };
-    switch (record.What) {
+    switch (want.What) {
         case Kind::Hero: {
-            const hero::HeroRead read = hero::ReadHero(newer.Game, *newer.Scan.Heroes.OffsetOf(record.Id));
-            const hero::HeroForm want = hero::ShowHero(read, tables);
-            const hero::HeroForm got =
-                hero::ShowHero(hero::ReadHero(result.Game, *result.Scan.Heroes.OffsetOf(record.Id)), tables);
-            if (got.Attributes != want.Attributes) {
+            const hero::HeroRead read = hero::ReadHero(wantSave.Game, *wantSave.Scan.Heroes.OffsetOf(want.Id));
+            const hero::HeroForm shown = hero::ShowHero(read, tables);
+            const hero::HeroForm other =
+                hero::ShowHero(hero::ReadHero(gotSave.Game, *gotSave.Scan.Heroes.OffsetOf(got.Id)), tables);
+            if (other.Attributes != shown.Attributes) {
                 return "attributes";
             }
-            for (std::size_t n = 0; n < want.Troops.size(); ++n) {
-                if (got.Troops[n] != want.Troops[n] && !unknown(want.Troops[n].Type.Text)) {
+            for (std::size_t n = 0; n < shown.Troops.size(); ++n) {
+                if (other.Troops[n] != shown.Troops[n] && !unknown(shown.Troops[n].Type.Text)) {
                     return "troop " + std::to_string(n + 1);
                 }
             }
-            for (std::size_t n = 0; n < want.Artifacts.size(); ++n) {
-                const std::string& text = want.Artifacts[n].Text;
-                if (got.Artifacts[n] != want.Artifacts[n] && text != kNoneText && !unknown(text)) {
+            for (std::size_t n = 0; n < shown.Artifacts.size(); ++n) {
+                const std::string& text = shown.Artifacts[n].Text;
+                if (other.Artifacts[n] != shown.Artifacts[n] && text != kNoneText && !unknown(text)) {
                     return "artifact " + std::to_string(n + 1);
                 }
             }
-            if (got.CombatSpells != want.CombatSpells || got.NonCombatSpells != want.NonCombatSpells) {
+            if (other.CombatSpells != shown.CombatSpells || other.NonCombatSpells != shown.NonCombatSpells) {
                 return "spells";
+            }
+            if (!skillsBySlot) {
+                const auto held = [](const hero::HeroForm& form) {
+                    std::multiset<std::pair<std::string, std::string>> skills;
+                    for (const hero::SkillRowForm& row : form.Skills) {
+                        if (row.Skill.Text != kNoneText) {
+                            skills.insert({row.Skill.Text, row.Level});
+                        }
+                    }
+                    return skills;
+                };
+                return held(other) == held(shown) ? "" : "skills";
             }
             const auto empty = std::find_if(read.Skills.begin(), read.Skills.end(),
                                             [](const HeroSkillSlot& slot) { return !slot.SkillCode; });
             const bool behindEmpty = std::any_of(empty, read.Skills.end(),
                                                  [](const HeroSkillSlot& slot) { return slot.SkillCode.has_value(); });
-            return got.Skills == want.Skills || behindEmpty ? "" : "skills";
+            return other.Skills == shown.Skills || behindEmpty ? "" : "skills";
         }
         case Kind::Castle: {
-            const auto show = [&](const OpenSave& save) {
-                return ShowCastle(
-                    ReadCastle(save.Game, save.Scan.Castles.Entries[static_cast<std::size_t>(record.Id)].Offset),
-                    tables.Creatures);
+            const auto show = [&](const OpenSave& save, int id) {
+                return ShowCastle(ReadCastle(save.Game, save.Scan.Castles.Entries[static_cast<std::size_t>(id)].Offset),
+                                  tables.Creatures);
             };
-            const CastleForm want = show(newer);
-            const CastleForm got = show(result);
-            if (want.TypeCode && got.TypeCode != want.TypeCode) {
+            const CastleForm shown = show(wantSave, want.Id);
+            const CastleForm other = show(gotSave, got.Id);
+            if (shown.TypeCode && other.TypeCode != shown.TypeCode) {
                 return "type";
             }
-            for (std::size_t n = 0; n < want.Garrison.size(); ++n) {
-                if (got.Garrison[n] != want.Garrison[n] && !unknown(want.Garrison[n].Type)) {
+            for (std::size_t n = 0; n < shown.Garrison.size(); ++n) {
+                if (other.Garrison[n] != shown.Garrison[n] && !unknown(shown.Garrison[n].Type)) {
                     return "garrison " + std::to_string(n + 1);
                 }
             }
-            if (got.Buildings.Checked != want.Buildings.Checked) {
+            if (other.Buildings.Checked != shown.Buildings.Checked) {
                 return "buildings";
             }
-            const bool mage = want.Buildings.Checked[building_box::kMage];
-            return !mage || got.Buildings.MageLevelText == want.Buildings.MageLevelText ? "" : "mage guild level";
+            const bool mage = shown.Buildings.Checked[building_box::kMage];
+            return !mage || other.Buildings.MageLevelText == shown.Buildings.MageLevelText ? "" : "mage guild level";
         }
         case Kind::Resources:
-            return ReadKingdomResources(result.Game, record.Id) == ReadKingdomResources(newer.Game, record.Id)
+            return ReadKingdomResources(gotSave.Game, got.Id) == ReadKingdomResources(wantSave.Game, want.Id)
                        ? ""
                        : "resources";
     }
     return "";
+}
+
+// Paste: a record's line with its target replaced by another record of its kind makes that record
+// show what the first one shows, but for what no editor sets; it is refused only where the first
+// record's own editor refuses what it shows (or the planner's gap of the artifacts' bonuses).
+TEST(RecordLine, RetargetedToAnotherRecordOfItsKindMakesItShowTheSame) {
+    REQUIRE_PLANNING();
+    Random random(20270107);
+    int pasted = 0;
+    int refused = 0;
+    for (int round = 0; round < 300; ++round) {
+        OpenSave save({});
+        RandomListedSave(random, save);
+        const std::vector<RecordIdentity> records = ListedRecords(save.Scan);
+        for (const RecordIdentity& from : records) {
+            for (const RecordIdentity& onto : records) {
+                if (onto.What != from.What || onto.Id == from.Id || !OneIn(random, 2)) {
+                    continue;
+                }
+                const std::string line = RecordRecipeLine(from, save.Game, save.Scan, Tables());
+                const ParsedRecipe parsed = ParseRecipe(line, Tables());
+                ASSERT_TRUE(parsed.Parsed) << ErrorText(*parsed.Error) << "\nin: " << line;
+                ASSERT_EQ(SingleRecordKind(*parsed.Parsed), from.What) << line;
+                const PlannedRecipe planned =
+                    PlanRecipe(*RetargetedTo(*parsed.Parsed, onto), save.Game, save.Scan, Tables());
+                ASSERT_FALSE(planned.Error) << ErrorText(*planned.Error) << "\nin: " << line;
+                if (planned.Plan.Refused()) {
+                    OpenSave own(save.Bytes(), save.Game.Kind());
+                    ASSERT_TRUE(!UpdateWithNothingTyped(from, own) || BelowItsArtifactsBonuses(from, save))
+                        << line << "\nonto " << onto.Id << ": " << Refusals(planned.Plan);
+                    ++refused;
+                    continue;
+                }
+                OpenSave result(save.Bytes(), save.Game.Kind());
+                Apply(planned.Plan, result.Game);
+                result.Rescan();
+                const std::string otherwise = ShowsOtherwise(onto, result, from, save, false);
+                ASSERT_TRUE(otherwise.empty()) << line << "\nonto " << onto.Id << " shows another " << otherwise;
+                ++pasted;
+            }
+        }
+    }
+    EXPECT_GT(pasted, 1000);
+    EXPECT_GT(refused, 0);
 }
 
 TEST(DiffRecipe, AppliedToTheOlderSaveGivesTheNewerOnEveryValueAnEditorSetsOverAThousandPairs) {
@@ -578,7 +636,7 @@ TEST(DiffRecipe, AppliedToTheOlderSaveGivesTheNewerOnEveryValueAnEditorSetsOverA
             const bool leftOut = std::any_of(comments.begin(), comments.end(), [&name](const std::string& c) {
                 return c.starts_with(name + " is left out");
             });
-            const std::string otherwise = ShowsOtherwise(record, result, newer);
+            const std::string otherwise = ShowsOtherwise(record, result, record, newer);
             EXPECT_TRUE(otherwise.empty() || leftOut) << name << " shows another " << otherwise;
         }
         changedPairs += plan.Writes.empty() ? 0 : 1;
