@@ -3,7 +3,8 @@
 # Builds the libFuzzer targets with clang and runs each for a bounded time: the saved-game file
 # layer for SECONDS (default 45), the number boxes' text for NUMBER_SECONDS (default 20), oskelin-dump for DUMP_SECONDS
 # (default 20), the comparison of two saves (oskelin-diff) for DIFF_SECONDS (default 15), the
-# check of a whole save (oskelin-check) for CHECK_SECONDS (default 15). Each
+# check of a whole save (oskelin-check) for CHECK_SECONDS (default 15), recipes read and planned
+# for RECIPE_SECONDS (default 15). Each
 # starts from its corpus in fuzz/corpus/ (the dump from synthetic saves it makes); what it finds
 # on the way goes to a scratch folder.
 # To grow the kept corpus, merge a run's finds into it: FUZZ -merge=1 fuzz/corpus/NAME FOLDER.
@@ -14,6 +15,7 @@ number_seconds=${2:-20}
 dump_seconds=${3:-20}
 diff_seconds=${4:-15}
 check_seconds=${5:-15}
+recipe_seconds=${6:-15}
 build="$root/build-fuzz"
 "$root/scripts/setup.sh"
 CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSKELIN_FUZZ=ON >/dev/null
@@ -48,3 +50,10 @@ mkdir "$scratch/check"
 echo "-- check_fuzz for $check_seconds s"
 "$build/fuzz/check_fuzz" -max_total_time="$check_seconds" -max_len=4096 -rss_limit_mb=4096 -print_final_stats=1 \
   "$scratch/check" "$root/fuzz/corpus/check"
+
+# A recipe's text read and planned against a synthetic full-size save.
+cmake --build "$build" --target recipe_fuzz
+mkdir "$scratch/recipe"
+echo "-- recipe_fuzz for $recipe_seconds s"
+"$build/fuzz/recipe_fuzz" -max_total_time="$recipe_seconds" -max_len=1024 -rss_limit_mb=4096 -print_final_stats=1 \
+  "$scratch/recipe" "$root/fuzz/corpus/recipe"

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "format/castle_record.h"
+#include "format/hero_record.h"
 #include "format/kingdoms.h"
 
 namespace oskelin::testing {
@@ -148,6 +149,36 @@ TempSave::~TempSave() {
 std::vector<std::uint8_t> TempSave::Read() const {
     std::ifstream in(file_, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::uint8_t> FullSave(std::uint32_t seed, bool sound) {
+    SaveBuilder builder(FileKind::Regular, SaveBuilder::kDefaultSize, seed);
+    for (int p = 0; p < kMaxPlayers; ++p) {
+        std::vector<std::uint8_t> heroes;
+        for (int h = 0; h < kHeroCellsPerKingdom; ++h) {
+            heroes.push_back(static_cast<std::uint8_t>(p * kHeroCellsPerKingdom + h));
+        }
+        builder.Player("Player" + std::to_string(p + 1), heroes);
+    }
+    for (int c = 0; c < kCastleCount; ++c) {
+        builder.Castle("Castle " + std::to_string(c), static_cast<std::uint8_t>(c % kMaxPlayers),
+                       static_cast<std::uint8_t>(c % 6));
+    }
+    if (sound) {
+        for (int h = 0; h < kHeroCount; ++h) {
+            const FileOffset record = HeroRecordOffset(h, FileKind::Regular);
+            for (FileOffset at = hero_layout::kFirstByte; at < hero_layout::kEndByte; ++at) {
+                builder.Byte(record + at, at >= hero_layout::kArtifacts ? kEmptyArtifactSlot : 0);
+            }
+        }
+        for (int c = 0; c < kCastleCount; ++c) {
+            const FileOffset record = CastleRecordOffset(c, FileKind::Regular);
+            for (FileOffset at = castle_layout::kGarrisonCodes; at <= castle_layout::kMageGuildLevel; ++at) {
+                builder.Byte(record + at, 0);
+            }
+        }
+    }
+    return builder.Bytes();
 }
 
 std::vector<FileOffset> ChangedOffsets(const std::vector<std::uint8_t>& before,

@@ -40,6 +40,11 @@ private:
     std::vector<std::string> castles_;
 };
 
+// A full regular save: six players of eight heroes each (every hero a kingdom can list) and all 36
+// castles owned, types in turn. With `sound`, every hero and castle record holds values an Update
+// writes back unchanged (empty slots, no buildings); else the builder's random bytes.
+std::vector<std::uint8_t> FullSave(std::uint32_t seed, bool sound);
+
 // The name of a test's save on disk: "SAVE1.GM1" for a regular save, "SAVE1.GMC" for a campaign
 // one. A save that comes in through a path, as the user's does, has its kind told by its name.
 inline const char* SaveFileName(FileKind kind) { return kind == FileKind::Regular ? "SAVE1.GM1" : "SAVE1.GMC"; }
