@@ -315,44 +315,46 @@ void ResourceChanges(const ResourceForm& to, const ResourceForm* from, Changes& 
     }
 }
 
-// The changes that make `record` of `older` (or with no older, of any record of its kind) show
-// what it shows in `newer`. Nothing when the record cannot be read in either save.
+// The changes that make a record of `older` (or with no older, any record of its kind) show what
+// the record shows in `newer`: `showOf` reads it as its editor shows it, `changesOf` writes the
+// changes. Nothing when the record cannot be read in either save.
+template <typename ShowOf, typename ChangesOf>
+std::optional<Changes> ChangesBetween(ShowOf showOf, ChangesOf changesOf, const RecordIdentity& record,
+                                      const SavedGame& newer, const SaveScan& newScan, const SavedGame* older,
+                                      const SaveScan* oldScan) {
+    const auto to = showOf(newer, newScan, record.Id);
+    const decltype(to) from = older != nullptr ? showOf(*older, *oldScan, record.Id) : std::nullopt;
+    if (!to || (older != nullptr && !from)) {
+        return std::nullopt;
+    }
+    Changes changes;
+    changesOf(*to, from ? &*from : nullptr, changes);
+    return changes;
+}
+
 std::optional<Changes> RecordChanges(const RecordIdentity& record, const SavedGame& newer, const SaveScan& newScan,
                                      const SavedGame* older, const SaveScan* oldScan, const Vocabulary& tables) {
-    Changes changes;
     switch (record.What) {
-        case RecordIdentity::Kind::Hero: {
-            const std::optional<HeroShown> to = ShowHeroOf(newer, newScan, record.Id, tables);
-            const std::optional<HeroShown> from =
-                older != nullptr ? ShowHeroOf(*older, *oldScan, record.Id, tables) : std::nullopt;
-            if (!to || (older != nullptr && !from)) {
-                return std::nullopt;
-            }
-            HeroChanges(*to, from ? &*from : nullptr, tables, changes);
+        case RecordIdentity::Kind::Hero:
+            return ChangesBetween([&tables](const SavedGame& game, const SaveScan& scan,
+                                            int id) { return ShowHeroOf(game, scan, id, tables); },
+                                  [&tables](const HeroShown& to, const HeroShown* from, Changes& out) {
+                                      HeroChanges(to, from, tables, out);
+                                  },
+                                  record, newer, newScan, older, oldScan);
+        case RecordIdentity::Kind::Castle:
+            return ChangesBetween([&tables](const SavedGame& game, const SaveScan& scan,
+                                            int id) { return ShowCastleOf(game, scan, id, tables); },
+                                  [&tables](const CastleShown& to, const CastleShown* from, Changes& out) {
+                                      CastleChanges(to, from, tables, out);
+                                  },
+                                  record, newer, newScan, older, oldScan);
+        case RecordIdentity::Kind::Resources:
             break;
-        }
-        case RecordIdentity::Kind::Castle: {
-            const std::optional<CastleShown> to = ShowCastleOf(newer, newScan, record.Id, tables);
-            const std::optional<CastleShown> from =
-                older != nullptr ? ShowCastleOf(*older, *oldScan, record.Id, tables) : std::nullopt;
-            if (!to || (older != nullptr && !from)) {
-                return std::nullopt;
-            }
-            CastleChanges(*to, from ? &*from : nullptr, tables, changes);
-            break;
-        }
-        case RecordIdentity::Kind::Resources: {
-            const std::optional<ResourceForm> to = ShowResourcesOf(newer, record.Id);
-            const std::optional<ResourceForm> from =
-                older != nullptr ? ShowResourcesOf(*older, record.Id) : std::nullopt;
-            if (!to || (older != nullptr && !from)) {
-                return std::nullopt;
-            }
-            ResourceChanges(*to, from ? &*from : nullptr, changes);
-            break;
-        }
     }
-    return changes;
+    return ChangesBetween(
+        [](const SavedGame& game, const SaveScan&, int player) { return ShowResourcesOf(game, player); },
+        ResourceChanges, record, newer, newScan, older, oldScan);
 }
 
 // A comment holds one line: a name's control characters (a line break among them) show as "?".

@@ -152,16 +152,12 @@ bool UpdateHeroOnce(Random& random, SavedGame& game, FileKind kind, ByteRange& s
                 box = {text.Text, text.Chosen};
                 break;
             }
-            case 5: {
-                const auto s = static_cast<std::size_t>(Below(random, kCombatSpells));
-                form.CombatSpells[s] = !form.CombatSpells[s];
+            case 5:
+                oskelin::testing::ToggleOneBox(random, form.CombatSpells);
                 break;
-            }
-            default: {
-                const auto s = static_cast<std::size_t>(Below(random, kNonCombatSpells));
-                form.NonCombatSpells[s] = !form.NonCombatSpells[s];
+            default:
+                oskelin::testing::ToggleOneBox(random, form.NonCombatSpells);
                 break;
-            }
         }
     }
     const Planned<HeroWrite> planned = PlanHero(read, form, tables);
@@ -215,11 +211,9 @@ bool UpdateCastleOnce(Random& random, SavedGame& game, FileKind kind, ByteRange&
                 row.Amount = OneIn(random, 2) ? std::to_string(Below(random, 100) - 10) : NumberBoxText(random);
                 break;
             }
-            case 1: {
-                const auto b = static_cast<std::size_t>(Below(random, kBuildingBoxCount));
-                form.Buildings.Checked[b] = !form.Buildings.Checked[b];
+            case 1:
+                oskelin::testing::ToggleOneBox(random, form.Buildings.Checked);
                 break;
-            }
             case 2:
                 form.Buildings.MageLevelText =
                     OneIn(random, 2) ? std::to_string(Below(random, 6)) : NumberBoxText(random);

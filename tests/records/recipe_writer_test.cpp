@@ -388,16 +388,12 @@ void ChangeThroughEditor(Random& random, OpenSave& save, const RecordIdentity& r
                             tables.Artifacts.NameOf(code), code};
                         break;
                     }
-                    case 4: {
-                        const auto s = static_cast<std::size_t>(Below(random, kCombatSpells));
-                        form.CombatSpells[s] = !form.CombatSpells[s];
+                    case 4:
+                        oskelin::testing::ToggleOneBox(random, form.CombatSpells);
                         break;
-                    }
-                    default: {
-                        const auto s = static_cast<std::size_t>(Below(random, kNonCombatSpells));
-                        form.NonCombatSpells[s] = !form.NonCombatSpells[s];
+                    default:
+                        oskelin::testing::ToggleOneBox(random, form.NonCombatSpells);
                         break;
-                    }
                 }
             }
             if (const Planned<hero::HeroWrite> planned = hero::PlanHero(read, form, tables)) {
@@ -419,11 +415,9 @@ void ChangeThroughEditor(Random& random, OpenSave& save, const RecordIdentity& r
                                                                std::to_string(1 + Below(random, 500))};
                         break;
                     }
-                    case 1: {
-                        const auto b = static_cast<std::size_t>(Below(random, kBuildingBoxCount));
-                        form.Buildings.Checked[b] = !form.Buildings.Checked[b];
+                    case 1:
+                        oskelin::testing::ToggleOneBox(random, form.Buildings.Checked);
                         break;
-                    }
                     case 2:
                         form.Buildings.MageLevelText = std::to_string(Below(random, 6));
                         break;

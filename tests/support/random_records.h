@@ -5,6 +5,7 @@
 // time, and now and then any bytes at all, for the tests that run the editors' models and the
 // recipes over many records.
 
+#include <array>
 #include <cstdint>
 #include <random>
 
@@ -19,6 +20,13 @@ using Random = std::mt19937;
 
 inline int Below(Random& random, int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); }
 inline bool OneIn(Random& random, int n) { return Below(random, n) == 0; }
+
+// Ticks or clears one box of an editor's check boxes (spells, buildings) at random.
+template <std::size_t N>
+void ToggleOneBox(Random& random, std::array<bool, N>& boxes) {
+    const auto b = static_cast<std::size_t>(Below(random, static_cast<int>(N)));
+    boxes[b] = !boxes[b];
+}
 
 inline void RandomHeroRecord(Random& random, SavedGame& game, FileOffset h) {
     namespace H = hero_layout;
