@@ -674,6 +674,19 @@
         <extracomment>A record a recipe picks that does not lie inside the file</extracomment>
         <translation>Der Datensatz liegt nicht in der Datei.</translation>
     </message>
+    <message>
+        <source>%1 is left out: %2</source>
+        <translation>%1 bleibt außen vor: %2</translation>
+    </message>
+    <message>
+        <source>%1 is left out, its editor refuses it: %2</source>
+        <translation>%1 bleibt außen vor, sein Editor lehnt es ab: %2</translation>
+    </message>
+    <message>
+        <source>These differences stay as they are:</source>
+        <extracomment>A comment of a recipe made from a compare, before the differences its lines leave</extracomment>
+        <translation>Diese Unterschiede bleiben, wie sie sind:</translation>
+    </message>
 </context>
 <context>
     <name>RecordField</name>

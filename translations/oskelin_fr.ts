@@ -674,6 +674,19 @@
         <extracomment>A record a recipe picks that does not lie inside the file</extracomment>
         <translation>L’enregistrement ne se trouve pas dans le fichier.</translation>
     </message>
+    <message>
+        <source>%1 is left out: %2</source>
+        <translation>%1 est laissé de côté : %2</translation>
+    </message>
+    <message>
+        <source>%1 is left out, its editor refuses it: %2</source>
+        <translation>%1 est laissé de côté, son éditeur le refuse : %2</translation>
+    </message>
+    <message>
+        <source>These differences stay as they are:</source>
+        <extracomment>A comment of a recipe made from a compare, before the differences its lines leave</extracomment>
+        <translation>Ces différences restent telles quelles :</translation>
+    </message>
 </context>
 <context>
     <name>RecordField</name>
@@ -972,11 +985,11 @@ Rien n&apos;a été écrit.</translation>
     <message>
         <source>Applied %1: 1 value</source>
         <extracomment>The status bar after a recipe&apos;s Apply; %1 names what it wrote (&quot;Change many: 3 records&quot;)</extracomment>
-        <translation>%1 appliqué : 1 valeur</translation>
+        <translation>%1 appliqué&#xa0;: 1 valeur</translation>
     </message>
     <message>
         <source>Applied %1: %2 values</source>
-        <translation>%1 appliqué : %2 valeurs</translation>
+        <translation>%1 appliqué&#xa0;: %2 valeurs</translation>
     </message>
 </context>
 <context>
@@ -1547,7 +1560,7 @@ Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>No editor can set what is selected: there is nothing to take.</source>
-        <translation>Aucun éditeur ne peut régler ce qui est sélectionné : il n&apos;y a rien à prendre.</translation>
+        <translation>Aucun éditeur ne peut régler ce qui est sélectionné&#xa0;: il n&apos;y a rien à prendre.</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -1555,7 +1568,7 @@ Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Change many: %1 records</source>
-        <translation>Modification en masse : %1 enregistrements</translation>
+        <translation>Modification en masse&#xa0;: %1 enregistrements</translation>
     </message>
 </context>
 <context>
@@ -1570,7 +1583,7 @@ Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Ready re&amp;cipes to start from:</source>
-        <translation>Re&amp;cettes prêtes pour commencer :</translation>
+        <translation>Re&amp;cettes prêtes pour commencer&#xa0;:</translation>
     </message>
     <message>
         <source>Ready recipes to start from</source>
@@ -1578,7 +1591,7 @@ Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>&amp;Recipe, one line per target (&quot;resources of player 1: gold = max&quot;):</source>
-        <translation>&amp;Recette, une ligne par cible (&quot;resources of player 1: gold = max&quot;) :</translation>
+        <translation>&amp;Recette, une ligne par cible (&quot;resources of player 1: gold = max&quot;)&#xa0;:</translation>
     </message>
     <message>
         <source>Recipe</source>
@@ -1586,7 +1599,7 @@ Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>&amp;What the recipe would change, by record:</source>
-        <translation>Ce que la recette &amp;modifierait, par enregistrement :</translation>
+        <translation>Ce que la recette &amp;modifierait, par enregistrement&#xa0;:</translation>
     </message>
     <message>
         <source>What the recipe would change, by record</source>
@@ -1642,15 +1655,15 @@ Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>The recipe cannot be read: nothing would be written.</source>
-        <translation>La recette ne peut pas être lue : rien ne serait écrit.</translation>
+        <translation>La recette ne peut pas être lue&#xa0;: rien ne serait écrit.</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation>Refusé : %1</translation>
+        <translation>Refusé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Records refused: %1. Nothing would be written.</source>
-        <translation>Enregistrements refusés : %1. Rien ne serait écrit.</translation>
+        <translation>Enregistrements refusés&#xa0;: %1. Rien ne serait écrit.</translation>
     </message>
     <message>
         <source>Nothing would change.</source>
@@ -1658,7 +1671,7 @@ Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Values that would change: %1, in records: %2.</source>
-        <translation>Valeurs qui changeraient : %1, dans des enregistrements : %2.</translation>
+        <translation>Valeurs qui changeraient&#xa0;: %1, dans des enregistrements&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

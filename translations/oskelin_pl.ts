@@ -674,6 +674,19 @@
         <extracomment>A record a recipe picks that does not lie inside the file</extracomment>
         <translation>Rekord nie leży wewnątrz pliku.</translation>
     </message>
+    <message>
+        <source>%1 is left out: %2</source>
+        <translation>%1 zostaje pominięty: %2</translation>
+    </message>
+    <message>
+        <source>%1 is left out, its editor refuses it: %2</source>
+        <translation>%1 zostaje pominięty, jego edytor tego nie przyjmuje: %2</translation>
+    </message>
+    <message>
+        <source>These differences stay as they are:</source>
+        <extracomment>A comment of a recipe made from a compare, before the differences its lines leave</extracomment>
+        <translation>Te różnice pozostają bez zmian:</translation>
+    </message>
 </context>
 <context>
     <name>RecordField</name>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -10,17 +11,29 @@
 namespace oskelin::cli {
 
 // What a companion's command line asks for, in the one grammar the companions share: "--help"
-// or "-h", "--version", "--json" and files; "--" ends the options and "-" is a file. The first
-// help, version or unknown option read decides, as it is met.
+// or "-h", "--version", "--json", the companion's own options (`own`, such as "--recipe") and
+// files; "--" ends the options and "-" is a file. The first help, version or unknown option read
+// decides, as it is met.
 struct CommandLine {
     enum class Ask { Run, Help, Version, UnknownOption };
     Ask What = Ask::Run;
     bool Json = false;
+    std::vector<std::string> Own;  // the companion's own options given, in their order
     std::vector<std::string> Files;
     std::string Unknown;  // the unknown option
+
+    bool Has(std::string_view option) const {
+        for (const std::string& given : Own) {
+            if (given == option) {
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
-inline CommandLine ReadCommandLine(const std::vector<std::string>& args) {
+inline CommandLine ReadCommandLine(const std::vector<std::string>& args,
+                                   const std::vector<std::string_view>& own = {}) {
     CommandLine line;
     bool optionsEnded = false;
     for (const std::string& arg : args) {
@@ -36,6 +49,8 @@ inline CommandLine ReadCommandLine(const std::vector<std::string>& args) {
             return line;
         } else if (arg == "--json") {
             line.Json = true;
+        } else if (std::find(own.begin(), own.end(), arg) != own.end()) {
+            line.Own.push_back(arg);
         } else {
             line.What = CommandLine::Ask::UnknownOption;
             line.Unknown = arg;

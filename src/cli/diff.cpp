@@ -7,6 +7,7 @@
 #include "cli/command_line.h"
 #include "cli/json_writer.h"
 #include "cli/version.h"
+#include "records/recipe.h"
 #include "records/save_text.h"
 #include "records/save_view.h"
 
@@ -88,12 +89,16 @@ void WriteDiffJson(std::string& out, const SaveComparison& comparison) {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: oskelin-diff [--json] OLD NEW\n"
+    "Usage: oskelin-diff [--json | --recipe] OLD NEW\n"
     "Prints what differs between two saved games of one kind (.GM1 or .GMC): each value by its\n"
     "player, record and field with both values as the editor shows them, then the bytes outside\n"
     "every field, then the size. Both files are opened read-only and never changed.\n"
     "\n"
     "  --json     print one JSON object instead of text\n"
+    "  --recipe   print the recipe that makes OLD's editable values NEW's, one line per record,\n"
+    "             with a comment line (#) for each difference it leaves: what no editor sets\n"
+    "             (a hero's class, an emptied artifact slot, a name, bytes outside every field)\n"
+    "             and the records whose editor refuses the change\n"
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n"
     "\n"
@@ -107,6 +112,8 @@ constexpr cli::Companion kCompanion = {.Name = "oskelin-diff",
                                        .OutputFailed = kDiffTrouble,
                                        .UsageFailed = kDiffTrouble};
 
+constexpr std::string_view kRecipeOption = "--recipe";
+
 int Trouble(std::ostream& err, const std::string& message) {
     err << "oskelin-diff: " << message << "\n";
     return kDiffTrouble;
@@ -115,12 +122,16 @@ int Trouble(std::ostream& err, const std::string& message) {
 }  // namespace
 
 int RunDiff(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const cli::CommandLine line = cli::ReadCommandLine(args);
+    const cli::CommandLine line = cli::ReadCommandLine(args, {kRecipeOption});
     if (const std::optional<int> answered = cli::AnswerWithoutRunning(kCompanion, line, out, err)) {
         return *answered;
     }
     const std::vector<std::string>& files = line.Files;
     const bool asJson = line.Json;
+    const bool asRecipe = line.Has(kRecipeOption);
+    if (asJson && asRecipe) {
+        return cli::UsageError(kCompanion, err, "--json and --recipe are two forms: one at a time");
+    }
     if (files.size() != 2) {
         return cli::UsageError(
             kCompanion, err,
@@ -142,7 +153,9 @@ int RunDiff(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         const Vocabulary tables;
         const SaveComparison comparison = CompareSaves(older, newer, tables);
         same = comparison.Same();
-        if (asJson) {
+        if (asRecipe) {
+            text = recipe::DiffRecipe(older, newer, tables);
+        } else if (asJson) {
             WriteDiffJson(text, comparison);
         } else {
             WriteDiffText(text, comparison);

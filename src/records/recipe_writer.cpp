@@ -24,8 +24,6 @@ namespace oskelin::recipe {
 
 namespace {
 
-constexpr std::string_view kContext = "Recipe";
-
 namespace B = building_box;
 
 // A game name as a recipe writes it: bare when it is one word a recipe reads back as a word
@@ -283,7 +281,11 @@ void CastleChanges(const CastleShown& to, const CastleShown* from, const Vocabul
         }
     }
     if (from == nullptr) {
-        out.Add("buildings =" + (built.empty() ? std::string(" none") : built));
+        // "buildings = none" clears every box, so that only the buildings named stand.
+        out.Add("buildings = none");
+        if (!built.empty()) {
+            out.Add("buildings +" + built);
+        }
     } else {
         if (!built.empty()) {
             out.Add("buildings +" + built);
@@ -311,44 +313,46 @@ void ResourceChanges(const ResourceForm& to, const ResourceForm* from, Changes& 
     }
 }
 
-// The changes that make `record` of `older` (or with no older, of any record of its kind) show
-// what it shows in `newer`. Nothing when the record cannot be read in either save.
+// The changes that make a record of `older` (or with no older, any record of its kind) show what
+// the record shows in `newer`: `showOf` reads it as its editor shows it, `changesOf` writes the
+// changes. Nothing when the record cannot be read in either save.
+template <typename ShowOf, typename ChangesOf>
+std::optional<Changes> ChangesBetween(ShowOf showOf, ChangesOf changesOf, const RecordIdentity& record,
+                                      const SavedGame& newer, const SaveScan& newScan, const SavedGame* older,
+                                      const SaveScan* oldScan) {
+    const auto to = showOf(newer, newScan, record.Id);
+    const decltype(to) from = older != nullptr ? showOf(*older, *oldScan, record.Id) : std::nullopt;
+    if (!to || (older != nullptr && !from)) {
+        return std::nullopt;
+    }
+    Changes changes;
+    changesOf(*to, from ? &*from : nullptr, changes);
+    return changes;
+}
+
 std::optional<Changes> RecordChanges(const RecordIdentity& record, const SavedGame& newer, const SaveScan& newScan,
                                      const SavedGame* older, const SaveScan* oldScan, const Vocabulary& tables) {
-    Changes changes;
     switch (record.What) {
-        case RecordIdentity::Kind::Hero: {
-            const std::optional<HeroShown> to = ShowHeroOf(newer, newScan, record.Id, tables);
-            const std::optional<HeroShown> from =
-                older != nullptr ? ShowHeroOf(*older, *oldScan, record.Id, tables) : std::nullopt;
-            if (!to || (older != nullptr && !from)) {
-                return std::nullopt;
-            }
-            HeroChanges(*to, from ? &*from : nullptr, tables, changes);
+        case RecordIdentity::Kind::Hero:
+            return ChangesBetween([&tables](const SavedGame& game, const SaveScan& scan,
+                                            int id) { return ShowHeroOf(game, scan, id, tables); },
+                                  [&tables](const HeroShown& to, const HeroShown* from, Changes& out) {
+                                      HeroChanges(to, from, tables, out);
+                                  },
+                                  record, newer, newScan, older, oldScan);
+        case RecordIdentity::Kind::Castle:
+            return ChangesBetween([&tables](const SavedGame& game, const SaveScan& scan,
+                                            int id) { return ShowCastleOf(game, scan, id, tables); },
+                                  [&tables](const CastleShown& to, const CastleShown* from, Changes& out) {
+                                      CastleChanges(to, from, tables, out);
+                                  },
+                                  record, newer, newScan, older, oldScan);
+        case RecordIdentity::Kind::Resources:
             break;
-        }
-        case RecordIdentity::Kind::Castle: {
-            const std::optional<CastleShown> to = ShowCastleOf(newer, newScan, record.Id, tables);
-            const std::optional<CastleShown> from =
-                older != nullptr ? ShowCastleOf(*older, *oldScan, record.Id, tables) : std::nullopt;
-            if (!to || (older != nullptr && !from)) {
-                return std::nullopt;
-            }
-            CastleChanges(*to, from ? &*from : nullptr, tables, changes);
-            break;
-        }
-        case RecordIdentity::Kind::Resources: {
-            const std::optional<ResourceForm> to = ShowResourcesOf(newer, record.Id);
-            const std::optional<ResourceForm> from =
-                older != nullptr ? ShowResourcesOf(*older, record.Id) : std::nullopt;
-            if (!to || (older != nullptr && !from)) {
-                return std::nullopt;
-            }
-            ResourceChanges(*to, from ? &*from : nullptr, changes);
-            break;
-        }
     }
-    return changes;
+    return ChangesBetween(
+        [](const SavedGame& game, const SaveScan&, int player) { return ShowResourcesOf(game, player); },
+        ResourceChanges, record, newer, newScan, older, oldScan);
 }
 
 // A comment holds one line: a name's control characters (a line break among them) show as "?".
@@ -409,12 +413,15 @@ std::string DiffRecipe(const SavedGame& older, const SavedGame& newer, const Voc
         const ParsedRecipe parsed = ParseRecipe(line, tables);
         const PlannedRecipe planned =
             parsed.Parsed ? PlanRecipe(*parsed.Parsed, older, oldScan, tables) : PlannedRecipe{{}, parsed.Error};
-        const std::string name = OutlineName(step.Record, older, oldScan, tables);
         if (planned.Error || planned.Plan.Refused()) {
-            const std::string why = planned.Error ? ErrorText(*planned.Error) : planned.Plan.Refusals.front().Message;
-            //: A comment of a recipe made from a compare: %1 the record, %2 why its line is left out
-            refused +=
-                CommentLine(WithArgs(RecordText(kContext, "%1 is left out, its editor refuses it: %2"), {name, why}));
+            const std::string name = UpdateName(step.Record, OutlineName(step.Record, older, oldScan, tables), oldScan);
+            refused += CommentLine(
+                planned.Error
+                    //: A comment of a recipe made from a compare: %1 the record, %2 the error its line met
+                    ? WithArgs(RecordText("Recipe", "%1 is left out: %2"), {name, ErrorText(*planned.Error)})
+                    //: A comment of a recipe made from a compare: %1 the record, %2 its editor's message
+                    : WithArgs(RecordText("Recipe", "%1 is left out, its editor refuses it: %2"),
+                               {name, planned.Plan.Refusals.front().Message}));
             refused += CommentLine(line);
             return;
         }
@@ -428,7 +435,7 @@ std::string DiffRecipe(const SavedGame& older, const SavedGame& newer, const Voc
     recipe += refused;
     if (!left.Same()) {
         //: A comment of a recipe made from a compare, before the differences its lines leave
-        recipe += CommentLine(RecordText(kContext, "These differences stay as they are:"));
+        recipe += CommentLine(RecordText("Recipe", "These differences stay as they are:"));
         for (const SaveDifference& difference : left.Differences) {
             recipe += CommentLine(difference.Text());
         }

@@ -4,6 +4,7 @@
 
 #include "cli/diff.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -121,6 +122,41 @@ TEST_F(DiffCommand, TheSameSavePrintsNoDifferenceAndExitsZero) {
     EXPECT_EQ(json.Out, "{\n  \"format\": 1,\n  \"differences\": []\n}\n");
 }
 
+// --recipe: a line for the resources, whose editor takes the new lumber; Lord Kilburn's record of
+// random bytes holds values its editor refuses, so his line is left out, commented out after the
+// editor's message; what no line sets follows as comments, as the text form names it.
+TEST_F(DiffCommand, RecipeSetsWhatAnEditorSetsAndNamesTheRestInComments) {
+    namespace R = resource_layout;
+    const FileOffset block = ResourceBlockOffset(1, FileKind::Regular);
+    Bytes before = Save();
+    for (const FileOffset word : {R::kMercury, R::kOre, R::kSulfur, R::kCrystal, R::kGems}) {
+        before[static_cast<std::size_t>(block + word)] = 5;
+        before[static_cast<std::size_t>(block + word + 1)] = 0;
+    }
+    std::fill_n(before.begin() + block + R::kGold, 4, std::uint8_t{0});
+    Bytes after = Turned();
+    std::copy_n(before.begin() + block, R::kBlockSize, after.begin() + block);
+    after[static_cast<std::size_t>(kLumber)] = 0x09;  // 777
+    after[static_cast<std::size_t>(kLumber + 1)] = 0x03;
+    const TempSave older(before, "OLD.GM1");
+    const TempSave newer(after, "NEW.GM1");
+
+    const CommandRun run = RunWith({"--recipe", older.Path(), newer.Path()});
+    EXPECT_EQ(run.Status, kDiffDifferent);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_THAT(run.Out, ::testing::StartsWith("resources of player 1: lumber = 777\n# Lord Kilburn - "));
+    EXPECT_THAT(run.Out, ::testing::HasSubstr(" is left out, its editor refuses it: "));
+    EXPECT_THAT(run.Out,
+                ::testing::HasSubstr("\n# hero 0: troop 2 = Ranger 12\n# These differences stay as they are:\n"
+                                     "# Player 1 - An?n, Lord Kilburn, Troop slot 2: Archer 10 \u2192 Ranger 12\n"));
+    EXPECT_THAT(run.Out,
+                ::testing::EndsWith("\n# Offset 900: 00 \u2192 AB\n# File size: 20000 bytes \u2192 20002 bytes\n"));
+
+    const CommandRun same = RunWith({"--recipe", older.Path(), older.Path()});
+    EXPECT_EQ(same.Status, kDiffSame);
+    EXPECT_EQ(same.Out, "");
+}
+
 TEST_F(DiffCommand, TroubleExitsTwoWithAMessageAndNothingPrinted) {
     const TempSave campaign(Save(), "NEW.GMC");
     const std::string folder = std::filesystem::path(old_.Path()).parent_path().string();
@@ -131,6 +167,8 @@ TEST_F(DiffCommand, TroubleExitsTwoWithAMessageAndNothingPrinted) {
         {{old_.Path()}, "oskelin-diff: two files are needed, the old one and the new one\nUsage: "},
         {{old_.Path(), new_.Path(), new_.Path()}, "oskelin-diff: two files at a time\nUsage: "},
         {{"--text", old_.Path(), new_.Path()}, "oskelin-diff: unknown option --text\nUsage: "},
+        {{"--recipe", "--json", old_.Path(), new_.Path()},
+         "oskelin-diff: --json and --recipe are two forms: one at a time\nUsage: "},
         {{old_.Path(), campaign.Path()},
          "oskelin-diff: " + old_.Path() + " is a regular save and " + campaign.Path() +
              " a campaign save: a regular and a campaign save are not compared\n"},

@@ -16,15 +16,15 @@
 #include "records/hero_model.h"
 #include "records/resource_model.h"
 #include "records/shown_values.h"
+#include "support/random_records.h"
 #include "support/save_builder.h"
 
 namespace oskelin {
 namespace {
 
-using Random = std::mt19937;
-
-int Below(Random& random, int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); }
-bool OneIn(Random& random, int n) { return Below(random, n) == 0; }
+using testing::Below;
+using testing::OneIn;
+using testing::Random;
 
 // A text a user may leave in a number box: mostly numbers near the fields' limits, now and then
 // a fraction, a sign, blanks or no number at all.
@@ -118,41 +118,11 @@ const Vocabulary& Tables() {
 
 // ---- the hero ------------------------------------------------------------------------------
 
-void RandomHeroRecord(Random& random, SavedGame& game, FileOffset h) {
-    namespace H = hero_layout;
-    // Values the game writes most of the time, and now and then any bytes at all.
-    if (!OneIn(random, 5)) {
-        HeroAttributes values{Below(random, 256), Below(random, 256),     Below(random, 256),
-                              Below(random, 256), Below(random, 1000001), Below(random, 65536) - 32768};
-        WriteHeroAttributes(game, h, values);
-    }
-    for (int n = 0; n < kHeroTroopSlots; ++n) {
-        if (!OneIn(random, 4)) {
-            game.WriteByte(h + H::kTroopCodes + n,
-                           static_cast<std::uint8_t>(Below(random, OneIn(random, 8) ? 256 : 66)));
-            game.WriteWord(h + H::kTroopCounts + 2 * n, static_cast<std::int16_t>(Below(random, 300) - 30));
-        }
-    }
-    for (int c = 0; c < kSkillCodes; ++c) {
-        if (!OneIn(random, 3)) {
-            game.WriteByte(h + H::kSkillSlots + c,
-                           static_cast<std::uint8_t>(Below(random, 3) == 0 ? Below(random, 10) : 0));
-            game.WriteByte(h + H::kSkillLevels + c, static_cast<std::uint8_t>(Below(random, 4)));
-        }
-    }
-    for (int n = 0; n < kHeroArtifactSlots; ++n) {
-        if (!OneIn(random, 4)) {
-            game.WriteByte(h + H::kArtifacts + n,
-                           static_cast<std::uint8_t>(OneIn(random, 2) ? 255 : Below(random, 82)));
-        }
-    }
-}
-
 bool UpdateHeroOnce(Random& random, SavedGame& game, FileKind kind, ByteRange& span) {
     using namespace hero;
     const FileOffset h = HeroRecordOffset(Below(random, kHeroCount), kind);
     span = {h + hero_layout::kFirstByte, hero_layout::kEndByte - hero_layout::kFirstByte};
-    RandomHeroRecord(random, game, h);
+    testing::RandomHeroRecord(random, game, h);
     const HeroRead read = ReadHero(game, h);
     const Vocabulary& tables = Tables();
     HeroForm form = ShowHero(read, tables);
@@ -182,16 +152,12 @@ bool UpdateHeroOnce(Random& random, SavedGame& game, FileKind kind, ByteRange& s
                 box = {text.Text, text.Chosen};
                 break;
             }
-            case 5: {
-                const auto s = static_cast<std::size_t>(Below(random, kCombatSpells));
-                form.CombatSpells[s] = !form.CombatSpells[s];
+            case 5:
+                oskelin::testing::ToggleOneBox(random, form.CombatSpells);
                 break;
-            }
-            default: {
-                const auto s = static_cast<std::size_t>(Below(random, kNonCombatSpells));
-                form.NonCombatSpells[s] = !form.NonCombatSpells[s];
+            default:
+                oskelin::testing::ToggleOneBox(random, form.NonCombatSpells);
                 break;
-            }
         }
     }
     const Planned<HeroWrite> planned = PlanHero(read, form, tables);
@@ -231,20 +197,7 @@ bool UpdateCastleOnce(Random& random, SavedGame& game, FileKind kind, ByteRange&
     namespace C = castle_layout;
     const FileOffset s = CastleRecordOffset(Below(random, kCastleCount), kind);
     span = {s, C::kRecordSize};
-    if (!OneIn(random, 5)) {
-        game.WriteByte(s + C::kType, static_cast<std::uint8_t>(Below(random, 6)));
-    }
-    if (OneIn(random, 3)) {
-        // A mage guild of a level the game uses, where random bytes give any.
-        game.WriteByte(s + C::kMageGuildLevel, static_cast<std::uint8_t>(Below(random, 6)));
-    }
-    for (int n = 0; n < kGarrisonSlots; ++n) {
-        if (!OneIn(random, 4)) {
-            game.WriteByte(s + C::kGarrisonCodes + n,
-                           static_cast<std::uint8_t>(Below(random, OneIn(random, 8) ? 256 : 66)));
-            game.WriteWord(s + C::kGarrisonCounts + 2 * n, static_cast<std::int16_t>(Below(random, 300) - 30));
-        }
-    }
+    testing::RandomCastleRecord(random, game, s);
     const CreatureTable& creatures = Tables().Creatures;
     const CastleRead read = ReadCastle(game, s);
     CastleForm form = ShowCastle(read, creatures);
@@ -258,11 +211,9 @@ bool UpdateCastleOnce(Random& random, SavedGame& game, FileKind kind, ByteRange&
                 row.Amount = OneIn(random, 2) ? std::to_string(Below(random, 100) - 10) : NumberBoxText(random);
                 break;
             }
-            case 1: {
-                const auto b = static_cast<std::size_t>(Below(random, kBuildingBoxCount));
-                form.Buildings.Checked[b] = !form.Buildings.Checked[b];
+            case 1:
+                oskelin::testing::ToggleOneBox(random, form.Buildings.Checked);
                 break;
-            }
             case 2:
                 form.Buildings.MageLevelText =
                     OneIn(random, 2) ? std::to_string(Below(random, 6)) : NumberBoxText(random);
@@ -299,13 +250,7 @@ bool UpdateCastleUnchanged(SavedGame& game, const ByteRange& span) {
 bool UpdateResourcesOnce(Random& random, SavedGame& game, FileKind kind, ByteRange& span) {
     const int player = 1 + Below(random, kMaxPlayers);
     span = {ResourceBlockOffset(player, kind), resource_layout::kBlockSize};
-    if (!OneIn(random, 4)) {
-        KingdomResources values;
-        for (const ResourceField& field : kResourceFields) {
-            values.*field.Member = Below(random, static_cast<int>(field.Field->Limits->High) + 1);
-        }
-        WriteKingdomResources(game, player, values);
-    }
+    testing::RandomResources(random, game, player);
     const KingdomResources read = ReadKingdomResources(game, player);
     ResourceForm form = ShowResources(read);
     for (int changes = Below(random, 4); changes > 0; --changes) {
