@@ -665,6 +665,12 @@ public:
             }
             case ChangeKind::Artifact: {
                 hero::ChoiceForm& box = form_.Artifacts[static_cast<std::size_t>(change.Slot - 1)];
+                // A change says what the record holds afterwards: a slot that shows the artifact
+                // already, as read, holds it without a write, and its bonus is not added again.
+                // That is what lets a record's own line (Copy) change nothing.
+                if (box.Chosen < 0 && box.Text == change.Name.Name) {
+                    break;
+                }
                 box = Picked(change.Name, tables_.Artifacts);
                 artifacts_.push_back(change.Slot);
                 break;

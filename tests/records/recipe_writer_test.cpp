@@ -288,10 +288,9 @@ bool UpdateWithNothingTyped(const RecordIdentity& record, OpenSave& save) {
 }
 
 // Whether a hero holds an attack, defense, spell power or knowledge below what the artifacts it
-// holds add. Its line names those artifacts, which the planner writes again, adding their bonuses,
-// so the attributes the line names go in less them: below 0, which the editor refuses. A known gap
-// of the planner: a line that names the artifact a slot already holds could leave the slot alone,
-// as the editor leaves a box that still shows what it read.
+// holds add. Pasted onto a hero whose slots hold other artifacts, its line writes them, adding
+// their bonuses, so the attributes the line names go in less them: below 0, which the editor
+// refuses. (On the hero itself the slots already hold them, and nothing is added.)
 bool BelowItsArtifactsBonuses(const RecordIdentity& record, const OpenSave& save) {
     if (record.What != Kind::Hero) {
         return false;
@@ -315,7 +314,6 @@ TEST(RecordLine, PlannedAgainstItsOwnRecordWritesWhatAnUpdateWithNothingTypedWri
     Random random(20270105);
     int taken = 0;
     int written = 0;
-    int belowBonuses = 0;
     for (int round = 0; round < 300; ++round) {
         OpenSave save({});
         RandomListedSave(random, save);
@@ -324,10 +322,6 @@ TEST(RecordLine, PlannedAgainstItsOwnRecordWritesWhatAnUpdateWithNothingTypedWri
             const RecipePlan plan = Plan(line, save);
             OpenSave updated(save.Bytes(), save.Game.Kind());
             const bool takes = UpdateWithNothingTyped(record, updated);
-            if (takes && plan.Refused() && BelowItsArtifactsBonuses(record, save)) {
-                ++belowBonuses;
-                continue;
-            }
             ASSERT_EQ(plan.Refused(), !takes) << line << "\n" << Refusals(plan);
             OpenSave applied(save.Bytes(), save.Game.Kind());
             Apply(plan, applied.Game);
@@ -343,7 +337,6 @@ TEST(RecordLine, PlannedAgainstItsOwnRecordWritesWhatAnUpdateWithNothingTypedWri
     // Some records need an Update's normalising writes (a troop count below 0 written as 0).
     EXPECT_GT(written, 0);
     // The known gap is rare: random attributes below the bonuses of the artifacts held.
-    EXPECT_LT(belowBonuses, taken / 5);
 }
 
 // ---- a diff's recipe ----------------------------------------------------------------------------
