@@ -6,8 +6,8 @@
 #include <QTreeWidgetItem>
 
 #include "app/program_state.h"
+#include "records/recipe.h"
 #include "records/record_tables.h"
-#include "records/save_text.h"
 #include "ui/path_text.h"
 
 namespace oskelin {
@@ -59,8 +59,19 @@ dump::RecordPick PickOfLine(const QTreeWidgetItem* line, const OutlineTags& tags
 
 QMimeData* RecordsMimeData(const ProgramState& state, const dump::RecordPick& pick) {
     const dump::SaveView view = dump::ReadSave(state.Game, state.Tables);
+    // The text is a recipe, a line per record setting every value its editor shows: what Paste
+    // and Tools > Change Many read back, onto another record or into another save.
     std::string text;
-    dump::WritePickedText(text, view, pick);
+    WalkOutline(state.Scan, [&](const OutlineStep& step) {
+        const bool record = step.What == OutlineStep::Kind::Hero || step.What == OutlineStep::Kind::Castle ||
+                            step.What == OutlineStep::Kind::Resources;
+        if (record && dump::Takes(pick, step.Record)) {
+            const std::string line = recipe::RecordRecipeLine(step.Record, state.Game, state.Scan, state.Tables);
+            if (!line.empty()) {
+                text += line + "\n";
+            }
+        }
+    });
     const std::vector<dump::RecordTable> tables = dump::RecordTables(view, pick);
     const std::string title = QFileInfo(ShownPath(state.Game.Path())).fileName().toStdString();
 

@@ -15,6 +15,7 @@
 #include "app/main_window.h"
 #include "format/castle_record.h"
 #include "format/hero_record.h"
+#include "records/recipe.h"
 #include "support/app_driver.h"
 #include "support/gui_driver.h"
 #include "support/main_window_harness.h"
@@ -110,26 +111,27 @@ private slots:
     void copiesTheRecordsOfTheSelectedLineAsTheSameTablesInBothForms_data() {
         QTest::addColumn<int>("line");  // by index; -1 for none selected
         QTest::addColumn<QStringList>("tables");
-        QTest::addColumn<QString>("text");  // how the plain text starts
+        QTest::addColumn<QStringList>("targets");  // the plain text's recipe lines, by their targets
         // Lines: 0 player 1, 1 "Heroes", 2 and 3 heroes, 4 "Castles", 5 castle 0, 6 "Resources",
         // 7 player 2, ...
         QTest::newRow("a player's line") << 0
                                          << QStringList{kHeroes, "1/0", "1/5", kCastles, "1/0", kResources, "1/Ann"}
-                                         << "Player 1 - Ann\n  Heroes:\n    Hero 0: Lord Kilburn\n";
-        QTest::newRow("the heroes heading") << 1 << QStringList{kHeroes, "1/0", "1/5"} << "  Heroes:\n    Hero 0: ";
-        QTest::newRow("a hero's line") << 3 << QStringList{kHeroes, "1/5"} << "    Hero 5: ";
-        QTest::newRow("a castle's line")
-            << 5 << QStringList{kCastles, "1/0"}
-            << QStringLiteral("    Castle 0: %1\n      Type: ").arg(QString::fromLatin1(kCastleName));
-        QTest::newRow("the resources line") << 6 << QStringList{kResources, "1/Ann"} << "  Resources:\n";
+                                         << QStringList{"hero 0", "hero 5", "castle 0", "resources of player 1"};
+        QTest::newRow("the heroes heading")
+            << 1 << QStringList{kHeroes, "1/0", "1/5"} << QStringList{"hero 0", "hero 5"};
+        QTest::newRow("a hero's line") << 3 << QStringList{kHeroes, "1/5"} << QStringList{"hero 5"};
+        QTest::newRow("a castle's line") << 5 << QStringList{kCastles, "1/0"} << QStringList{"castle 0"};
+        QTest::newRow("the resources line")
+            << 6 << QStringList{kResources, "1/Ann"} << QStringList{"resources of player 1"};
+        // The castle no listed player owns is no line of the outline, and so no target of a recipe.
         QTest::newRow("no line: the whole save")
             << -1 << QStringList{kHeroes, "1/0", "1/5", "2/12", kCastles, "1/0", "/1", kResources, "1/Ann", "2/Bob"}
-            << "File: ";
+            << QStringList{"hero 0", "hero 5", "castle 0", "resources of player 1", "hero 12", "resources of player 2"};
     }
     void copiesTheRecordsOfTheSelectedLineAsTheSameTablesInBothForms() {
         QFETCH(int, line);
         QFETCH(QStringList, tables);
-        QFETCH(QString, text);
+        QFETCH(QStringList, targets);
         QTreeWidget* outline = Outline();
         outline->expandAll();
         if (line < 0) {
@@ -141,7 +143,15 @@ private slots:
 
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data != nullptr);
-        QVERIFY2(data->text().startsWith(text), qPrintable(data->text()));
+        // The text is a recipe, a line per record, that reads back without an error.
+        QStringList lineTargets;
+        for (const QString& recipeLine : data->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            lineTargets << recipeLine.section(QLatin1Char(':'), 0, 0);
+        }
+        QCOMPARE(lineTargets, targets);
+        const recipe::ParsedRecipe parsed = recipe::ParseRecipe(data->text().toStdString(), Vocabulary());
+        QVERIFY2(!parsed.Error,
+                 qPrintable(QString::fromStdString(parsed.Error ? recipe::ErrorText(*parsed.Error) : "")));
         const QList<PastedTable> separated = ReadTabSeparated(data->data(QStringLiteral("text/tab-separated-values")));
         QCOMPARE(Summary(separated), tables);
         QString error;
