@@ -3,6 +3,7 @@
 // and Undo; Edit > Paste of one hero's line onto another hero of another save; Take of one
 // difference from the compare window. Each file is checked byte for byte.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -25,6 +26,7 @@
 #include "support/save_builder.h"
 #include "support/window_checks.h"
 #include "ui/file_dialog.h"
+#include "ui/tab_control.h"
 #include "vocabulary/vocabulary.h"
 
 namespace oskelin::testing {
@@ -190,6 +192,67 @@ private slots:
         QCOMPARE(Action("MenuEditUndo")->text(), QStringLiteral("&Undo ") + undoName);
         Action("MenuEditUndo")->trigger();
         QCOMPARE(save.Read(), before);
+    }
+
+    // A recipe writes what the record's editor writes for the same typed value, byte for byte:
+    // each case once through Change Many and once through the editor, on two copies of one save.
+    void aRecipeWritesWhatTheEditorsUpdateWritesForTheSameValue_data() {
+        QTest::addColumn<QString>("recipe");
+        QTest::addColumn<QString>("heading");  // the outline's heading over the record, or none
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<int>("page");           // the hero editor's page to show first, or -1
+        QTest::addColumn<QStringList>("typed");  // box, text, box, text, ...
+        QTest::addColumn<QString>("update");
+        QTest::newRow("a resource") << QStringLiteral("resources of player 1: ore = 77") << QString()
+                                    << QStringLiteral("Resources") << QStringLiteral("HResForm") << -1
+                                    << QStringList{"Otext", "77"} << QStringLiteral("UpdateButtonR");
+        QTest::newRow("a garrison row") << QStringLiteral("castle 0: garrison 2 = pikemen 20")
+                                        << QStringLiteral("Castles") << QStringLiteral("Castle0 - Knight")
+                                        << QStringLiteral("CastleEditForm") << -1
+                                        << QStringList{"Slot(1)", "pikemen", "SlotAmt(1)", "20"}
+                                        << QStringLiteral("UpdateButtonT");
+        QTest::newRow("an attribute") << QStringLiteral("hero 0: knowledge = 9") << QStringLiteral("Heroes")
+                                      << QStringLiteral("Lord Kilburn - Knight") << QStringLiteral("HeroTabForm") << 1
+                                      << QStringList{"Text(3)", "9"} << QStringLiteral("UpdateHeroTabButton");
+        QTest::newRow("a troop") << QStringLiteral("hero 0: troop 3 = Phoenix 2") << QStringLiteral("Heroes")
+                                 << QStringLiteral("Lord Kilburn - Knight") << QStringLiteral("HeroTabForm") << 2
+                                 << QStringList{"Slot(16)", "Phoenix", "SlotAmt(16)", "2"}
+                                 << QStringLiteral("UpdateHeroTabButton");
+    }
+    void aRecipeWritesWhatTheEditorsUpdateWritesForTheSameValue() {
+        QFETCH(QString, recipe);
+        QFETCH(QString, heading);
+        QFETCH(QString, line);
+        QFETCH(QString, editor);
+        QFETCH(int, page);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, update);
+        const Bytes before = AnnKnightSave();
+        const TempSave byRecipe(before, "SAVE1.GM1");
+        const TempSave byEditor(before, "SAVE2.GM1");
+
+        Open(byRecipe);
+        ChangeMany(recipe);
+        Apply();
+        CloseRecipeWindow();
+        QVERIFY(byRecipe.Read() != before);
+
+        Open(byEditor);
+        OpenEditorFor(*Outline(), 1, heading, line);
+        QTRY_VERIFY(Visible(editor));
+        QWidget* window = TopLevel(editor);
+        if (page >= 0) {
+            Child<TabControl>(window, QStringLiteral("SSTab1"))->setCurrentIndex(page);
+        }
+        for (int i = 0; i + 1 < typed.size(); i += 2) {
+            TypeInto(Child<QWidget>(window, typed[i]), typed[i + 1]);
+        }
+        MessageCatcher messages;
+        QTest::mouseClick(Child<QAbstractButton>(window, update), Qt::LeftButton);
+        QCOMPARE(messages.Messages(), QStringList{});
+        QTRY_VERIFY(!Visible(editor));
+        QCOMPARE(byEditor.Read(), byRecipe.Read());
     }
 
     // One refused record keeps the whole recipe from writing; the refusal is listed with the
