@@ -757,20 +757,8 @@ void MainForm::FixCheckedRecord(const CheckedRecord& record) {
                 return;
             }
         }
-        GuardedWrite update = GuardedWrite::Runs(name, seen, state_.Game, fix.Writes);
-        // The stamp after the fix is the program's own doing, as after an Update.
-        update.HearOwnWrites([this](const FileStamp& before, const FileStamp& after) {
-            OwnWrites own;
-            own.Add(before, after);
-            outlineStamp_ = own.Follow(outlineStamp_);
-        });
-        const WriteOutcome outcome = WriteWithPrompt(parent, state_.Game, update);
-        if (outcome != WriteOutcome::Refused) {
-            NameLinesAfresh([&fixed](const RecordIdentity& record) { return record == fixed; });
-        }
-        if (outcome == WriteOutcome::Written && !state_.Game.Journal().Entries().empty()) {
-            SayWritten(WrittenBy::Fix, &state_.Game.Journal().Entries().back());
-        }
+        WriteRuns(parent, name, seen, fix.Writes, WrittenBy::Fix,
+                  [&fixed](const RecordIdentity& record) { return record == fixed; });
         // A save renamed over the open one may have opened read-only.
         statusBar_->SetText(StatusPanel::File, CurrentFileText(state_.Game));
         RefreshMenus();
@@ -778,6 +766,26 @@ void MainForm::FixCheckedRecord(const CheckedRecord& record) {
         ShowMessage(parent, ShownError(error));
     }
     CheckOpenSave();
+}
+
+WriteOutcome MainForm::WriteRuns(QWidget* parent, const std::string& name, SeenOnDisk& seen,
+                                 std::vector<ByteSnapshot> runs, WrittenBy by,
+                                 const std::function<bool(const RecordIdentity&)>& written) {
+    GuardedWrite update = GuardedWrite::Runs(name, seen, state_.Game, std::move(runs));
+    // The stamp after the write is the program's own doing, as after an Update.
+    update.HearOwnWrites([this](const FileStamp& before, const FileStamp& after) {
+        OwnWrites own;
+        own.Add(before, after);
+        outlineStamp_ = own.Follow(outlineStamp_);
+    });
+    const WriteOutcome outcome = WriteWithPrompt(parent, state_.Game, update);
+    if (outcome != WriteOutcome::Refused) {
+        NameLinesAfresh(written);
+    }
+    if (outcome == WriteOutcome::Written && !state_.Game.Journal().Entries().empty()) {
+        SayWritten(by, &state_.Game.Journal().Entries().back());
+    }
+    return outcome;
 }
 
 void MainForm::SayWritten(WrittenBy by, const JournalEntry* entry) {
@@ -862,21 +870,10 @@ void MainForm::ApplyRecipe(const recipe::RecipePlan& plan, SeenOnDisk& seen) {
         const std::string name =
             records.size() == 1 ? UpdateName(records.front(), lastName, state_.Scan)
                                 : tr("Change many: %1 records").arg(static_cast<int>(records.size())).toStdString();
-        GuardedWrite update = GuardedWrite::Runs(name, seen, state_.Game, plan.Writes);
-        update.HearOwnWrites([this](const FileStamp& before, const FileStamp& after) {
-            OwnWrites own;
-            own.Add(before, after);
-            outlineStamp_ = own.Follow(outlineStamp_);
-        });
-        const WriteOutcome outcome = WriteWithPrompt(parent, state_.Game, update);
-        if (outcome != WriteOutcome::Refused) {
-            NameLinesAfresh([&records](const RecordIdentity& record) {
+        const WriteOutcome outcome =
+            WriteRuns(parent, name, seen, plan.Writes, WrittenBy::Recipe, [&records](const RecordIdentity& record) {
                 return std::find(records.begin(), records.end(), record) != records.end();
             });
-        }
-        if (outcome == WriteOutcome::Written && !state_.Game.Journal().Entries().empty()) {
-            SayWritten(WrittenBy::Recipe, &state_.Game.Journal().Entries().back());
-        }
         // A save renamed over the open one may have opened read-only.
         statusBar_->SetText(StatusPanel::File, CurrentFileText(state_.Game));
         RefreshMenus();

@@ -10,6 +10,7 @@
 #include "app/outline_filter.h"
 #include "app/recipe_text.h"
 #include "editing/status_texts.h"
+#include "editing/write_prompt.h"
 #include "format/file_access.h"
 
 class QAction;
@@ -106,6 +107,11 @@ private:
     // Says for a few seconds in the status bar what a write did: `entry` is the Update written,
     // taken back or written again (nothing when none was written).
     void SayWritten(WrittenBy by, const JournalEntry* entry);
+    // Writes byte runs as one Update named `name` through the one check before every write
+    // (questions put over `parent`), then names afresh the outline lines of the records written
+    // and says what was written.
+    WriteOutcome WriteRuns(QWidget* parent, const std::string& name, SeenOnDisk& seen, std::vector<ByteSnapshot> runs,
+                           WrittenBy by, const std::function<bool(const RecordIdentity&)>& written);
     // When the file's size or modification time changed since the outline was built, or another
     // file stands at its path, reads the save again as File > Open does, says so, and gives true:
     // a line may now name another record. When no file stands at the path, says so and gives true.

@@ -121,18 +121,6 @@ bool ChangesAny(const SplitLine& line, const std::string& change, const std::vec
 
 }  // namespace
 
-std::string RecipeTarget(const RecordIdentity& record) {
-    switch (record.What) {
-        case RecordIdentity::Kind::Hero:
-            return "hero " + std::to_string(record.Id);
-        case RecordIdentity::Kind::Castle:
-            return "castle " + std::to_string(record.Id);
-        case RecordIdentity::Kind::Resources:
-            return "resources of player " + std::to_string(record.Id);
-    }
-    return {};
-}
-
 std::string PastedRecipe(const std::string& text, const std::optional<RecordIdentity>& selected,
                          const Vocabulary& tables) {
     if (!selected) {
@@ -169,7 +157,7 @@ std::string PastedRecipe(const std::string& text, const std::optional<RecordIden
     }
     const std::size_t first = lineStart + ByteOfColumn(line, target.Column);
     const std::size_t end = lineStart + ByteOfColumn(line, colon->Column);
-    return text.substr(0, first) + RecipeTarget(*selected) + text.substr(end);
+    return text.substr(0, first) + recipe::RecipeTarget(*selected) + text.substr(end);
 }
 
 std::string TakenRecipe(const std::vector<TakenPart>& parts, const SavedGame& open, const SaveScan& scan,

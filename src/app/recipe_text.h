@@ -14,8 +14,6 @@
 // record, and Take of differences from a compare. Plain C++ on the records layer, UTF-8 text.
 namespace oskelin {
 
-// The target a recipe names one record by: "hero 3", "castle 5", "resources of player 2".
-std::string RecipeTarget(const RecordIdentity& record);
 // What Paste shows for a recipe pasted with `selected` the selected outline line's record: one
 // record's line with its target replaced by the selected record's when both are of one kind (its
 // changes as they were), any other recipe as it is.

@@ -78,6 +78,9 @@ std::optional<RecordIdentity::Kind> SingleRecordKind(const Recipe& recipe);
 // That recipe with its target replaced by `record` (of the same kind), its changes kept.
 std::shared_ptr<const Recipe> RetargetedTo(const Recipe& recipe, const RecordIdentity& record);
 
+// The target a recipe names one record by: "hero 3", "castle 5", "resources of player 2".
+std::string RecipeTarget(const RecordIdentity& record);
+
 // The recipe line that sets every value the record's editor shows ("hero 3: attack = 12, ..."),
 // what Copy puts on the clipboard as text; applied to the same record it changes nothing.
 std::string RecordRecipeLine(const RecordIdentity& record, const SavedGame& game, const SaveScan& scan,

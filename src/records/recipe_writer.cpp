@@ -35,25 +35,13 @@ std::string NameWord(std::string_view name) {
     return bare ? std::string(name) : "\"" + std::string(name) + "\"";
 }
 
-std::string TargetText(const RecordIdentity& record) {
-    switch (record.What) {
-        case RecordIdentity::Kind::Hero:
-            return "hero " + std::to_string(record.Id);
-        case RecordIdentity::Kind::Castle:
-            return "castle " + std::to_string(record.Id);
-        case RecordIdentity::Kind::Resources:
-            break;
-    }
-    return "resources of player " + std::to_string(record.Id);
-}
-
 // The changes of one line, in the order they are written.
 class Changes {
 public:
     void Add(std::string change) { items_.push_back(std::move(change)); }
     bool Empty() const { return items_.empty(); }
     std::string Line(const RecordIdentity& record) const {
-        std::string line = TargetText(record) + ":";
+        std::string line = RecipeTarget(record) + ":";
         for (std::size_t i = 0; i < items_.size(); ++i) {
             line += (i == 0 ? " " : ", ") + items_[i];
         }
@@ -441,6 +429,18 @@ std::string DiffRecipe(const SavedGame& older, const SavedGame& newer, const Voc
         }
     }
     return recipe;
+}
+
+std::string RecipeTarget(const RecordIdentity& record) {
+    switch (record.What) {
+        case RecordIdentity::Kind::Hero:
+            return "hero " + std::to_string(record.Id);
+        case RecordIdentity::Kind::Castle:
+            return "castle " + std::to_string(record.Id);
+        case RecordIdentity::Kind::Resources:
+            break;
+    }
+    return "resources of player " + std::to_string(record.Id);
 }
 
 }  // namespace oskelin::recipe
