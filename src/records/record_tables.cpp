@@ -233,7 +233,7 @@ std::string HtmlText(std::string_view text) {
 
 std::string HtmlTables(const std::vector<RecordTable>& tables, std::string_view title) {
     std::string out = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\" />\n<title>" + HtmlText(title) +
-                      "</title>\n</head>\n<body>\n";
+                      "</title>\n</head>\n<body>\n<table>\n";
     const auto writeRow = [&out](const std::vector<std::string>& row, const char* cell) {
         out += "<tr>";
         for (const std::string& text : row) {
@@ -241,15 +241,20 @@ std::string HtmlTables(const std::vector<RecordTable>& tables, std::string_view 
         }
         out += "</tr>\n";
     };
-    for (const RecordTable& table : tables) {
-        out += "<table>\n<caption>" + HtmlText(table.Caption) + "</caption>\n";
+    // One table element for all kinds: a spreadsheet lays several tables of one page on one grid,
+    // their columns apart; in one table each kind keeps its own columns under its caption's row.
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        const RecordTable& table = tables[t];
+        if (t > 0) {
+            out += "<tr><td></td></tr>\n";
+        }
+        writeRow({table.Caption}, "th");
         writeRow(table.Header, "th");
         for (const std::vector<std::string>& row : table.Rows) {
             writeRow(row, "td");
         }
-        out += "</table>\n";
     }
-    out += "</body>\n</html>\n";
+    out += "</table>\n</body>\n</html>\n";
     return out;
 }
 

@@ -36,8 +36,9 @@ std::string TabSeparated(const std::vector<RecordTable>& tables);
 std::string CommaSeparated(const std::vector<RecordTable>& tables);
 std::string CsvCell(std::string_view cell);
 
-// The tables as an HTML page titled `title`, each table with its caption and a header row.
-// Well-formed XML too, so that any reader of either takes it.
+// The tables as an HTML page titled `title`: one table element, each kind of record a row with
+// its caption, a header row and its rows, an empty row between kinds, so that a spreadsheet pastes
+// every kind under its own header. Well-formed XML too, so that any reader of either takes it.
 std::string HtmlTables(const std::vector<RecordTable>& tables, std::string_view title);
 // Text with &, <, > and " written as HTML's character references.
 std::string HtmlText(std::string_view text);

@@ -42,27 +42,38 @@ QList<PastedTable> ReadTabSeparated(const QByteArray& bytes) {
     return tables;
 }
 
-// The tables of an HTML page read as XML: the page must be well-formed for this to succeed.
+// The tables of an HTML page read as XML (the page must be well-formed for this to succeed), as a
+// spreadsheet pastes its one table: a row of one heading cell starts a kind of record under that
+// caption, an empty row parts two kinds.
 QList<PastedTable> ReadHtmlTables(const QString& html, QString* error) {
-    QList<PastedTable> tables;
+    QList<QStringList> rows;
+    QList<bool> headings;
     QXmlStreamReader xml(html);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) {
             continue;
         }
         const QStringView name = xml.name();
-        if (name == QLatin1String("table")) {
-            tables.emplaceBack();
-        } else if (name == QLatin1String("caption")) {
-            tables.last().Caption = xml.readElementText();
+        if (name == QLatin1String("table") && !rows.isEmpty()) {
+            *error = QStringLiteral("more than one table");
         } else if (name == QLatin1String("tr")) {
-            tables.last().Rows.emplaceBack();
+            rows.emplaceBack();
+            headings.append(true);
         } else if (name == QLatin1String("td") || name == QLatin1String("th")) {
-            tables.last().Rows.last().append(xml.readElementText());
+            headings.last() = headings.last() && name == QLatin1String("th");
+            rows.last().append(xml.readElementText());
         }
     }
     if (xml.hasError()) {
         *error = xml.errorString();
+    }
+    QList<PastedTable> tables;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        if (rows[r].size() == 1 && headings[r]) {
+            tables.emplaceBack().Caption = rows[r].front();
+        } else if (rows[r] != QStringList{QString()} && !tables.isEmpty()) {
+            tables.last().Rows.append(rows[r]);
+        }
     }
     return tables;
 }

@@ -223,18 +223,19 @@ TEST_F(KnownSaveDump, CsvHoldsATablePerKindOfRecordWithTheKeysAsHeader) {
     EXPECT_EQ(std::count(csv.begin() + static_cast<std::ptrdiff_t>(expected.size()), csv.end(), '\n'), 1) << csv;
 }
 
-TEST_F(KnownSaveDump, HtmlHoldsTheSameTablesWithCaptions) {
+TEST_F(KnownSaveDump, HtmlHoldsTheSameTablesInOneTableUnderTheirCaptions) {
     const std::string html = Dump(file.Path(), DumpFormat::Html);
     EXPECT_EQ(html.rfind("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\" />\n<title>", 0), 0U) << html;
     for (const char* part : {
-             "<table>\n<caption>Heroes</caption>\n<tr><th>player</th><th>id</th><th>name</th><th>class</th>",
+             "<body>\n<table>\n<tr><th>Heroes</th></tr>\n<tr><th>player</th><th>id</th><th>name</th><th>class</th>",
              "<tr><td>1</td><td>60</td><td>Unknown (code 60)</td><td></td>",
-             "</table>\n<table>\n<caption>Castles</caption>\n<tr><th>player</th><th>id</th><th>name</th><th>type</th>"
+             "</tr>\n<tr><td></td></tr>\n<tr><th>Castles</th></tr>\n<tr><th>player</th><th>id</th><th>name</"
+             "th><th>type</th>"
              "<th>garrison</th><th>buildings</th><th>mage_guild_level</th><th>dwellings</th></tr>\n"
              "<tr><td>1</td><td>0</td><td>Stone</td><td>Knight</td><td>1: 5 Pikemen; 3: 7 Unknown (code 200)</td>"
              "<td>Mage; Tavern; Farm</td><td>2</td><td>Troop 1; Troop 2; Troop 3, upgraded</td></tr>\n",
              "<tr><td></td><td>1</td><td>Wild &quot;Q\\?</td><td>Barbarian</td>",
-             "<caption>Resources</caption>\n<tr><th>player</th><th>name</th><th>lumber</th>",
+             "<tr><td></td></tr>\n<tr><th>Resources</th></tr>\n<tr><th>player</th><th>name</th><th>lumber</th>",
              "<tr><td>1</td><td>Ren\xC3\xA9"
              "e</td><td>10</td><td>2</td><td>30</td><td>4</td><td>5</td><td>6</td><td>7500</td></tr>\n",
          }) {
