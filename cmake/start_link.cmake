@@ -8,6 +8,7 @@
 # - The relocations that only add the load address, about a thousand, packed into a bitmap
 #   (DT_RELR, read by glibc 2.36 and later) instead of 24 bytes each, all of which the loader
 #   reads at every start.
+# - The code a start runs in one run of the file, ahead of the rest (cmake/start_text.ld says why).
 include(CheckLinkerFlag)
 
 function(oskelin_link_for_start target)
@@ -19,6 +20,12 @@ function(oskelin_link_for_start target)
   if(OSKELIN_LINKER_TAKES_COLD_RESOURCES)
     target_link_options(${target} PRIVATE "-Wl,-T,${script}")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
+  endif()
+  set(start_script ${PROJECT_SOURCE_DIR}/cmake/start_text.ld)
+  check_linker_flag(CXX "-Wl,-T,${start_script}" OSKELIN_LINKER_TAKES_START_TEXT)
+  if(OSKELIN_LINKER_TAKES_START_TEXT)
+    target_link_options(${target} PRIVATE "-Wl,-T,${start_script}")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${start_script})
   endif()
   check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" OSKELIN_LINKER_PACKS_RELATIVE_RELOCS)
   if(OSKELIN_LINKER_PACKS_RELATIVE_RELOCS)
