@@ -8,18 +8,23 @@
 # - The relocations that only add the load address, about a thousand, packed into a bitmap
 #   (DT_RELR, read by glibc 2.36 and later) instead of 24 bytes each, all of which the loader
 #   reads at every start.
+# - The code a start runs in one run of the file, ahead of the rest (cmake/start_text.ld says why).
 include(CheckLinkerFlag)
 
 function(oskelin_link_for_start target)
   if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
     return()
   endif()
-  set(script ${PROJECT_SOURCE_DIR}/cmake/cold_resources.ld)
-  check_linker_flag(CXX "-Wl,-T,${script}" OSKELIN_LINKER_TAKES_COLD_RESOURCES)
-  if(OSKELIN_LINKER_TAKES_COLD_RESOURCES)
-    target_link_options(${target} PRIVATE "-Wl,-T,${script}")
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
-  endif()
+  # Each script adds to the linker's own; a linker that refuses one links without it.
+  foreach(name IN ITEMS cold_resources start_text)
+    set(script ${PROJECT_SOURCE_DIR}/cmake/${name}.ld)
+    string(TOUPPER ${name} upper)
+    check_linker_flag(CXX "-Wl,-T,${script}" OSKELIN_LINKER_TAKES_${upper})
+    if(OSKELIN_LINKER_TAKES_${upper})
+      target_link_options(${target} PRIVATE "-Wl,-T,${script}")
+      set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
+    endif()
+  endforeach()
   check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" OSKELIN_LINKER_PACKS_RELATIVE_RELOCS)
   if(OSKELIN_LINKER_PACKS_RELATIVE_RELOCS)
     target_link_options(${target} PRIVATE "-Wl,-z,pack-relative-relocs")
