@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -269,9 +270,18 @@ void MainForm::BuildToolbar(QWidget* client) {
 void MainForm::BuildFilter(QWidget* client) {
     // The box lies in the free band between the title and the outline's heading, so that no
     // control of the window moves for it.
-    filterBox_ = new QLineEdit(client);
+    // Made inside a holder that has the box's font already, so that the box lays out its text in
+    // that font from the start: made on the client, it would first load the desktop's default
+    // font, which nothing else of the window uses. Bold, as every other text of the window, for
+    // the same reason.
+    auto* holder = new QWidget(client);
+    holder->setFont(SansSerif(7.8, true));
+    PlaceTwips(holder, 2172, 1500, 4800, 345);
+    filterBox_ = new QLineEdit(holder);
     filterBox_->setObjectName(QStringLiteral("OutlineFilter"));
-    filterBox_->setFont(SansSerif(7.8, false));
+    auto* fill = new QHBoxLayout(holder);
+    fill->setContentsMargins(QMargins());
+    fill->addWidget(filterBox_);
     //: The filter box's text while it is empty; "skill Luck" is a condition as typed, and stays as it is
     filterBox_->setPlaceholderText(tr("Filter: a name, or skill Luck"));
     filterBox_->setAccessibleName(tr("Filter the outline"));
@@ -281,7 +291,6 @@ void MainForm::BuildFilter(QWidget* client) {
            "conditions such as skill Luck, gold < 1000 or type = Knight, joined by and.");
     filterBox_->setToolTip(hint);
     filterBox_->setAccessibleDescription(hint);
-    PlaceTwips(filterBox_, 2172, 1500, 4800, 345);
     filterBox_->installEventFilter(this);
     connect(filterBox_, &QLineEdit::textChanged, this, &MainForm::ApplyFilter);
     setTabOrder(filterBox_, outline_);
