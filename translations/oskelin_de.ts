@@ -1325,6 +1325,14 @@ Es wurde nichts geschrieben.</translation>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Suchen</translation>
+    </message>
 </context>
 <context>
     <name>oskelin::HeroEditor</name>
@@ -1543,10 +1551,6 @@ Es wurde nichts geschrieben.</translation>
         <translation>Zeigt die Zeilen, deren Text die eingegebenen Wörter enthält, oder die Einträge, die Bedingungen wie skill Luck, gold &lt; 1000 oder type = Knight erfüllen, verbunden mit and.</translation>
     </message>
     <message>
-        <source>&amp;Find</source>
-        <translation>&amp;Suchen</translation>
-    </message>
-    <message>
         <source>&amp;Expand All</source>
         <translation>Alle &amp;aufklappen</translation>
     </message>
@@ -1561,10 +1565,6 @@ Es wurde nichts geschrieben.</translation>
     <message>
         <source>No editor can set what is selected: there is nothing to take.</source>
         <translation>Kein Editor kann das Ausgewählte setzen: es gibt nichts zu übernehmen.</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Change many: %1 records</source>

@@ -1325,6 +1325,14 @@ Rien n&apos;a été écrit.</translation>
         <source>&amp;Copy</source>
         <translation>&amp;Copier</translation>
     </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>Ch&amp;ercher</translation>
+    </message>
 </context>
 <context>
     <name>oskelin::HeroEditor</name>
@@ -1543,10 +1551,6 @@ Rien n&apos;a été écrit.</translation>
         <translation>Garde les lignes dont le texte contient les mots tapés, ou les fiches qui remplissent des conditions comme skill Luck, gold &lt; 1000 ou type = Knight, reliées par and.</translation>
     </message>
     <message>
-        <source>&amp;Find</source>
-        <translation>Ch&amp;ercher</translation>
-    </message>
-    <message>
         <source>&amp;Expand All</source>
         <translation>&amp;Tout développer</translation>
     </message>
@@ -1561,10 +1565,6 @@ Rien n&apos;a été écrit.</translation>
     <message>
         <source>No editor can set what is selected: there is nothing to take.</source>
         <translation>Aucun éditeur ne peut régler ce qui est sélectionné&#xa0;: il n&apos;y a rien à prendre.</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>Change many: %1 records</source>

@@ -1325,6 +1325,14 @@ Nic nie zapisano.</translation>
         <source>&amp;Copy</source>
         <translation>&amp;Kopiuj</translation>
     </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Znajdź</translation>
+    </message>
 </context>
 <context>
     <name>oskelin::HeroEditor</name>
@@ -1543,10 +1551,6 @@ Nic nie zapisano.</translation>
         <translation>Zostawia wiersze, których tekst zawiera wpisane słowa, lub rekordy spełniające warunki takie jak skill Luck, gold &lt; 1000 czy type = Knight, połączone przez and.</translation>
     </message>
     <message>
-        <source>&amp;Find</source>
-        <translation>&amp;Znajdź</translation>
-    </message>
-    <message>
         <source>&amp;Expand All</source>
         <translation>&amp;Rozwiń wszystko</translation>
     </message>
@@ -1561,10 +1565,6 @@ Nic nie zapisano.</translation>
     <message>
         <source>No editor can set what is selected: there is nothing to take.</source>
         <translation>Żaden edytor nie może ustawić tego, co zaznaczone: nie ma czego wziąć.</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Wklej</translation>
     </message>
     <message>
         <source>Change many: %1 records</source>

@@ -1325,6 +1325,14 @@ Nothing was written.</source>
         <source>&amp;Copy</source>
         <translation>&amp;Копировать</translation>
     </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Вставить</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Найти</translation>
+    </message>
 </context>
 <context>
     <name>oskelin::HeroEditor</name>
@@ -1543,10 +1551,6 @@ Nothing was written.</source>
         <translation>Оставляет строки, текст которых содержит набранные слова, или записи, отвечающие условиям вроде skill Luck, gold &lt; 1000 или type = Knight, соединённым через and.</translation>
     </message>
     <message>
-        <source>&amp;Find</source>
-        <translation>&amp;Найти</translation>
-    </message>
-    <message>
         <source>&amp;Expand All</source>
         <translation>&amp;Развернуть все</translation>
     </message>
@@ -1561,10 +1565,6 @@ Nothing was written.</source>
     <message>
         <source>No editor can set what is selected: there is nothing to take.</source>
         <translation>Ни один редактор не может задать выбранное: брать нечего.</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Вставить</translation>
     </message>
     <message>
         <source>Change many: %1 records</source>

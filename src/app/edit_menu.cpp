@@ -31,7 +31,7 @@ QString Caption(JournalStep step, const JournalEntry* entry) {
 }  // namespace
 
 EditMenu::EditMenu(QMainWindow& window, SavedGame& game, const Vocabulary& tables,
-                   std::function<void(const OwnWrites&)> ownWrites, StepWritten written, std::function<void()> copy)
+                   std::function<void(const OwnWrites&)> ownWrites, StepWritten written, Commands commands)
     : QObject(&window),
       window_(window),
       game_(game),
@@ -47,12 +47,19 @@ EditMenu::EditMenu(QMainWindow& window, SavedGame& game, const Vocabulary& table
     redo_->setObjectName(QStringLiteral("MenuEditRedo"));
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     menu->addSeparator();
-    copy_ = menu->addAction(tr("&Copy"), this, std::move(copy));
+    copy_ = menu->addAction(tr("&Copy"), this, std::move(commands.Copy));
     copy_->setObjectName(QStringLiteral("MenuEditCopy"));
     copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    paste_ = menu->addAction(tr("&Paste"), this, std::move(commands.Paste));
+    paste_->setObjectName(QStringLiteral("MenuEditPaste"));
+    paste_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     menu->addSeparator();
     QAction* history = menu->addAction(tr("&History..."), this, &EditMenu::ShowHistory);
     history->setObjectName(QStringLiteral("MenuEditHistory"));
+    menu->addSeparator();
+    QAction* find = menu->addAction(tr("&Find"), this, std::move(commands.Find));
+    find->setObjectName(QStringLiteral("MenuEditFind"));
+    find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
 }
 
 void EditMenu::Refresh() {

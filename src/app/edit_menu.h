@@ -30,12 +30,18 @@ public:
     // Adds "&Edit" at the end of the window's menu bar. `ownWrites` hears of the stamps around
     // each Undo's or Redo's writes, so that the window does not take them for another program's;
     // `written` hears, after each step, which bytes it wrote: none when there was no step to take
-    // or the checks let none through. `copy` is what "&Copy" does.
+    // or the checks let none through. `commands` are what the menu's other items do.
+    struct Commands {
+        std::function<void()> Copy;   // "&Copy" the selected records
+        std::function<void()> Paste;  // "&Paste" a recipe
+        std::function<void()> Find;   // "&Find": to the outline's filter
+    };
     EditMenu(QMainWindow& window, SavedGame& game, const Vocabulary& tables,
-             std::function<void(const OwnWrites&)> ownWrites, StepWritten written, std::function<void()> copy);
+             std::function<void(const OwnWrites&)> ownWrites, StepWritten written, Commands commands);
 
-    // "&Copy", which the window enables while a save is open.
+    // "&Copy" and "&Paste", which the window enables while a save is open.
     QAction* CopyItem() const { return copy_; }
+    QAction* PasteItem() const { return paste_; }
 
     // Shows the journal as it is now: "&Undo" and "&Redo" followed by what they would take back
     // or do again, disabled with no name when there is nothing. The window calls it whenever it
@@ -57,6 +63,7 @@ private:
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
     QAction* copy_ = nullptr;
+    QAction* paste_ = nullptr;
     HistoryForm* history_ = nullptr;  // made when first shown
 };
 

@@ -194,9 +194,13 @@ void MainForm::BuildMenus() {
             });
             RefreshMenus();
         },
-        [this] { CopySelection(); });
+        EditMenu::Commands{[this] { CopySelection(); }, [this] { PasteRecipe(); },
+                           [this] {
+                               filterBox_->setFocus(Qt::ShortcutFocusReason);
+                               filterBox_->selectAll();
+                           }});
     openSaveItems_.push_back(editMenu_->CopyItem());
-    AddPasteItem();
+    openSaveItems_.push_back(editMenu_->PasteItem());
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     tools->setObjectName(QStringLiteral("MenuTools"));
     // The tool windows, one line each: the menu item, its caption and what it opens. Each works
@@ -294,16 +298,6 @@ void MainForm::BuildFilter(QWidget* client) {
     filterBox_->installEventFilter(this);
     connect(filterBox_, &QLineEdit::textChanged, this, &MainForm::ApplyFilter);
     setTabOrder(filterBox_, outline_);
-
-    if (auto* edit = menuBar()->findChild<QMenu*>(QStringLiteral("MenuEditMain"))) {
-        edit->addSeparator();
-        QAction* find = edit->addAction(tr("&Find"), this, [this] {
-            filterBox_->setFocus(Qt::ShortcutFocusReason);
-            filterBox_->selectAll();
-        });
-        find->setObjectName(QStringLiteral("MenuEditFind"));
-        find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    }
 
     // The outline's context menu, from the mouse, the context-menu key or Shift+F10; its items'
     // shortcuts work while the outline has the focus.
@@ -817,20 +811,6 @@ void MainForm::CopySelection() {
     } catch (const std::exception& error) {
         ShowMessage(this, ShownError(error));
     }
-}
-
-void MainForm::AddPasteItem() {
-    auto* menu = findChild<QMenu*>(QStringLiteral("MenuEditMain"));
-    auto* history = findChild<QAction*>(QStringLiteral("MenuEditHistory"));
-    QAction* paste = new QAction(tr("&Paste"), menu);
-    paste->setObjectName(QStringLiteral("MenuEditPaste"));
-    paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    connect(paste, &QAction::triggered, this, &MainForm::PasteRecipe);
-    // Beside Copy, before the line that sets History apart.
-    const QList<QAction*> items = menu->actions();
-    const qsizetype at = items.indexOf(history);
-    menu->insertAction(at > 0 && items[at - 1]->isSeparator() ? items[at - 1] : history, paste);
-    openSaveItems_.push_back(paste);
 }
 
 void MainForm::ChangeMany() { ShowRecipe(std::nullopt); }

@@ -134,8 +134,6 @@ private:
     // Writes a recipe's plan through the checks before every write, as one Update; `seen` holds the
     // bytes the plan read.
     void ApplyRecipe(const recipe::RecipePlan& plan, SeenOnDisk& seen);
-    // Adds Edit > Paste to the Edit menu, before its History.
-    void AddPasteItem();
     // Compares the open save with the save at `otherPath` and shows the compare window.
     void ShowComparison(const std::string& otherPath);
     // The compare window's Take: the parts of the other save into the open one, through the recipe
