@@ -99,13 +99,6 @@ const NameTable* TableOf(NameList list, const Vocabulary& tables) {
 
 }  // namespace
 
-std::string Folded(std::string_view text) {
-    std::string folded(text);
-    std::transform(folded.begin(), folded.end(), folded.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return folded;
-}
-
 std::string ErrorText(const RecipeError& error) {
     std::string text = WithArgs(RecordText("Recipe", "Line %1, column %2: %3"),
                                 {std::to_string(error.Line), std::to_string(error.Column), error.Message});

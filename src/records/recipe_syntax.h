@@ -10,6 +10,7 @@
 
 #include "format/record_field.h"
 #include "records/record_identity.h"
+#include "records/slot_choice.h"
 #include "vocabulary/vocabulary.h"
 
 // The words of a recipe, the text a player reads and types to say what to change in which records
@@ -117,9 +118,6 @@ struct NameResolution {
 };
 NameResolution ResolveName(const Token& token, NameList list, std::string_view what, const Vocabulary& tables,
                            int lineNumber);
-
-// ASCII letters folded to small ones: how a recipe compares names and words.
-std::string Folded(std::string_view text);
 
 // Reads the tokens of one line in order; what a reader of conditions or changes takes its tokens
 // from, so that each part of a line reads on where the previous one stopped.

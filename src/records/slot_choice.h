@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "vocabulary/name_table.h"
 
 namespace oskelin {
+
+// ASCII letters folded to small ones: how a typed name is compared with the tables' names, in a
+// list box and in a recipe, without regard to case. The tables' names are ASCII.
+std::string Folded(std::string_view text);
 
 // Whether a list box's text marks an empty slot: only the exact spelling "None", in English or in
 // the windows' language (a translation takes nothing from the player who types the English word).
