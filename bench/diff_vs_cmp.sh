@@ -37,14 +37,8 @@ poke 900 '\x01\x02'
 "$diff_program" "$old" "$new" >/dev/null && { echo "the files do not differ" >&2; exit 1; } || [[ $? == 1 ]]
 echo "oskelin-diff names $("$diff_program" "$old" "$new" | wc -l) differences; load: $(uptime)"
 
-# Wall and processor milliseconds per process of `runs` runs of a command, its output dropped.
-per_run() {
-  local times
-  times=$({ TIMEFORMAT='%R %U %S'; time for ((i = 0; i < runs; i++)); do "$@" >/dev/null || true; done; } 2>&1)
-  awk -v n="$runs" '{ printf "%.3f %.3f", $1 * 1000 / n, ($2 + $3) * 1000 / n }' <<<"$times"
-}
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# shellcheck source=bench/process_times.sh
+source "$root/bench/process_times.sh"
 
 for f in diff cmp cmpl; do
   : >"$work/$f.wall"

@@ -27,34 +27,9 @@ recipe=(${OSKELIN_RECIPE:+-e "$OSKELIN_RECIPE"})
 "$edit_program" "$save" "${recipe[@]}" >/dev/null || { echo "the recipe does not plan on the demo save" >&2; exit 1; }
 echo "load: $(uptime)"
 
-# Wall and processor milliseconds per process of `runs` runs of a command, its output dropped.
-per_run() {
-  local times
-  times=$({ TIMEFORMAT='%R %U %S'; time for ((i = 0; i < runs; i++)); do "$@" >/dev/null || true; done; } 2>&1)
-  awk -v n="$runs" '{ printf "%.3f %.3f", $1 * 1000 / n, ($2 + $3) * 1000 / n }' <<<"$times"
-}
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-
-for f in edit cat; do
-  : >"$work/$f.wall"
-  : >"$work/$f.cpu"
-done
-row() { printf '%-7s %9s %9s %6s   %9s %9s %6s\n' "$@"; }
-row "" "wall ms:" "" "" "cpu ms:" "" ""
-row round edit cat ratio edit cat ratio
-for ((r = 1; r <= rounds; r++)); do
-  read -r kw kc <<<"$(per_run "$edit_program" "$save" "${recipe[@]}")"
-  read -r cw cc <<<"$(per_run cat "$save")"
-  echo "$kw" >>"$work/edit.wall"
-  echo "$kc" >>"$work/edit.cpu"
-  echo "$cw" >>"$work/cat.wall"
-  echo "$cc" >>"$work/cat.cpu"
-  row "$r" "$kw" "$cw" "$(ratio "$kw" "$cw")" "$kc" "$cc" "$(ratio "$kc" "$cc")"
-done
-kw=$(median <"$work/edit.wall")
-cw=$(median <"$work/cat.wall")
-kc=$(median <"$work/edit.cpu")
-cc=$(median <"$work/cat.cpu")
-row median "$kw" "$cw" "$(ratio "$kw" "$cw")" "$kc" "$cc" "$(ratio "$kc" "$cc")"
+# shellcheck source=bench/process_times.sh
+source "$root/bench/process_times.sh"
+edit_command=("$edit_program" "$save" "${recipe[@]}")
+cat_command=(cat "$save")
+time_against edit cat edit_command cat_command
 echo "load: $(uptime)"

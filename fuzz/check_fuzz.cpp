@@ -60,18 +60,7 @@ Bytes MakeGround(FileKind kind) {
         builder.Castle("T" + std::to_string(c), static_cast<std::uint8_t>(c % 7 == 6 ? kNoOwner : c % 7),
                        static_cast<std::uint8_t>(c % 6));
     }
-    for (int h = 0; h < kHeroCount; ++h) {
-        const FileOffset record = HeroRecordOffset(h, kind);
-        for (FileOffset at = hero_layout::kFirstByte; at < hero_layout::kEndByte; ++at) {
-            builder.Byte(record + at, at >= hero_layout::kArtifacts ? kEmptyArtifactSlot : 0);
-        }
-    }
-    for (int c = 0; c < kCastleCount; ++c) {
-        const FileOffset record = CastleRecordOffset(c, kind);
-        for (FileOffset at = castle_layout::kGarrisonCodes; at <= castle_layout::kMageGuildLevel; ++at) {
-            builder.Byte(record + at, 0);
-        }
-    }
+    testing::WriteSoundRecords(builder, kind);
     return builder.Bytes();
 }
 

@@ -152,6 +152,21 @@ std::vector<std::uint8_t> TempSave::Read() const {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+void WriteSoundRecords(SaveBuilder& builder, FileKind kind) {
+    for (int h = 0; h < kHeroCount; ++h) {
+        const FileOffset record = HeroRecordOffset(h, kind);
+        for (FileOffset at = hero_layout::kFirstByte; at < hero_layout::kEndByte; ++at) {
+            builder.Byte(record + at, at >= hero_layout::kArtifacts ? kEmptyArtifactSlot : 0);
+        }
+    }
+    for (int c = 0; c < kCastleCount; ++c) {
+        const FileOffset record = CastleRecordOffset(c, kind);
+        for (FileOffset at = castle_layout::kGarrisonCodes; at <= castle_layout::kMageGuildLevel; ++at) {
+            builder.Byte(record + at, 0);
+        }
+    }
+}
+
 std::vector<std::uint8_t> FullSave(std::uint32_t seed, bool sound, FileKind kind) {
     SaveBuilder builder(kind, SaveBuilder::kDefaultSize, seed);
     for (int p = 0; p < kMaxPlayers; ++p) {
@@ -166,18 +181,7 @@ std::vector<std::uint8_t> FullSave(std::uint32_t seed, bool sound, FileKind kind
                        static_cast<std::uint8_t>(c % 6));
     }
     if (sound) {
-        for (int h = 0; h < kHeroCount; ++h) {
-            const FileOffset record = HeroRecordOffset(h, kind);
-            for (FileOffset at = hero_layout::kFirstByte; at < hero_layout::kEndByte; ++at) {
-                builder.Byte(record + at, at >= hero_layout::kArtifacts ? kEmptyArtifactSlot : 0);
-            }
-        }
-        for (int c = 0; c < kCastleCount; ++c) {
-            const FileOffset record = CastleRecordOffset(c, kind);
-            for (FileOffset at = castle_layout::kGarrisonCodes; at <= castle_layout::kMageGuildLevel; ++at) {
-                builder.Byte(record + at, 0);
-            }
-        }
+        WriteSoundRecords(builder, kind);
     }
     return builder.Bytes();
 }

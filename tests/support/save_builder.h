@@ -40,6 +40,10 @@ private:
     std::vector<std::string> castles_;
 };
 
+// Lays into every hero and castle record values an Update writes back unchanged: empty slots,
+// attributes of 0, no buildings.
+void WriteSoundRecords(SaveBuilder& builder, FileKind kind);
+
 // A full save of the kind (regular unless told): six players of eight heroes each (every hero a kingdom can list) and
 // all 36 castles owned, types in turn. With `sound`, every hero and castle record holds values an Update writes back
 // unchanged (empty slots, no buildings); else the builder's random bytes.
