@@ -70,27 +70,23 @@ inline QString StepOverChangeText(const SavedGame& game, const QString& step) {
 // written, taken back, written again or made by Fix, and how many values it changed.
 enum class WrittenBy { Update, Undo, Redo, Fix, Recipe };
 inline QString WrittenText(WrittenBy by, const QString& what, int values) {
-    const bool one = values == 1;
-    switch (by) {
-        case WrittenBy::Update:
-            //: The status bar after an Update; %1 names the record ("Lord Kilburn - Knight"), %2 the number of values
-            return (one ? StatusTexts::tr("Updated %1: 1 value") : StatusTexts::tr("Updated %1: %2 values"))
-                .arg(what, QString::number(values));
-        case WrittenBy::Undo:
-            return (one ? StatusTexts::tr("Undid %1: 1 value") : StatusTexts::tr("Undid %1: %2 values"))
-                .arg(what, QString::number(values));
-        case WrittenBy::Redo:
-            return (one ? StatusTexts::tr("Redid %1: 1 value") : StatusTexts::tr("Redid %1: %2 values"))
-                .arg(what, QString::number(values));
-        case WrittenBy::Fix:
-            return (one ? StatusTexts::tr("Fixed %1: 1 value") : StatusTexts::tr("Fixed %1: %2 values"))
-                .arg(what, QString::number(values));
-        case WrittenBy::Recipe:
-            //: The status bar after a recipe's Apply; %1 names what it wrote ("Change many: 3 records")
-            return (one ? StatusTexts::tr("Applied %1: 1 value") : StatusTexts::tr("Applied %1: %2 values"))
-                .arg(what, QString::number(values));
-    }
-    return {};
+    // For one value and for any other number, by WrittenBy.
+    static constexpr const char* kTexts[][2] = {
+        //: The status bar after an Update; %1 names the record ("Lord Kilburn - Knight"), %2 the number of values
+        {QT_TRANSLATE_NOOP("StatusTexts", "Updated %1: 1 value"),
+         QT_TRANSLATE_NOOP("StatusTexts", "Updated %1: %2 values")},
+        {QT_TRANSLATE_NOOP("StatusTexts", "Undid %1: 1 value"),
+         QT_TRANSLATE_NOOP("StatusTexts", "Undid %1: %2 values")},
+        {QT_TRANSLATE_NOOP("StatusTexts", "Redid %1: 1 value"),
+         QT_TRANSLATE_NOOP("StatusTexts", "Redid %1: %2 values")},
+        {QT_TRANSLATE_NOOP("StatusTexts", "Fixed %1: 1 value"),
+         QT_TRANSLATE_NOOP("StatusTexts", "Fixed %1: %2 values")},
+        //: The status bar after a recipe's Apply; %1 names what it wrote ("Change many: 3 records")
+        {QT_TRANSLATE_NOOP("StatusTexts", "Applied %1: 1 value"),
+         QT_TRANSLATE_NOOP("StatusTexts", "Applied %1: %2 values")},
+    };
+    const char* text = kTexts[static_cast<std::size_t>(by)][values == 1 ? 0 : 1];
+    return StatusTexts::tr(text).arg(what, QString::number(values));
 }
 // How long the status bar shows it, in milliseconds, before its panels show again.
 inline constexpr int kWrittenTextMilliseconds = 4000;
